@@ -1,0 +1,204 @@
+// Console input and output over two file descriptors, without stdio, so
+// that every read and every write is under the program's own control.
+#include "console_io.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+constexpr int end_of_input = -1;
+
+bool is_space(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
+           c == '\r';
+}
+
+bool is_digit(int c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// End of the line that starts at `from`: just past its line feed, or the
+// end of the block when the line goes on beyond it.
+std::size_t line_end_after(const Console &console, std::size_t from)
+{
+    const void *newline =
+        std::memchr(console.in_buf + from, '\n', console.in_len - from);
+    if (newline == nullptr)
+        return console.in_len;
+    return static_cast<std::size_t>(static_cast<const char *>(newline) -
+                                    console.in_buf) +
+           1;
+}
+
+// Reads the next block of input. Output goes out first, since the read may
+// wait for the user. A terminal's end of input only ends this read; a file
+// or a pipe that has ended, or any read error, ends input for good.
+bool refill(Console &console)
+{
+    if (console.in_ended)
+        return false;
+    if (!flush_output(console))
+        return false;
+    ssize_t n;
+    do
+        n = read(console.in_fd, console.in_buf, input_capacity);
+    while (n < 0 && errno == EINTR);
+    console.in_pos = 0;
+    console.in_line_end = 0;
+    console.in_len = 0;
+    if (n <= 0) {
+        if (n < 0 || !console.in_is_terminal)
+            console.in_ended = true;
+        return false;
+    }
+    console.in_len = static_cast<std::size_t>(n);
+    return true;
+}
+
+// Makes sure a character of the current line is at hand, handing out the
+// next buffered line once the current one is used up.
+bool have_input(Console &console)
+{
+    if (console.in_pos < console.in_line_end)
+        return true;
+    if (console.in_pos == console.in_len && !refill(console))
+        return false;
+    console.in_line_end = line_end_after(console, console.in_pos);
+    return true;
+}
+
+int peek_char(Console &console)
+{
+    if (!have_input(console))
+        return end_of_input;
+    return static_cast<unsigned char>(console.in_buf[console.in_pos]);
+}
+
+} // namespace
+
+void open_console(Console &console, int in_fd, int out_fd)
+{
+    console.in_fd = in_fd;
+    console.out_fd = out_fd;
+    console.in_is_terminal = isatty(in_fd) == 1;
+    console.out_is_terminal = isatty(out_fd) == 1;
+    console.in_ended = false;
+    console.in_pos = 0;
+    console.in_line_end = 0;
+    console.in_len = 0;
+    console.out_len = 0;
+    console.write_error = 0;
+}
+
+void open_standard_console(Console &console)
+{
+    open_console(console, STDIN_FILENO, STDOUT_FILENO);
+}
+
+void append_text(Message &message, std::string_view text)
+{
+    std::size_t room = message_capacity - message.length;
+    std::size_t n = text.size() < room ? text.size() : room;
+    std::memcpy(message.text + message.length, text.data(), n);
+    message.length += n;
+}
+
+void append_number(Message &message, std::int64_t value)
+{
+    char *end = message.text + message_capacity;
+    auto result = std::to_chars(message.text + message.length, end, value);
+    if (result.ec == std::errc())
+        message.length = static_cast<std::size_t>(result.ptr - message.text);
+}
+
+bool flush_output(Console &console)
+{
+    std::size_t done = 0;
+    while (console.write_error == 0 && done < console.out_len) {
+        ssize_t n = write(console.out_fd, console.out_buf + done,
+                          console.out_len - done);
+        if (n > 0)
+            done += static_cast<std::size_t>(n);
+        else if (n == 0)
+            console.write_error = EIO;
+        else if (errno != EINTR)
+            console.write_error = errno;
+    }
+    console.out_len = 0;
+    return console.write_error == 0;
+}
+
+bool write_text(Console &console, std::string_view text)
+{
+    while (console.write_error == 0 && !text.empty()) {
+        if (console.out_len == output_capacity && !flush_output(console))
+            break;
+        std::size_t room = output_capacity - console.out_len;
+        std::size_t n = text.size() < room ? text.size() : room;
+        std::memcpy(console.out_buf + console.out_len, text.data(), n);
+        console.out_len += n;
+        text.remove_prefix(n);
+    }
+    if (console.out_is_terminal)
+        return flush_output(console);
+    return console.write_error == 0;
+}
+
+void read_char(Console &console, char &c)
+{
+    if (have_input(console))
+        c = console.in_buf[console.in_pos++];
+}
+
+void read_int(Console &console, std::int32_t &value)
+{
+    int c = peek_char(console);
+    while (is_space(c)) {
+        console.in_pos++;
+        c = peek_char(console);
+    }
+    bool negative = c == '-';
+    if (c == '-' || c == '+') {
+        console.in_pos++;
+        c = peek_char(console);
+    }
+    // The magnitude stops growing once it is too large for 32 bits, but
+    // every digit is still consumed.
+    const std::int64_t limit = negative ? 2147483648 : 2147483647;
+    std::int64_t magnitude = 0;
+    bool any_digit = false;
+    bool too_large = false;
+    while (is_digit(c)) {
+        any_digit = true;
+        if (!too_large) {
+            magnitude = magnitude * 10 + (c - '0');
+            too_large = magnitude > limit;
+        }
+        console.in_pos++;
+        c = peek_char(console);
+    }
+    if (any_digit && !too_large)
+        value = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+void discard_pending_input(Console &console)
+{
+    console.in_pos = console.in_line_end;
+}
+
+void report_write_error(const Console &console)
+{
+    Message line{};
+    append_text(line, "geraden-aufgaben: Ausgabe nicht geschrieben: ");
+    append_text(line, std::strerror(console.write_error));
+    append_text(line, "\n");
+    // Standard error is the last place to report to; if it fails as well,
+    // the exit status still tells.
+    ssize_t n = write(STDERR_FILENO, line.text, line.length);
+    (void)n;
+}

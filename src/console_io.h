@@ -1,0 +1,67 @@
+// Console input and output: the only code that touches file descriptors.
+// Input is read in blocks but handed out one line at a time; output is
+// collected in a buffer and written out before the program waits for input.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+constexpr std::size_t input_capacity = 4096;
+constexpr std::size_t output_capacity = 65536;
+
+// Longest message the program formats in one piece.
+constexpr std::size_t message_capacity = 1024;
+
+// The state of standard input and standard output for one run.
+struct Console {
+    int in_fd;                     // descriptor read from
+    int out_fd;                    // descriptor written to
+    bool in_is_terminal;           // one read delivers one typed line
+    bool out_is_terminal;          // every message goes out at once
+    bool in_ended;                 // end of input seen and final
+    char in_buf[input_capacity];   // the last block read
+    std::size_t in_pos;            // next character not yet consumed
+    std::size_t in_line_end;       // end of the line handed out last
+    std::size_t in_len;            // bytes held in in_buf
+    char out_buf[output_capacity]; // output not yet written
+    std::size_t out_len;           // bytes held in out_buf
+    int write_error;               // errno of the first failed write, or 0
+};
+
+// One message being put together before it is written.
+struct Message {
+    char text[message_capacity]; // the bytes so far
+    std::size_t length;          // how many of them are used
+};
+
+// Prepares `console` to read from `in_fd` and write to `out_fd`.
+void open_console(Console &console, int in_fd, int out_fd);
+
+// Prepares `console` for standard input and standard output.
+void open_standard_console(Console &console);
+
+// Appends `text` to `message`; text beyond the capacity is cut off.
+void append_text(Message &message, std::string_view text);
+
+// Appends `value` in signed decimal notation to `message`.
+void append_number(Message &message, std::int64_t value);
+
+// Writes one message; false once any write to the output has failed.
+bool write_text(Console &console, std::string_view text);
+
+// Writes out all collected output; false once any write has failed.
+bool flush_output(Console &console);
+
+// Reads the very next character into `c`; at end of input `c` is untouched.
+void read_char(Console &console, char &c);
+
+// Reads an optionally signed decimal number into `value`; on bad input,
+// at end of input, or when the number does not fit, `value` is untouched.
+void read_int(Console &console, std::int32_t &value);
+
+// Drops what is left of the line handed out last; never waits.
+void discard_pending_input(Console &console);
+
+// Writes one line naming the failed write to standard error.
+void report_write_error(const Console &console);

@@ -1,0 +1,16 @@
+// The conversation around the exercises: banner, range dialogue, total.
+#pragma once
+
+#include "console_io.h"
+#include "exercise_search.h"
+
+// Asks whether to change `range` and reads the new bounds if so; false
+// once output has failed.
+bool ask_bounds(Console &console, ValueRange &range);
+
+// Puts the total line and the closing prompt into `total`.
+void format_total(Message &total, std::int64_t exercise_count);
+
+// Runs the whole program on standard input and output; returns the exit
+// status: 0, or 1 when output could not be written.
+int run_dialogue();

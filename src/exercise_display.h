@@ -1,0 +1,13 @@
+// Shows one exercise with its solution and pauses until the user answers.
+#pragma once
+
+#include "console_io.h"
+#include "exercise_search.h"
+
+// Puts the block of one exercise, with its solution and the pause prompt,
+// into `block`.
+void format_exercise(Message &block, const Exercise &exercise);
+
+// Writes the block of `exercise`, then waits for a line of input and drops
+// it; false once output has failed.
+bool show_exercise(Console &console, const Exercise &exercise);

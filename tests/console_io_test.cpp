@@ -1,0 +1,265 @@
+// The console helpers, fed through pipes: number parsing, line handling and
+// the output buffer.
+#include "console_io.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int nothing = -1;
+
+// A console whose input is a pipe holding `input`, then end of input, and
+// whose output is a second pipe.
+class PipeConsole {
+  public:
+    explicit PipeConsole(const std::string &input, bool close_input = true)
+    {
+        int in[2];
+        int out[2];
+        EXPECT_EQ(pipe(in), 0);
+        EXPECT_EQ(pipe(out), 0);
+        EXPECT_EQ(write(in[1], input.data(), input.size()),
+                  static_cast<ssize_t>(input.size()));
+        if (close_input)
+            close(in[1]);
+        else
+            in_writer = in[1];
+        out_reader = out[0];
+        fcntl(out_reader, F_SETFL, O_NONBLOCK);
+        open_console(*console, in[0], out[1]);
+    }
+    ~PipeConsole()
+    {
+        close(console->in_fd);
+        close(console->out_fd);
+        close(out_reader);
+        if (in_writer >= 0)
+            close(in_writer);
+    }
+    PipeConsole(const PipeConsole &) = delete;
+    PipeConsole &operator=(const PipeConsole &) = delete;
+
+    // The next character of input, or `nothing` at its end. The tests
+    // never feed DEL, so it marks a read that stored nothing.
+    int next()
+    {
+        char c = '\x7f';
+        read_char(*console, c);
+        return c == '\x7f' ? nothing : c;
+    }
+
+    // What has reached the output pipe so far.
+    std::string written()
+    {
+        std::string text;
+        char buf[4096];
+        ssize_t n;
+        while ((n = read(out_reader, buf, sizeof buf)) > 0)
+            text.append(buf, static_cast<std::size_t>(n));
+        return text;
+    }
+
+    std::unique_ptr<Console> console = std::make_unique<Console>();
+    int out_reader = -1;
+    int in_writer = -1;
+};
+
+} // namespace
+
+namespace {
+
+struct ReadIntCase {
+    const char *input;
+    std::int32_t expected; // 77 where the variable must keep its value
+    int pending;           // the character left for the next read
+};
+
+const ReadIntCase read_int_cases[] = {
+    {"42\n", 42, '\n'},
+    {" \t\n\n\v\f\r  17x", 17, 'x'},
+    {"+5\n", 5, '\n'},
+    {"-0 ", 0, ' '},
+    {"-12-3", -12, '-'},
+    {"0007\n", 7, '\n'},
+    {"2147483647\n", 2147483647, '\n'},
+    {"-2147483648\n", -2147483647 - 1, '\n'},
+    {"2147483648\n", 77, '\n'},
+    {"-2147483649 ", 77, ' '},
+    {"99999999999x", 77, 'x'},
+    {"0000000000000000000000000000000000000001\n", 1, '\n'},
+    {"abc", 77, 'a'},
+    {"-\n", 77, '\n'},
+    {"+-3", 77, '-'},
+    {"-", 77, nothing},
+    {"   \n", 77, nothing},
+    {"", 77, nothing},
+};
+
+TEST(ReadInt, ValueAndPendingCharacter)
+{
+    for (const ReadIntCase &c : read_int_cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.input)));
+        PipeConsole pc(c.input);
+        std::int32_t value = 77;
+        read_int(*pc.console, value);
+        EXPECT_EQ(value, c.expected);
+        EXPECT_EQ(pc.next(), c.pending);
+    }
+}
+
+TEST(ReadChar, KeepsVariableAtEndOfInput)
+{
+    PipeConsole pc("\n");
+    char c = 'q';
+    read_char(*pc.console, c);
+    EXPECT_EQ(c, '\n');
+    read_char(*pc.console, c);
+    EXPECT_EQ(c, '\n');
+    c = 'q';
+    read_char(*pc.console, c);
+    EXPECT_EQ(c, 'q');
+}
+
+// Several lines arriving in one block: the discard drops only the rest of
+// the line handed out last, whatever kind of read came before it.
+TEST(DiscardPendingInput, DropsOnlyTheRestOfTheCurrentLine)
+{
+    PipeConsole pc("jxyz\n"
+                   "1 2 3\n"
+                   "\n"
+                   "-\n"
+                   "abc\n"
+                   "last");
+    Console &console = *pc.console;
+    EXPECT_EQ(pc.next(), 'j');
+    discard_pending_input(console);
+    std::int32_t value = 0;
+    read_int(console, value);
+    EXPECT_EQ(value, 1);
+    discard_pending_input(console);
+    // The empty line's line feed is the whole line: nothing is left of it.
+    EXPECT_EQ(pc.next(), '\n');
+    discard_pending_input(console);
+    // A lone sign is consumed and its line end stays pending.
+    read_int(console, value);
+    EXPECT_EQ(value, 1);
+    discard_pending_input(console);
+    // A failed read leaves the letters, the discard drops them.
+    read_int(console, value);
+    EXPECT_EQ(value, 1);
+    discard_pending_input(console);
+    EXPECT_EQ(pc.next(), 'l');
+    discard_pending_input(console);
+    EXPECT_EQ(pc.next(), nothing);
+    discard_pending_input(console);
+    EXPECT_EQ(pc.next(), nothing);
+}
+
+TEST(DiscardPendingInput, AnswerThenBoundsOnSeparateLines)
+{
+    PipeConsole pc("j\n1\n12\n");
+    Console &console = *pc.console;
+    EXPECT_EQ(pc.next(), 'j');
+    discard_pending_input(console);
+    std::int32_t lower = -6;
+    std::int32_t upper = 6;
+    read_int(console, lower);
+    read_int(console, upper);
+    discard_pending_input(console);
+    EXPECT_EQ(lower, 1);
+    EXPECT_EQ(upper, 12);
+    EXPECT_EQ(pc.next(), nothing);
+}
+
+TEST(DiscardPendingInput, LongLineArrivesInPieces)
+{
+    std::string input(input_capacity + 100, 'x');
+    input += "\nY\n";
+    PipeConsole pc(input);
+    EXPECT_EQ(pc.next(), 'x');
+    discard_pending_input(*pc.console);
+    // The first block held only part of the line; the rest comes next.
+    EXPECT_EQ(pc.next(), 'x');
+    discard_pending_input(*pc.console);
+    EXPECT_EQ(pc.next(), 'Y');
+}
+
+TEST(DiscardPendingInput, NeverWaits)
+{
+    // The writer stays open: a discard that read would block forever.
+    PipeConsole pc("ab", false);
+    EXPECT_EQ(pc.next(), 'a');
+    discard_pending_input(*pc.console);
+    discard_pending_input(*pc.console);
+    SUCCEED();
+}
+
+TEST(WriteText, CollectsOutputUntilTheProgramWaits)
+{
+    PipeConsole pc("\n");
+    ASSERT_FALSE(pc.console->out_is_terminal);
+    EXPECT_TRUE(write_text(*pc.console, "Frage?\n"));
+    EXPECT_EQ(pc.written(), "");
+    pc.next();
+    EXPECT_EQ(pc.written(), "Frage?\n");
+}
+
+TEST(WriteText, LongOutputGoesOutInFullBlocks)
+{
+    PipeConsole pc("");
+    const std::string line = std::string(100, '-') + "\n";
+    std::string expected;
+    std::string seen;
+    for (int i = 0; i < 2000; i++) {
+        ASSERT_TRUE(write_text(*pc.console, line));
+        expected += line;
+        // Drain the pipe so that the writer never blocks on it.
+        seen += pc.written();
+        EXPECT_EQ(seen.size() % output_capacity, 0u);
+    }
+    EXPECT_GT(seen.size(), 0u);
+    ASSERT_TRUE(flush_output(*pc.console));
+    seen += pc.written();
+    EXPECT_EQ(seen, expected);
+}
+
+struct FailingOutput {
+    const char *what;
+    int fd;
+    int error;
+};
+
+TEST(WriteText, FailedWriteIsReportedAndSticks)
+{
+    int full = open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    int closed = dup(full);
+    close(closed);
+    const FailingOutput cases[] = {
+        {"/dev/full", full, ENOSPC},
+        {"closed descriptor", closed, EBADF},
+    };
+    for (const FailingOutput &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto console = std::make_unique<Console>();
+        open_console(*console, -1, c.fd);
+        EXPECT_TRUE(write_text(*console, "Hallo\n"));
+        EXPECT_FALSE(flush_output(*console));
+        EXPECT_EQ(console->write_error, c.error);
+        EXPECT_FALSE(write_text(*console, "noch etwas\n"));
+        char answer = 'n';
+        read_char(*console, answer);
+        EXPECT_EQ(answer, 'n');
+    }
+    close(full);
+}
+
+} // namespace
