@@ -1,0 +1,71 @@
+// The pruned search against the plain walk over every candidate: the same
+// exercises in the same order, on ranges of twelve to fourteen values at
+// several offsets and at both ends of the 32-bit span.
+#include "reference_search.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+using Shown = std::array<double, 14>;
+
+std::vector<Shown> collect(ValueRange range, bool plain)
+{
+    std::vector<Shown> found;
+    auto keep = [&found](const Exercise &e) {
+        found.push_back({e.a1, e.a2, e.a3, e.u1, e.u2, e.u3, e.b1, e.b2, e.b3,
+                         e.w1, e.w2, e.w3, e.k, e.s});
+        return true;
+    };
+    std::int64_t count = plain ? plain_search(range, accept_action(keep))
+                               : search_exercises(range, accept_action(keep));
+    EXPECT_EQ(count, static_cast<std::int64_t>(found.size()));
+    return found;
+}
+
+class SameAsPlainWalk : public testing::TestWithParam<ValueRange> {};
+
+TEST_P(SameAsPlainWalk, EveryExerciseInOrder)
+{
+    ValueRange range = GetParam();
+    std::vector<Shown> expected = collect(range, true);
+    std::vector<Shown> found = collect(range, false);
+    ASSERT_EQ(found.size(), expected.size());
+    for (std::size_t i = 0; i < found.size(); i++)
+        ASSERT_EQ(found[i], expected[i]) << "exercise " << i;
+}
+
+const ValueRange ranges[] = {
+    {-6, 6},
+    {1, 12},
+    {0, 12},
+    {-7, 6},
+    {-5, 8},
+    {-13, -1},
+    {3, 16},
+    {-12, 1},
+    {2147483635, 2147483647},
+    {-2147483647 - 1, -2147483636},
+    {5, -5},
+    {4, 4},
+    {1, 9},
+};
+
+std::string range_name(const testing::TestParamInfo<ValueRange> &info)
+{
+    std::string name;
+    for (std::int64_t bound : {info.param.lower, info.param.upper}) {
+        name += name.empty() ? "from_" : "_to_";
+        name += bound < 0 ? "minus" : "";
+        name += std::to_string(bound < 0 ? -bound : bound);
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, SameAsPlainWalk, testing::ValuesIn(ranges),
+                         range_name);
+
+} // namespace
