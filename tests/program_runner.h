@@ -12,6 +12,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 // Where the child's standard output goes.
@@ -51,9 +53,9 @@ inline std::string read_all(int fd)
     return text;
 }
 
-inline void exec_program()
+inline void exec_program(const char *path = PROGRAM_PATH)
 {
-    execl(PROGRAM_PATH, "geraden-aufgaben", static_cast<char *>(nullptr));
+    execl(path, "geraden-aufgaben", static_cast<char *>(nullptr));
     _exit(127);
 }
 
@@ -67,7 +69,8 @@ inline void record_status(Outcome &outcome, int status)
 
 // Runs the program to its end with `input` as a file on standard input.
 inline Outcome run_program(const std::string &input,
-                           Output output = Output::file)
+                           Output output = Output::file,
+                           const char *path = PROGRAM_PATH)
 {
     int in = temp_file(input);
     int out = temp_file("");
@@ -89,7 +92,7 @@ inline Outcome run_program(const std::string &input,
             dup2(reader_gone[1], 1);
         else
             close(1);
-        exec_program();
+        exec_program(path);
     }
     close(reader_gone[1]);
     int status = 0;
@@ -102,6 +105,15 @@ inline Outcome run_program(const std::string &input,
     close(out);
     close(err);
     return outcome;
+}
+
+// The whole output of a default run with its input at its end.
+inline std::string golden_transcript()
+{
+    std::ifstream file(TESTDATA_DIR "/default_run.txt", std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
 // Reads from `fd` into `seen` until `text` has appeared, or until

@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace {
 
 const std::string banner_question = "Wollen Sie die Grenzen aendern (j/n)?\n";
@@ -38,14 +35,6 @@ const std::string first_block_1_12 = "Die 2 Geraden mit der Parameterform:\n"
                                      "x3= 11 + t*4\n"
                                      "sind identisch \n" +
                                      pause_prompt;
-
-std::string golden_transcript()
-{
-    std::ifstream file(TESTDATA_DIR "/default_run.txt", std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 TEST(Program, DefaultRunMatchesTheTranscript)
 {
