@@ -81,6 +81,8 @@ inline Outcome run_program(const std::string &input,
     close(reader_gone[0]);
     pid_t pid = fork();
     if (pid == 0) {
+        // A run that hangs is ended by the alarm and fails its test.
+        alarm(300);
         signal(SIGPIPE, SIG_DFL);
         dup2(in, 0);
         dup2(err, 2);

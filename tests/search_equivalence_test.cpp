@@ -6,7 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <vector>
+
+// Names a range in test output as lower..upper.
+void PrintTo(const ValueRange &range, std::ostream *out)
+{
+    *out << range.lower << ".." << range.upper;
+}
 
 namespace {
 
