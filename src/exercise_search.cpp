@@ -229,6 +229,22 @@ bool some_pair_fits(const Walk &walk, int i, const Choices &ks,
     return found;
 }
 
+// The candidate with the chosen a and u; k, s and h are filled in later.
+Exercise chosen_candidate(const Walk &walk)
+{
+    const std::int64_t *v = walk.chosen;
+    Exercise e{};
+    e.a1 = static_cast<double>(v[0]);
+    e.a2 = static_cast<double>(v[1]);
+    e.a3 = static_cast<double>(v[2]);
+    e.u1 = static_cast<double>(v[3]);
+    e.u2 = static_cast<double>(v[4]);
+    e.u3 = static_cast<double>(v[5]);
+    return e;
+}
+
+// Counts an accepted exercise and hands it on; false once the action has
+// asked to stop.
 bool report(Walk &walk, const Exercise &e)
 {
     walk.exercise_count++;
@@ -239,14 +255,7 @@ bool report(Walk &walk, const Exercise &e)
 // Hands every acceptable candidate with the chosen a and u to the action.
 void try_factors(Walk &walk, const Choices &ks, const Choices &ss)
 {
-    const std::int64_t *v = walk.chosen;
-    Exercise e{};
-    e.a1 = static_cast<double>(v[0]);
-    e.a2 = static_cast<double>(v[1]);
-    e.a3 = static_cast<double>(v[2]);
-    e.u1 = static_cast<double>(v[3]);
-    e.u2 = static_cast<double>(v[4]);
-    e.u3 = static_cast<double>(v[5]);
+    Exercise e = chosen_candidate(walk);
     for_each_choice(ks, [&](std::int64_t k) {
         if (k == 0 || k == 1)
             return true;
@@ -319,21 +328,15 @@ bool completes(const Walk &walk, std::int64_t x, const Pair &p)
 // Chooses u3 and hands on every candidate whose k and s are among `pairs`.
 void finish_with_pairs(Walk &walk, const Pairs &pairs)
 {
-    const std::int64_t *v = walk.chosen;
-    Exercise e{};
-    e.a1 = static_cast<double>(v[0]);
-    e.a2 = static_cast<double>(v[1]);
-    e.a3 = static_cast<double>(v[2]);
-    e.u1 = static_cast<double>(v[3]);
-    e.u2 = static_cast<double>(v[4]);
     for (std::int64_t x = walk.range.lower; x <= walk.range.upper; x++) {
         if (x == 0 || !is_free(walk, 5, x))
             continue;
+        walk.chosen[5] = x;
+        Exercise e = chosen_candidate(walk);
         for (int i = 0; i < pairs.count; i++) {
             const Pair &p = pairs.items[i];
             if (!completes(walk, x, p))
                 continue;
-            e.u3 = static_cast<double>(x);
             e.k = static_cast<double>(p.k);
             e.s = static_cast<double>(p.s);
             derive_line_h(e);
@@ -356,12 +359,8 @@ void descend(Walk &walk, int depth, const Choices &ks, const Choices &ss)
     if (is_empty(s_next))
         return;
     Choices k_next = keep_factors(walk, depth - 3, ks);
-    if (is_empty(k_next) || !some_pair_fits(walk, depth - 3, k_next, s_next))
+    if (is_empty(k_next))
         return;
-    if (depth == 5) {
-        try_factors(walk, k_next, s_next);
-        return;
-    }
     if (depth == 4) {
         // Few pairs of k and s are left by now: trying each of them for
         // every u3 beats narrowing k and s once more for each u3.
@@ -372,7 +371,12 @@ void descend(Walk &walk, int depth, const Choices &ks, const Choices &ss)
             return;
         }
     }
-    choose(walk, depth + 1, k_next, s_next);
+    if (!some_pair_fits(walk, depth - 3, k_next, s_next))
+        return;
+    if (depth == 5)
+        try_factors(walk, k_next, s_next);
+    else
+        choose(walk, depth + 1, k_next, s_next);
 }
 
 // Chooses the values of a1 a2 a3 u1 u2 u3 from `depth` on; below each
