@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <ostream>
 #include <vector>
 
@@ -19,18 +20,29 @@ namespace {
 
 using Shown = std::array<double, 14>;
 
-std::vector<Shown> collect(ValueRange range, bool plain)
+using Search = std::int64_t (*)(ValueRange, AcceptAction);
+
+// Every exercise `search` finds in `range`, up to `limit` of them.
+std::vector<Shown> collect(Search search, ValueRange range,
+                           std::size_t limit = SIZE_MAX)
 {
     std::vector<Shown> found;
-    auto keep = [&found](const Exercise &e) {
+    auto keep = [&found, limit](const Exercise &e) {
         found.push_back({e.a1, e.a2, e.a3, e.u1, e.u2, e.u3, e.b1, e.b2, e.b3,
                          e.w1, e.w2, e.w3, e.k, e.s});
-        return true;
+        return found.size() < limit;
     };
-    std::int64_t count = plain ? plain_search(range, accept_action(keep))
-                               : search_exercises(range, accept_action(keep));
+    std::int64_t count = search(range, accept_action(keep));
     EXPECT_EQ(count, static_cast<std::int64_t>(found.size()));
     return found;
+}
+
+void expect_same(const std::vector<Shown> &found,
+                 const std::vector<Shown> &expected)
+{
+    ASSERT_EQ(found.size(), expected.size());
+    for (std::size_t i = 0; i < found.size(); i++)
+        ASSERT_EQ(found[i], expected[i]) << "exercise " << i;
 }
 
 class SameAsPlainWalk : public testing::TestWithParam<ValueRange> {};
@@ -38,11 +50,7 @@ class SameAsPlainWalk : public testing::TestWithParam<ValueRange> {};
 TEST_P(SameAsPlainWalk, EveryExerciseInOrder)
 {
     ValueRange range = GetParam();
-    std::vector<Shown> expected = collect(range, true);
-    std::vector<Shown> found = collect(range, false);
-    ASSERT_EQ(found.size(), expected.size());
-    for (std::size_t i = 0; i < found.size(); i++)
-        ASSERT_EQ(found[i], expected[i]) << "exercise " << i;
+    expect_same(collect(search_exercises, range), collect(plain_search, range));
 }
 
 const ValueRange ranges[] = {
@@ -74,5 +82,22 @@ std::string range_name(const testing::TestParamInfo<ValueRange> &info)
 
 INSTANTIATE_TEST_SUITE_P(Ranges, SameAsPlainWalk, testing::ValuesIn(ranges),
                          range_name);
+
+// Ranges too wide for the plain walk take the search's other paths: the
+// values of k and s are first narrowed by division before single values are
+// struck out, and chosen values are looked up one by one. There the first
+// exercises are compared with a walk that makes only the obvious cuts.
+TEST(WideRanges, FirstExercisesAsInTheLightlyPrunedWalk)
+{
+    const ValueRange wide[] = {
+        {-40, 40}, {-100, 100}, {1, 200}, {-5, 200}, {-1000, 1000}};
+    for (ValueRange range : wide) {
+        SCOPED_TRACE(testing::PrintToString(range));
+        std::vector<Shown> expected =
+            collect(lightly_pruned_search, range, 3000);
+        EXPECT_EQ(expected.size(), 3000u);
+        expect_same(collect(search_exercises, range, 3000), expected);
+    }
+}
 
 } // namespace
