@@ -34,73 +34,65 @@ inline std::int64_t plain_search(ValueRange range, AcceptAction on_accept)
 // walk in full: a loop value that is zero or repeats an earlier one, and a
 // k that puts a value of w out of range, can never pass. Everything else
 // goes to the acceptance test, in the same order as in the plain walk.
-inline std::int64_t lightly_pruned_search(ValueRange range,
-                                          AcceptAction on_accept)
+struct LightWalk {
+    ValueRange range;
+    AcceptAction on_accept;
+    std::int64_t exercise_count;
+    std::int64_t v[6]; // a1 a2 a3 u1 u2 u3
+};
+
+// The loops over k and s; false once the action has asked to stop.
+inline bool light_factors(LightWalk &walk)
 {
-    std::int64_t exercise_count = 0;
-    std::int64_t v[6];
-    auto usable = [&v](int depth) {
-        for (int i = 0; i < depth; i++)
-            if (v[i] == v[depth])
-                return false;
-        return v[depth] != 0;
-    };
+    const ValueRange range = walk.range;
     auto in_range = [range](std::int64_t value) {
         return range.lower <= value && value <= range.upper;
     };
-    Exercise e{};
-    for (v[0] = range.lower; v[0] <= range.upper; v[0]++) {
-        if (!usable(0))
+    const std::int64_t *v = walk.v;
+    for (std::int64_t k = range.lower; k <= range.upper; k++) {
+        if (!in_range(k * v[3]) || !in_range(k * v[4]) || !in_range(k * v[5]))
             continue;
-        for (v[1] = range.lower; v[1] <= range.upper; v[1]++) {
-            if (!usable(1))
+        for (std::int64_t s = range.lower; s <= range.upper; s++) {
+            Exercise e{};
+            e.a1 = double(v[0]);
+            e.a2 = double(v[1]);
+            e.a3 = double(v[2]);
+            e.u1 = double(v[3]);
+            e.u2 = double(v[4]);
+            e.u3 = double(v[5]);
+            e.k = double(k);
+            e.s = double(s);
+            derive_line_h(e);
+            if (!is_acceptable(e, range))
                 continue;
-            for (v[2] = range.lower; v[2] <= range.upper; v[2]++) {
-                if (!usable(2))
-                    continue;
-                for (v[3] = range.lower; v[3] <= range.upper; v[3]++) {
-                    if (!usable(3))
-                        continue;
-                    for (v[4] = range.lower; v[4] <= range.upper; v[4]++) {
-                        if (!usable(4))
-                            continue;
-                        for (v[5] = range.lower; v[5] <= range.upper; v[5]++) {
-                            if (!usable(5))
-                                continue;
-                            for (std::int64_t k = range.lower; k <= range.upper;
-                                 k++) {
-                                if (!in_range(k * v[3]) ||
-                                    !in_range(k * v[4]) || !in_range(k * v[5]))
-                                    continue;
-                                for (std::int64_t s = range.lower;
-                                     s <= range.upper; s++) {
-                                    e = Exercise{double(v[0]),
-                                                 double(v[1]),
-                                                 double(v[2]),
-                                                 double(v[3]),
-                                                 double(v[4]),
-                                                 double(v[5]),
-                                                 0,
-                                                 0,
-                                                 0,
-                                                 0,
-                                                 0,
-                                                 0,
-                                                 double(k),
-                                                 double(s)};
-                                    derive_line_h(e);
-                                    if (!is_acceptable(e, range))
-                                        continue;
-                                    exercise_count++;
-                                    if (!on_accept.call(on_accept.context, e))
-                                        return exercise_count;
-                                }
-                            }
-                        }
-                    }
-                }
-            }
+            walk.exercise_count++;
+            if (!walk.on_accept.call(walk.on_accept.context, e))
+                return false;
         }
     }
-    return exercise_count;
+    return true;
+}
+
+// The loop over the loop value at `depth` and all loops inside it.
+inline bool light_choose(LightWalk &walk, int depth)
+{
+    for (std::int64_t x = walk.range.lower; x <= walk.range.upper; x++) {
+        bool usable = x != 0;
+        for (int i = 0; i < depth; i++)
+            usable = usable && walk.v[i] != x;
+        if (!usable)
+            continue;
+        walk.v[depth] = x;
+        if (!(depth == 5 ? light_factors(walk) : light_choose(walk, depth + 1)))
+            return false;
+    }
+    return true;
+}
+
+inline std::int64_t lightly_pruned_search(ValueRange range,
+                                          AcceptAction on_accept)
+{
+    LightWalk walk{range, on_accept, 0, {}};
+    light_choose(walk, 0);
+    return walk.exercise_count;
 }
