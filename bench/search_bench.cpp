@@ -1,7 +1,9 @@
-// The search alone, pruned and plain, over ranges of growing width, and the
-// formatting of exercise blocks; run it to see the ratios in one run.
+// The search alone, as the program runs it and as the plain walk over
+// every candidate, over ranges of growing width, and the formatting of
+// exercise blocks; run it to see the ratios in one run.
 #include "exercise_display.h"
 #include "reference_search.h"
+#include "wide_range_search.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,9 +45,16 @@ void run_search(benchmark::State &state)
     state.counters["longest_gap_ms"] = longest_ms;
 }
 
-void pruned_search(benchmark::State &state)
+// The search as the program runs it: the table search up to 24 values.
+void search(benchmark::State &state)
 {
     run_search<search_exercises>(state);
+}
+
+// The walk that the program takes for wider ranges, on the same ranges.
+void wide_range_walk(benchmark::State &state)
+{
+    run_search<search_wide_range>(state);
 }
 
 void plain_walk(benchmark::State &state)
@@ -67,11 +76,8 @@ void format_block(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(pruned_search)
-    ->Arg(6)
-    ->Arg(8)
-    ->Arg(10)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(search)->Arg(6)->Arg(8)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(wide_range_walk)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(plain_walk)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(format_block);
 

@@ -2,6 +2,7 @@
 // exercises in the same order, on ranges of twelve to fourteen values at
 // several offsets and at both ends of the 32-bit span.
 #include "reference_search.h"
+#include "wide_range_search.h"
 
 #include <gtest/gtest.h>
 
@@ -83,20 +84,22 @@ std::string range_name(const testing::TestParamInfo<ValueRange> &info)
 INSTANTIATE_TEST_SUITE_P(Ranges, SameAsPlainWalk, testing::ValuesIn(ranges),
                          range_name);
 
-// Ranges too wide for the plain walk take the search's other paths: the
-// values of k and s are first narrowed by division before single values are
-// struck out, and chosen values are looked up one by one. There the first
-// exercises are compared with a walk that makes only the obvious cuts.
+// Ranges too wide for the plain walk: their first exercises are compared
+// with a walk that makes only the obvious cuts. Ranges of up to 24 values
+// go through the table search; wider ones through the walk that narrows k
+// and s by division and looks chosen values up one by one.
 TEST(WideRanges, FirstExercisesAsInTheLightlyPrunedWalk)
 {
-    const ValueRange wide[] = {
-        {-40, 40}, {-100, 100}, {1, 200}, {-5, 200}, {-1000, 1000}};
+    const ValueRange wide[] = {{-8, 8},   {-10, 10}, {1, 24},
+                               {-12, 11}, {-40, 40}, {-100, 100},
+                               {1, 200},  {-5, 200}, {-1000, 1000}};
     for (ValueRange range : wide) {
         SCOPED_TRACE(testing::PrintToString(range));
         std::vector<Shown> expected =
             collect(lightly_pruned_search, range, 3000);
         EXPECT_EQ(expected.size(), 3000u);
         expect_same(collect(search_exercises, range, 3000), expected);
+        expect_same(collect(search_wide_range, range, 3000), expected);
     }
 }
 

@@ -1,0 +1,363 @@
+// The pruned walk for ranges of any width: it keeps the loop order of the
+// plain enumeration (a1 a2 a3 u1 u2 u3 k s, each ascending) but leaves out
+// every value with which all candidates below it fail the acceptance test.
+#include "wide_range_search.h"
+
+#include <algorithm>
+#include <bit>
+#include <utility>
+
+namespace {
+
+// The values still possible for k or for s: an interval and, once it spans
+// at most 64 values, one bit for each of them, so that single values that
+// provably fail can be struck out as well.
+struct Choices {
+    std::int64_t first; // smallest value still possible
+    std::int64_t last;  // largest value still possible
+    std::uint64_t bits; // bit i stands for first + i, when tracked
+};
+
+constexpr std::int64_t bits_per_set = 64;
+
+bool tracked(const Choices &c)
+{
+    return c.last - c.first < bits_per_set;
+}
+
+bool is_empty(const Choices &c)
+{
+    return c.first > c.last || (tracked(c) && c.bits == 0);
+}
+
+// All values of the interval first..last, tracked where it is narrow.
+Choices make_choices(std::int64_t first, std::int64_t last)
+{
+    Choices c{first, last, 0};
+    if (first <= last && tracked(c))
+        c.bits = ~std::uint64_t{0} >> (bits_per_set - 1 - (last - first));
+    return c;
+}
+
+// Calls `visit` for every value still possible, in ascending order, until
+// it returns false.
+template <class F>
+void for_each_choice(const Choices &c, F visit)
+{
+    if (tracked(c)) {
+        for (std::uint64_t bits = c.bits; bits != 0; bits &= bits - 1)
+            if (!visit(c.first + std::countr_zero(bits)))
+                return;
+        return;
+    }
+    for (std::int64_t v = c.first; v <= c.last; v++)
+        if (!visit(v))
+            return;
+}
+
+// Strikes out every value for which `fails` holds; an untracked interval
+// is kept whole.
+template <class F>
+Choices strike_out(Choices c, F fails)
+{
+    if (!tracked(c))
+        return c;
+    for (std::uint64_t bits = c.bits; bits != 0; bits &= bits - 1) {
+        int bit = std::countr_zero(bits);
+        if (fails(c.first + bit))
+            c.bits &= ~(std::uint64_t{1} << bit);
+    }
+    return c;
+}
+
+std::int64_t floor_div(std::int64_t n, std::int64_t d)
+{
+    std::int64_t q = n / d;
+    return (n % d != 0 && (n < 0) != (d < 0)) ? q - 1 : q;
+}
+
+std::int64_t ceil_div(std::int64_t n, std::int64_t d)
+{
+    std::int64_t q = n / d;
+    return (n % d != 0 && (n < 0) == (d < 0)) ? q + 1 : q;
+}
+
+// Narrows an interval `t` to the values for which base + t*step stays
+// inside `range`; step is never 0, and |t*step| < 2^62 for 32-bit operands.
+Choices narrow(Choices t, std::int64_t base, std::int64_t step,
+               ValueRange range)
+{
+    std::int64_t low = range.lower - base;
+    std::int64_t high = range.upper - base;
+    if (step < 0)
+        std::swap(low, high);
+    return make_choices(std::max(t.first, ceil_div(low, step)),
+                        std::min(t.last, floor_div(high, step)));
+}
+
+struct Walk {
+    ValueRange range;
+    AcceptAction on_accept;
+    std::int64_t exercise_count;
+    bool stopped;
+    std::int64_t chosen[6]; // a1 a2 a3 u1 u2 u3
+    bool small_range;       // the range spans at most 64 values
+    std::uint64_t used;     // in a small range: bit v - lower for each chosen v
+};
+
+// True when `value` lies in the range and is none of the first `count`
+// chosen values.
+bool is_free(const Walk &walk, int count, std::int64_t value)
+{
+    if (value < walk.range.lower || value > walk.range.upper)
+        return false;
+    if (walk.small_range)
+        return (walk.used >> (value - walk.range.lower) & 1) == 0;
+    for (int i = 0; i < count; i++)
+        if (walk.chosen[i] == value)
+            return false;
+    return true;
+}
+
+// After u_i is chosen: k must keep w_i = k*u_i in range and away from the
+// chosen values, and no earlier w_j = k*u_j may equal u_i.
+Choices keep_factors(const Walk &walk, int i, Choices ks)
+{
+    const std::int64_t *v = walk.chosen;
+    const std::int64_t u = v[3 + i];
+    if (!tracked(ks))
+        ks = narrow(ks, 0, u, walk.range);
+    return strike_out(ks, [&](std::int64_t k) {
+        if (k == 0 || !is_free(walk, 4 + i, k * u))
+            return true;
+        for (int j = 0; j < i; j++)
+            if (k * v[3 + j] == u)
+                return true;
+        return false;
+    });
+}
+
+// After u_i is chosen: s must keep b_i = a_i + s*u_i in range, nonzero,
+// away from the chosen values and from every earlier b_j, and no earlier
+// b_j may equal u_i.
+Choices keep_parameters(const Walk &walk, int i, Choices ss)
+{
+    const std::int64_t *v = walk.chosen;
+    const std::int64_t a = v[i];
+    const std::int64_t u = v[3 + i];
+    if (!tracked(ss))
+        ss = narrow(ss, a, u, walk.range);
+    return strike_out(ss, [&](std::int64_t s) {
+        std::int64_t b = a + s * u;
+        if (s == 0 || b == 0 || !is_free(walk, 4 + i, b))
+            return true;
+        for (int j = 0; j < i; j++) {
+            std::int64_t earlier = v[j] + s * v[3 + j];
+            if (earlier == b || earlier == u)
+                return true;
+        }
+        return false;
+    });
+}
+
+// True when some k and s keep every w_j = k*u_j apart from every
+// b_l = a_l + s*u_l, for the components chosen so far.
+bool some_pair_fits(const Walk &walk, int i, const Choices &ks,
+                    const Choices &ss)
+{
+    if (!tracked(ks) || !tracked(ss))
+        return true;
+    const std::int64_t *v = walk.chosen;
+    bool found = false;
+    for_each_choice(ks, [&](std::int64_t k) {
+        for_each_choice(ss, [&](std::int64_t s) {
+            found = true;
+            for (int j = 0; j <= i && found; j++)
+                for (int l = 0; l <= i && found; l++)
+                    found = k * v[3 + j] != v[l] + s * v[3 + l];
+            return !found;
+        });
+        return !found;
+    });
+    return found;
+}
+
+// The candidate with the chosen a and u; k, s and h are filled in later.
+Exercise chosen_candidate(const Walk &walk)
+{
+    const std::int64_t *v = walk.chosen;
+    Exercise e{};
+    e.a1 = static_cast<double>(v[0]);
+    e.a2 = static_cast<double>(v[1]);
+    e.a3 = static_cast<double>(v[2]);
+    e.u1 = static_cast<double>(v[3]);
+    e.u2 = static_cast<double>(v[4]);
+    e.u3 = static_cast<double>(v[5]);
+    return e;
+}
+
+// Counts an accepted exercise and hands it on; false once the action has
+// asked to stop.
+bool report(Walk &walk, const Exercise &e)
+{
+    walk.exercise_count++;
+    walk.stopped = !walk.on_accept.call(walk.on_accept.context, e);
+    return !walk.stopped;
+}
+
+// Hands every acceptable candidate with the chosen a and u to the action.
+void try_factors(Walk &walk, const Choices &ks, const Choices &ss)
+{
+    Exercise e = chosen_candidate(walk);
+    for_each_choice(ks, [&](std::int64_t k) {
+        if (k == 0 || k == 1)
+            return true;
+        e.k = static_cast<double>(k);
+        for_each_choice(ss, [&](std::int64_t s) {
+            if (s == 0)
+                return true;
+            e.s = static_cast<double>(s);
+            derive_line_h(e);
+            return !is_acceptable(e, walk.range) || report(walk, e);
+        });
+        return !walk.stopped;
+    });
+}
+
+// A k and an s that keep the first two components apart, with the values
+// of h they give there.
+struct Pair {
+    std::int64_t k, s;   // the hidden values
+    std::int64_t w1, w2; // k*u1, k*u2
+    std::int64_t b1, b2; // a1 + s*u1, a2 + s*u2
+};
+
+constexpr int max_pairs = 64;
+
+// The pairs that are left once u1 and u2 are chosen, in loop order.
+struct Pairs {
+    Pair items[max_pairs]; // the pairs found
+    int count;             // how many of them are used
+    bool complete;         // false when there were more than fit
+};
+
+void collect_pairs(const Walk &walk, const Choices &ks, const Choices &ss,
+                   Pairs &pairs)
+{
+    const std::int64_t *v = walk.chosen;
+    pairs.count = 0;
+    pairs.complete = tracked(ks) && tracked(ss);
+    for_each_choice(ks, [&](std::int64_t k) {
+        for_each_choice(ss, [&](std::int64_t s) {
+            Pair p{k, s, k * v[3], k * v[4], v[0] + s * v[3], v[1] + s * v[4]};
+            if (p.w1 == p.b1 || p.w1 == p.b2 || p.w2 == p.b1 || p.w2 == p.b2)
+                return true;
+            if (pairs.count == max_pairs) {
+                pairs.complete = false;
+                return false;
+            }
+            pairs.items[pairs.count++] = p;
+            return true;
+        });
+        return pairs.complete;
+    });
+}
+
+// True when u3 = x with the pair `p` keeps all twelve shown values apart,
+// nonzero and in range.
+bool completes(const Walk &walk, std::int64_t x, const Pair &p)
+{
+    std::int64_t w3 = p.k * x;
+    std::int64_t b3 = walk.chosen[2] + p.s * x;
+    if (!is_free(walk, 5, w3) || !is_free(walk, 5, b3) || b3 == 0)
+        return false;
+    const std::int64_t h[4] = {p.w1, p.w2, p.b1, p.b2};
+    for (std::int64_t value : h)
+        if (value == x || value == w3 || value == b3)
+            return false;
+    return b3 != x && b3 != w3;
+}
+
+// Chooses u3 and hands on every candidate whose k and s are among `pairs`.
+void finish_with_pairs(Walk &walk, const Pairs &pairs)
+{
+    for (std::int64_t x = walk.range.lower; x <= walk.range.upper; x++) {
+        if (x == 0 || !is_free(walk, 5, x))
+            continue;
+        walk.chosen[5] = x;
+        Exercise e = chosen_candidate(walk);
+        for (int i = 0; i < pairs.count; i++) {
+            const Pair &p = pairs.items[i];
+            if (!completes(walk, x, p))
+                continue;
+            e.k = static_cast<double>(p.k);
+            e.s = static_cast<double>(p.s);
+            derive_line_h(e);
+            if (is_acceptable(e, walk.range) && !report(walk, e))
+                return;
+        }
+    }
+}
+
+void choose(Walk &walk, int depth, const Choices &ks, const Choices &ss);
+
+// Goes on below the value just chosen at `depth`.
+void descend(Walk &walk, int depth, const Choices &ks, const Choices &ss)
+{
+    if (depth < 3) {
+        choose(walk, depth + 1, ks, ss);
+        return;
+    }
+    Choices s_next = keep_parameters(walk, depth - 3, ss);
+    if (is_empty(s_next))
+        return;
+    Choices k_next = keep_factors(walk, depth - 3, ks);
+    if (is_empty(k_next))
+        return;
+    if (depth == 4) {
+        // Few pairs of k and s are left by now: trying each of them for
+        // every u3 beats narrowing k and s once more for each u3.
+        Pairs pairs;
+        collect_pairs(walk, k_next, s_next, pairs);
+        if (pairs.complete) {
+            finish_with_pairs(walk, pairs);
+            return;
+        }
+    }
+    if (!some_pair_fits(walk, depth - 3, k_next, s_next))
+        return;
+    if (depth == 5)
+        try_factors(walk, k_next, s_next);
+    else
+        choose(walk, depth + 1, k_next, s_next);
+}
+
+// Chooses the values of a1 a2 a3 u1 u2 u3 from `depth` on; below each
+// direction value only the k and s that can still give an acceptable
+// candidate are kept.
+void choose(Walk &walk, int depth, const Choices &ks, const Choices &ss)
+{
+    for (std::int64_t x = walk.range.lower;
+         x <= walk.range.upper && !walk.stopped; x++) {
+        if (x == 0 || !is_free(walk, depth, x))
+            continue;
+        walk.chosen[depth] = x;
+        std::uint64_t bit =
+            walk.small_range ? std::uint64_t{1} << (x - walk.range.lower) : 0;
+        walk.used |= bit;
+        descend(walk, depth, ks, ss);
+        walk.used &= ~bit;
+    }
+}
+
+} // namespace
+
+std::int64_t search_wide_range(ValueRange range, AcceptAction on_accept)
+{
+    Walk walk{range, on_accept, 0, false, {}, false, 0};
+    walk.small_range =
+        std::int64_t{range.upper} - range.lower < std::int64_t{64};
+    Choices whole = make_choices(range.lower, range.upper);
+    choose(walk, 0, whole, whole);
+    return walk.exercise_count;
+}
