@@ -58,6 +58,8 @@ struct Script {
 const Script scripts[] = {
     {"J\n", "Es gibt 912 Aufgaben zum Ueben\n", &first_default_block, false},
     {"n\n", "Es gibt 912 Aufgaben zum Ueben\n", &first_default_block, false},
+    {"j\n1 12\n", "Es gibt 36 Aufgaben zum Ueben\n", &first_block_1_12, true},
+    // The rest of the answer line is dropped; both bounds are still asked.
     {"jawohl\n1 12\n", "Es gibt 36 Aufgaben zum Ueben\n", &first_block_1_12,
      true},
     // Each answer on its own line, as a file delivers them in one block.
