@@ -190,11 +190,11 @@ Values fresh_directions(const Walk &walk, int i, int pair, Values taken)
     return fresh;
 }
 
-bool report(Walk &walk, const Exercise &e)
+// Counts an accepted exercise and hands it on; the action may stop the walk.
+void report(Walk &walk, const Exercise &e)
 {
     walk.exercise_count++;
     walk.stopped = !walk.on_accept.call(walk.on_accept.context, e);
-    return !walk.stopped;
 }
 
 // Hands on the candidates with u3 = x for every branch that allows it.
