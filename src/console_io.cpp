@@ -1,11 +1,12 @@
-// Console input and output over two file descriptors, without stdio, so
-// that every read and every write is under the program's own control.
+// Console input and output over two descriptors, without stdio, so that
+// every read and every write is under the program's own control.
 #include "console_io.h"
+
+#include "system_io.h"
 
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 
@@ -36,23 +37,25 @@ std::size_t line_end_after(const Console &console, std::size_t from)
 }
 
 // Reads the next block of input. Output goes out first, since the read may
-// wait for the user. A terminal's end of input only ends this read; a file
-// or a pipe that has ended, or any read error, ends input for good.
+// wait for the user. A live terminal's end of input only ends this read; a
+// file or a pipe that has ended, a read error, or a terminal that has hung
+// up ends input for good. A hung-up terminal also ends the run, since no
+// one is left to answer and every pause would pass at once.
 bool refill(Console &console)
 {
     if (console.in_ended)
         return false;
     if (!flush_output(console))
         return false;
-    ssize_t n;
-    do
-        n = read(console.in_fd, console.in_buf, input_capacity);
-    while (n < 0 && errno == EINTR);
+    int error = 0;
+    long n = read_block(console.in_fd, console.in_buf, input_capacity, error);
     console.in_pos = 0;
     console.in_line_end = 0;
     console.in_len = 0;
     if (n <= 0) {
-        if (n < 0 || !console.in_is_terminal)
+        if (console.in_is_terminal)
+            console.terminal_lost = terminal_hung_up(console.in_fd, n);
+        if (n < 0 || !console.in_is_terminal || console.terminal_lost)
             console.in_ended = true;
         return false;
     }
@@ -85,9 +88,10 @@ void open_console(Console &console, int in_fd, int out_fd)
 {
     console.in_fd = in_fd;
     console.out_fd = out_fd;
-    console.in_is_terminal = isatty(in_fd) == 1;
-    console.out_is_terminal = isatty(out_fd) == 1;
+    console.in_is_terminal = is_terminal(in_fd);
+    console.out_is_terminal = is_terminal(out_fd);
     console.in_ended = false;
+    console.terminal_lost = false;
     console.in_pos = 0;
     console.in_line_end = 0;
     console.in_len = 0;
@@ -97,7 +101,8 @@ void open_console(Console &console, int in_fd, int out_fd)
 
 void open_standard_console(Console &console)
 {
-    open_console(console, STDIN_FILENO, STDOUT_FILENO);
+    prepare_standard_streams();
+    open_console(console, standard_input, standard_output);
 }
 
 void append_text(Message &message, std::string_view text)
@@ -120,21 +125,27 @@ bool flush_output(Console &console)
 {
     std::size_t done = 0;
     while (console.write_error == 0 && done < console.out_len) {
-        ssize_t n = write(console.out_fd, console.out_buf + done,
-                          console.out_len - done);
+        int error = 0;
+        long n = write_block(console.out_fd, console.out_buf + done,
+                             console.out_len - done, error);
         if (n > 0)
             done += static_cast<std::size_t>(n);
-        else if (n == 0)
-            console.write_error = EIO;
-        else if (errno != EINTR)
-            console.write_error = errno;
+        else
+            console.write_error = n == 0 ? EIO : error;
     }
     console.out_len = 0;
     return console.write_error == 0;
 }
 
+bool console_ok(const Console &console)
+{
+    return console.write_error == 0 && !console.terminal_lost;
+}
+
 bool write_text(Console &console, std::string_view text)
 {
+    if (!console_ok(console))
+        return false;
     while (console.write_error == 0 && !text.empty()) {
         if (console.out_len == output_capacity && !flush_output(console))
             break;
@@ -191,14 +202,35 @@ void discard_pending_input(Console &console)
     console.in_pos = console.in_line_end;
 }
 
-void report_write_error(const Console &console)
+const char *describe_error(int error)
+{
+    switch (error) {
+    case ENOSPC:
+        return "kein Platz mehr auf dem Datentraeger";
+    case EBADF:
+        return "die Ausgabe ist geschlossen";
+    case EPIPE:
+        return "der Empfaenger der Ausgabe ist beendet";
+    case EIO:
+        return "Ein-/Ausgabefehler";
+    default:
+        return describe_system_error(error);
+    }
+}
+
+void report_failure(const Console &console)
 {
     Message line{};
-    append_text(line, "geraden-aufgaben: Ausgabe nicht geschrieben: ");
-    append_text(line, std::strerror(console.write_error));
+    if (console.write_error != 0) {
+        append_text(line, "geraden-aufgaben: Ausgabe nicht geschrieben: ");
+        append_text(line, describe_error(console.write_error));
+    } else {
+        append_text(line, "geraden-aufgaben: Eingabe abgebrochen: das "
+                          "Terminal wurde getrennt");
+    }
     append_text(line, "\n");
     // Standard error is the last place to report to; if it fails as well,
     // the exit status still tells.
-    ssize_t n = write(STDERR_FILENO, line.text, line.length);
-    (void)n;
+    int error = 0;
+    (void)write_block(standard_error, line.text, line.length, error);
 }

@@ -1,6 +1,7 @@
-// Console input and output: the only code that touches file descriptors.
-// Input is read in blocks but handed out one line at a time; output is
-// collected in a buffer and written out before the program waits for input.
+// Console input and output: the only code that reads or writes the
+// program's streams, through the system calls of system_io. Input is read
+// in blocks but handed out one line at a time; output is collected in a
+// buffer and written out before the program waits for input.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +21,7 @@ struct Console {
     bool in_is_terminal;           // one read delivers one typed line
     bool out_is_terminal;          // every message goes out at once
     bool in_ended;                 // end of input seen and final
+    bool terminal_lost;            // the input terminal has hung up
     char in_buf[input_capacity];   // the last block read
     std::size_t in_pos;            // next character not yet consumed
     std::size_t in_line_end;       // end of the line handed out last
@@ -47,7 +49,11 @@ void append_text(Message &message, std::string_view text);
 // Appends `value` in signed decimal notation to `message`.
 void append_number(Message &message, std::int64_t value);
 
-// Writes one message; false once any write to the output has failed.
+// True while output works and the input terminal has not hung up.
+bool console_ok(const Console &console);
+
+// Writes one message; false once output has failed or the input terminal
+// has hung up, after which nothing more is written.
 bool write_text(Console &console, std::string_view text);
 
 // Writes out all collected output; false once any write has failed.
@@ -63,5 +69,10 @@ void read_int(Console &console, std::int32_t &value);
 // Drops what is left of the line handed out last; never waits.
 void discard_pending_input(Console &console);
 
-// Writes one line naming the failed write to standard error.
-void report_write_error(const Console &console);
+// German words for the errors a user can meet (disk full, quota, closed
+// output, a pipe without reader, an I/O error); the system's for the rest.
+const char *describe_error(int error);
+
+// Writes one line in German to standard error naming what ended the run:
+// the failed write or the hang-up.
+void report_failure(const Console &console);

@@ -47,9 +47,10 @@ bool converse(Console &console)
     std::int64_t exercise_count = search_exercises(range, accept_action(show));
     Message total{};
     format_total(total, exercise_count);
-    if (console.write_error != 0 ||
-        !write_text(console, {total.text, total.length}))
+    if (!write_text(console, {total.text, total.length}))
         return false;
+    // The output is complete by now: a terminal that hangs up instead of
+    // answering the closing prompt costs nothing.
     char closing = 0;
     read_char(console, closing);
     return flush_output(console);
@@ -72,7 +73,7 @@ bool ask_bounds(Console &console, ValueRange &range)
     read_char(console, answer);
     discard_pending_input(console);
     if (answer != 'j')
-        return true;
+        return console_ok(console);
     if (!write_text(console, "untere Grenze eingeben\n"))
         return false;
     read_int(console, range.lower);
@@ -80,7 +81,7 @@ bool ask_bounds(Console &console, ValueRange &range)
         return false;
     read_int(console, range.upper);
     discard_pending_input(console);
-    return true;
+    return console_ok(console);
 }
 
 int run_dialogue()
@@ -89,6 +90,6 @@ int run_dialogue()
     open_standard_console(console);
     if (converse(console))
         return 0;
-    report_write_error(console);
+    report_failure(console);
     return 1;
 }

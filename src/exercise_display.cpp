@@ -48,5 +48,5 @@ bool show_exercise(Console &console, const Exercise &exercise)
     char answer = 0;
     read_char(console, answer);
     discard_pending_input(console);
-    return console.write_error == 0;
+    return console_ok(console);
 }

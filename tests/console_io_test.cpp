@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -254,12 +255,30 @@ TEST(WriteText, FailedWriteIsReportedAndSticks)
         EXPECT_TRUE(write_text(*console, "Hallo\n"));
         EXPECT_FALSE(flush_output(*console));
         EXPECT_EQ(console->write_error, c.error);
+        EXPECT_FALSE(console_ok(*console));
         EXPECT_FALSE(write_text(*console, "noch etwas\n"));
         char answer = 'n';
         read_char(*console, answer);
         EXPECT_EQ(answer, 'n');
     }
     close(full);
+}
+
+TEST(DescribeError, GermanForWhatUsersMeetSystemTextOtherwise)
+{
+    const struct {
+        int error;
+        const char *words;
+    } cases[] = {
+        {ENOSPC, "kein Platz mehr auf dem Datentraeger"},
+        {EDQUOT, "Speicherkontingent (Quota) ausgeschoepft"},
+        {EBADF, "die Ausgabe ist geschlossen"},
+        {EPIPE, "der Empfaenger der Ausgabe ist beendet"},
+        {EIO, "Ein-/Ausgabefehler"},
+        {ENOENT, std::strerror(ENOENT)},
+    };
+    for (const auto &c : cases)
+        EXPECT_STREQ(describe_error(c.error), c.words) << c.error;
 }
 
 } // namespace

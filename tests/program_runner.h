@@ -16,8 +16,9 @@
 #include <sstream>
 #include <string>
 
-// Where the child's standard output goes.
-enum class Output { file, dev_full, closed, broken_pipe };
+// Where the child's standard output goes. A broken pipe has no reader;
+// the child either keeps SIGPIPE's default or ignores it.
+enum class Output { file, dev_full, closed, broken_pipe, broken_pipe_ignored };
 
 // How a finished run ended and what it wrote.
 struct Outcome {
@@ -83,14 +84,16 @@ inline Outcome run_program(const std::string &input,
     if (pid == 0) {
         // A run that hangs is ended by the alarm and fails its test.
         alarm(300);
-        signal(SIGPIPE, SIG_DFL);
+        signal(SIGPIPE,
+               output == Output::broken_pipe_ignored ? SIG_IGN : SIG_DFL);
         dup2(in, 0);
         dup2(err, 2);
         if (output == Output::file)
             dup2(out, 1);
         else if (output == Output::dev_full)
             dup2(open("/dev/full", O_WRONLY), 1);
-        else if (output == Output::broken_pipe)
+        else if (output == Output::broken_pipe ||
+                 output == Output::broken_pipe_ignored)
             dup2(reader_gone[1], 1);
         else
             close(1);

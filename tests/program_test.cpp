@@ -113,17 +113,22 @@ struct FailingOutput {
 TEST(Program, FailedOutputEndsWithStatusOne)
 {
     const FailingOutput cases[] = {
-        {"/dev/full", Output::dev_full, "No space left on device"},
-        {"closed", Output::closed, "Bad file descriptor"},
+        {"/dev/full", Output::dev_full,
+         "geraden-aufgaben: Ausgabe nicht geschrieben: kein Platz mehr auf "
+         "dem Datentraeger\n"},
+        {"closed", Output::closed,
+         "geraden-aufgaben: Ausgabe nicht geschrieben: die Ausgabe ist "
+         "geschlossen\n"},
+        {"pipe without reader, SIGPIPE ignored", Output::broken_pipe_ignored,
+         "geraden-aufgaben: Ausgabe nicht geschrieben: der Empfaenger der "
+         "Ausgabe ist beendet\n"},
     };
     for (const FailingOutput &c : cases) {
         SCOPED_TRACE(c.what);
         Outcome run = run_program("", c.output);
         EXPECT_EQ(run.exit_code, 1);
         EXPECT_EQ(run.signal, 0);
-        ASSERT_FALSE(run.err.empty());
-        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
-        EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+        EXPECT_EQ(run.err, c.error);
     }
 }
 

@@ -1,10 +1,12 @@
 // The program at a real terminal: a pseudo-terminal with echo off, typed
-// lines answering prompts and pauses, Ctrl-D at a pause.
+// lines answering prompts and pauses, Ctrl-D at a pause, and a terminal
+// that hangs up while the program waits.
 #include "program_runner.h"
 
 #include <gtest/gtest.h>
 
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 
 namespace {
@@ -112,6 +114,100 @@ TEST_F(Terminal, WholeSessionOverOneToTwelve)
     pid = -1;
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// Everything written to `fd` so far, read without moving its offset, which
+// the program shares.
+std::string file_text(int fd)
+{
+    std::string text;
+    char buf[65536];
+    ssize_t n;
+    while ((n = pread(fd, buf, sizeof buf, static_cast<off_t>(text.size()))) >
+           0)
+        text.append(buf, static_cast<std::size_t>(n));
+    return text;
+}
+
+struct HangUp {
+    const char *what;
+    bool controlling; // the terminal is the program's controlling terminal
+};
+
+// Under nohup: SIGHUP ignored, output into a file, input from the terminal.
+// When the terminal goes away during a wide search, the program must not go
+// on as if every pause had been answered.
+TEST(TerminalHangUp, EndsTheRunAtOnceWithStatusOne)
+{
+    const HangUp cases[] = {
+        // The kernel hangs the terminal up: reads return end of input.
+        {"controlling terminal", true},
+        // Only the other side closes: reads fail with EIO.
+        {"other terminal", false},
+    };
+    for (const HangUp &c : cases) {
+        SCOPED_TRACE(c.what);
+        termios settings{};
+        cfmakeraw(&settings);
+        settings.c_lflag = ICANON | ISIG;
+        settings.c_cc[VEOF] = 4;
+        settings.c_cc[VMIN] = 1;
+        int keyboard = -1;
+        int terminal = -1;
+        ASSERT_EQ(openpty(&keyboard, &terminal, nullptr, &settings, nullptr),
+                  0);
+        int out = temp_file("");
+        int err = temp_file("");
+        pid_t pid = fork();
+        if (pid == 0) {
+            if (c.controlling) {
+                setsid();
+                ioctl(terminal, TIOCSCTTY, 0);
+            }
+            signal(SIGHUP, SIG_IGN);
+            dup2(terminal, 0);
+            dup2(out, 1);
+            dup2(err, 2);
+            close(keyboard);
+            close(terminal);
+            exec_program();
+        }
+        close(terminal);
+        const std::string keys = "j\n-1000\n1000\n";
+        ASSERT_EQ(write(keyboard, keys.data(), keys.size()),
+                  static_cast<ssize_t>(keys.size()));
+        const std::string pause =
+            "Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n";
+        auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (file_text(out).find(pause) == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline)
+            usleep(10000);
+        std::string shown = file_text(out);
+        ASSERT_NE(shown.find(pause), std::string::npos) << shown;
+        EXPECT_TRUE(shown.ends_with(pause));
+
+        close(keyboard);
+        int status = 0;
+        pid_t ended = 0;
+        auto one_second =
+            std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while ((ended = waitpid(pid, &status, WNOHANG)) == 0 &&
+               std::chrono::steady_clock::now() < one_second)
+            usleep(5000);
+        if (ended == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        ASSERT_EQ(ended, pid) << "still running a second after the hang-up";
+        EXPECT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(file_text(err), "geraden-aufgaben: Eingabe abgebrochen: das "
+                                  "Terminal wurde getrennt\n");
+        EXPECT_EQ(file_text(out), shown);
+        close(out);
+        close(err);
+    }
 }
 
 } // namespace
