@@ -49,11 +49,13 @@ bool terminal_hung_up(int, long read_result)
 
 long write_block(int fd, const char *data, std::size_t size, int &error)
 {
+    // The runtime reports a pipe without reader under different codes; the
+    // system's own code tells, which a failure of the runtime's own (a bad
+    // descriptor) leaves as it was.
+    _doserrno = 0;
     int n = _write(fd, data, static_cast<unsigned>(size));
     if (n >= 0)
         return n;
-    // The runtime reports a pipe without reader under different codes; the
-    // system's own code tells.
     unsigned long cause = _doserrno;
     error =
         cause == ERROR_NO_DATA || cause == ERROR_BROKEN_PIPE ? EPIPE : errno;

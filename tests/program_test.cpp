@@ -6,6 +6,9 @@
 
 namespace {
 
+// The program under test is the Windows build, run under Wine.
+constexpr bool program_on_windows = PROGRAM_ON_WINDOWS != 0;
+
 const std::string banner_question = "Wollen Sie die Grenzen aendern (j/n)?\n";
 const std::string wait_notice = "Bitte warten ........\n\n";
 const std::string pause_prompt =
@@ -64,6 +67,14 @@ const Script scripts[] = {
      true},
     // Each answer on its own line, as a file delivers them in one block.
     {"j\n1\n12\n", "Es gibt 36 Aufgaben zum Ueben\n", &first_block_1_12, true},
+    // Lines typed at a Windows console end in CR LF.
+    {"j\r\n1\r\n12\r\n", "Es gibt 36 Aufgaben zum Ueben\n", &first_block_1_12,
+     true},
+    {"j\r\n1 12\r\n", "Es gibt 36 Aufgaben zum Ueben\n", &first_block_1_12,
+     true},
+    // A Ctrl-Z byte is just a byte; it does not end input.
+    {"j\x1a\n1\n12\n", "Es gibt 36 Aufgaben zum Ueben\n", &first_block_1_12,
+     true},
     {"j\n0\n12\n", "Es gibt 36 Aufgaben zum Ueben\n", &first_block_1_12, true},
     {"j\nabc\n", "Es gibt 912 Aufgaben zum Ueben\n", &first_default_block,
      true},
@@ -132,11 +143,20 @@ TEST(Program, FailedOutputEndsWithStatusOne)
     }
 }
 
-TEST(Program, OutputIntoAPipeWithoutReaderEndsBySigpipe)
+// On POSIX systems SIGPIPE ends the program without a word, as it ends
+// every other program in a pipe; Windows has no such signal, so the
+// program ends itself and says why.
+TEST(Program, OutputIntoAPipeWithoutReaderEndsTheRun)
 {
     Outcome run = run_program("", Output::broken_pipe);
-    EXPECT_EQ(run.signal, SIGPIPE);
-    EXPECT_EQ(run.err, "");
+    if (program_on_windows) {
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.err, "geraden-aufgaben: Ausgabe nicht geschrieben: der "
+                           "Empfaenger der Ausgabe ist beendet\n");
+    } else {
+        EXPECT_EQ(run.signal, SIGPIPE);
+        EXPECT_EQ(run.err, "");
+    }
 }
 
 // A conversation through pipes: every prompt arrives before the program

@@ -1,0 +1,158 @@
+# What `cmake --install` puts in place, a manifest that `uninstall` reads,
+# and the packages CPack makes: a Debian package on Linux, a .zip on
+# Windows.
+
+# A copy of `source` at `target` with CR LF line ends and a byte order
+# mark, so that every Windows editor shows its umlauts as UTF-8.
+function(write_for_windows source target)
+  file(READ ${source} text)
+  string(REPLACE "\n" "\r\n" text "${text}")
+  string(ASCII 239 187 191 bom)
+  file(WRITE ${target} "${bom}${text}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+endfunction()
+
+if(WIN32)
+  # The .zip holds the program and two texts, side by side.
+  write_for_windows(${PROJECT_SOURCE_DIR}/packaging/LIESMICH.txt
+                  ${PROJECT_BINARY_DIR}/LIESMICH.txt)
+  write_for_windows(${PROJECT_SOURCE_DIR}/LICENSE
+                  ${PROJECT_BINARY_DIR}/LICENSE.txt)
+  install(TARGETS geraden-aufgaben RUNTIME DESTINATION .)
+  install(FILES ${PROJECT_BINARY_DIR}/LIESMICH.txt
+                ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION .)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_NAME geraden-aufgaben)
+  set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+  set(CPACK_PACKAGE_FILE_NAME geraden-aufgaben-${PROJECT_VERSION}-win64)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  set(CPACK_STRIP_FILES ON)
+  include(CPack)
+  return()
+endif()
+
+include(GNUInstallDirs)
+
+# The Debian copyright file in its machine-readable form, its licence text
+# taken from LICENSE: every paragraph after the copyright line, indented by
+# one space, with " ." for an empty line.
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE license_lines)
+list(SUBLIST license_lines 3 -1 license_lines)
+set(license_text "")
+foreach(line IN LISTS license_lines)
+  if(line STREQUAL "")
+    string(APPEND license_text " .\n")
+  else()
+    string(APPEND license_text " ${line}\n")
+  endif()
+endforeach()
+file(WRITE ${PROJECT_BINARY_DIR}/copyright
+"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: geraden-aufgaben
+
+Files: *
+Copyright: 2026 the geraden-aufgaben authors
+License: Expat
+${license_text}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${PROJECT_SOURCE_DIR}/LICENSE)
+
+# Manual page and changelog go out compressed, as Debian wants them;
+# -n keeps the name and time out, so the same sources give the same bytes.
+set(compressed "")
+foreach(pair "man/geraden-aufgaben.1:geraden-aufgaben.1.gz"
+             "packaging/changelog:changelog.gz")
+  string(REPLACE ":" ";" pair ${pair})
+  list(GET pair 0 source)
+  list(GET pair 1 target)
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${target}
+    COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/${source} > ${target}
+    DEPENDS ${PROJECT_SOURCE_DIR}/${source}
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+    VERBATIM)
+  list(APPEND compressed ${PROJECT_BINARY_DIR}/${target})
+endforeach()
+add_custom_target(compressed_docs ALL DEPENDS ${compressed})
+
+# The directories below the prefix that this install creates, noted before
+# anything is put in place, so that uninstall can take them away again.
+set(install_dirs ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_MANDIR}/man1
+    ${CMAKE_INSTALL_DOCDIR} ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
+install(CODE "set(geraden_install_dirs \"${install_dirs}\")")
+install(CODE [[
+  set(geraden_created_dirs "")
+  set(top "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+  foreach(dir IN LISTS geraden_install_dirs)
+    set(path "${top}/${dir}")
+    while(NOT EXISTS "${path}" AND NOT path STREQUAL top)
+      list(APPEND geraden_created_dirs "${path}")
+      get_filename_component(path "${path}" DIRECTORY)
+    endwhile()
+  endforeach()
+  list(REMOVE_DUPLICATES geraden_created_dirs)
+  # Below its parent, so a directory goes before the one that holds it.
+  list(SORT geraden_created_dirs ORDER DESCENDING)
+]])
+
+install(TARGETS geraden-aufgaben RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The compiler's version notes serve no one who runs the program.
+install(CODE "execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
+  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/geraden-aufgaben\"
+  COMMAND_ERROR_IS_FATAL ANY)")
+install(FILES ${PROJECT_BINARY_DIR}/geraden-aufgaben.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES packaging/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME geraden-aufgaben)
+
+# The manifest of this install: every file and every directory it created,
+# kept in the build folder, one per prefix, so that an install elsewhere
+# (a test's, say) does not replace it. A staged install (DESTDIR, as CPack
+# makes one) puts nothing in place on this machine and records nothing.
+set(manifest_dir ${PROJECT_BINARY_DIR}/install-manifests)
+install(CODE "set(geraden_manifest_dir \"${manifest_dir}\")")
+install(CODE [[
+  if("$ENV{DESTDIR}" STREQUAL "")
+    string(REPLACE ";" "\n" files "${CMAKE_INSTALL_MANIFEST_FILES}")
+    string(REPLACE ";" "\n" dirs "${geraden_created_dirs}")
+    string(MAKE_C_IDENTIFIER "${CMAKE_INSTALL_PREFIX}" name)
+    file(WRITE "${geraden_manifest_dir}/${name}.txt" "${files}\n${dirs}\n")
+  endif()
+]])
+configure_file(cmake/uninstall.cmake.in ${PROJECT_BINARY_DIR}/uninstall.cmake
+               @ONLY)
+add_custom_target(uninstall
+  COMMAND ${CMAKE_COMMAND} -P ${PROJECT_BINARY_DIR}/uninstall.cmake
+  COMMENT "Removing what the last install put in place"
+  VERBATIM)
+
+set(GERADEN_MAINTAINER "geraden-aufgaben maintainers <maintainers@geraden-aufgaben.invalid>"
+    CACHE STRING "Maintainer named in the Debian package")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME geraden-aufgaben)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "${GERADEN_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "practice exercises on identical lines in space (German)")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GERADEN_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The first line of the package description is the summary above; dpkg
+# wants every further line indented by one space, which CPack adds.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+"geraden-aufgaben is a console program for students and teachers of
+analytic geometry. It writes exercises about two straight lines in space,
+each in parametric form, whose solution is that the lines are identical.
+It finds every such exercise whose twelve shown numbers are whole,
+nonzero, pairwise different and inside a range the user may change, and
+shows each one with its solution. The program speaks German.")
+
+include(CPack)
