@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes, in reads of arbitrary size, to the console input
 // helpers and to the bounds dialogue, and checks what they promise: the
 // buffer is never left, a discard never drops past the current line, and a
-// bound changes only when a whole number that fits into 32 bits was read.
+// bound changes only when a whole number that fits into 32 bits was read,
+// and a terminal that has hung up gets no more output.
 #include "console_io.h"
 #include "dialogue.h"
 
@@ -115,7 +116,7 @@ bool holds_number(const std::string &text, std::int64_t value)
 void fuzz_bounds_dialogue(Console &console, const std::string &delivered)
 {
     ValueRange range{-6, 6};
-    check(ask_bounds(console, range));
+    check(ask_bounds(console, range) != console.terminal_lost);
     check_buffer(console);
     if (range.lower != -6 || range.upper != 6)
         check(!delivered.empty() && delivered[0] == 'j');
@@ -146,7 +147,8 @@ void fuzz_helpers(Console &console, std::uint64_t program,
             checked_discard(console);
             break;
         default:
-            check(write_text(console, "Frage?\n"));
+            // Once the terminal has hung up, nothing more goes out.
+            check(write_text(console, "Frage?\n") != console.terminal_lost);
             break;
         }
         check_buffer(console);
@@ -164,7 +166,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes,
     int sink = open("/dev/null", O_WRONLY);
     auto console = std::make_unique<Console>();
     open_console(*console, input.fd, sink);
-    // At a terminal the end of input only ends one read.
+    // Taken for a terminal, the socket whose other end has closed is one
+    // that has hung up.
     console->in_is_terminal = (program & 1) != 0;
     if ((program & 2) != 0)
         fuzz_bounds_dialogue(*console, input.delivered);

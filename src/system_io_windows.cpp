@@ -49,16 +49,19 @@ bool terminal_hung_up(int, long read_result)
 
 long write_block(int fd, const char *data, std::size_t size, int &error)
 {
-    // The runtime reports a pipe without reader under different codes; the
+    // The runtime reports a pipe without reader as EINVAL or EPIPE; the
     // system's own code tells, which a failure of the runtime's own (a bad
-    // descriptor) leaves as it was.
+    // descriptor) leaves as it was. A pipe of Windows whose reader has gone
+    // is being closed (ERROR_NO_DATA); under Wine a POSIX pipe is no longer
+    // connected.
     _doserrno = 0;
     int n = _write(fd, data, static_cast<unsigned>(size));
     if (n >= 0)
         return n;
     unsigned long cause = _doserrno;
-    error =
-        cause == ERROR_NO_DATA || cause == ERROR_BROKEN_PIPE ? EPIPE : errno;
+    bool reader_gone = cause == ERROR_NO_DATA || cause == ERROR_BROKEN_PIPE ||
+                       cause == ERROR_PIPE_NOT_CONNECTED;
+    error = reader_gone ? EPIPE : errno;
     return -1;
 }
 
