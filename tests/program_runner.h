@@ -16,6 +16,41 @@
 #include <sstream>
 #include <string>
 
+// Texts of the program that the end-to-end tests look for.
+inline const std::string banner_question =
+    "Wollen Sie die Grenzen aendern (j/n)?\n";
+inline const std::string wait_notice = "Bitte warten ........\n\n";
+inline const std::string pause_prompt =
+    "Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n";
+inline const std::string closing_prompt =
+    "\n\nBitte Programm beenden mit ENTER\n";
+
+inline const std::string first_default_block =
+    "Die 2 Geraden mit der Parameterform:\n"
+    "(g):\n"
+    "x1= -6 + r*-3\n"
+    "x2= -5 + r*-2\n"
+    "x3= 5 + r*2\n"
+    "(h):\n"
+    "x1= 3 + t*6\n"
+    "x2= 1 + t*4\n"
+    "x3= -1 + t*-4\n"
+    "sind identisch \n" +
+    pause_prompt;
+
+inline const std::string first_block_1_12 =
+    "Die 2 Geraden mit der Parameterform:\n"
+    "(g):\n"
+    "x1= 1 + r*6\n"
+    "x2= 3 + r*5\n"
+    "x3= 9 + r*2\n"
+    "(h):\n"
+    "x1= 7 + t*12\n"
+    "x2= 8 + t*10\n"
+    "x3= 11 + t*4\n"
+    "sind identisch \n" +
+    pause_prompt;
+
 // Where the child's standard output goes. A broken pipe has no reader;
 // the child either keeps SIGPIPE's default or ignores it.
 enum class Output { file, dev_full, closed, broken_pipe, broken_pipe_ignored };
