@@ -1,8 +1,9 @@
 // geraden-aufgaben: practice exercises on two parametric lines in space
 // that turn out to be identical.
 #include "dialogue.h"
+#include "system_io.h"
 
 int main()
 {
-    return run_dialogue();
+    return finish_program(run_dialogue());
 }

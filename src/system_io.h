@@ -29,3 +29,7 @@ long write_block(int fd, const char *data, std::size_t size, int &error);
 // Words for an error that is particular to this system, in German where
 // a user may meet it; the console words the common ones itself.
 const char *describe_system_error(int error);
+
+// Hands the program's exit status to whatever started it; returns it for
+// main to return.
+int finish_program(int status);

@@ -56,3 +56,8 @@ const char *describe_system_error(int error)
         return "Speicherkontingent (Quota) ausgeschoepft";
     return std::strerror(error);
 }
+
+int finish_program(int status)
+{
+    return status;
+}

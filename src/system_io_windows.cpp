@@ -69,3 +69,8 @@ const char *describe_system_error(int error)
 {
     return std::strerror(error);
 }
+
+int finish_program(int status)
+{
+    return status;
+}
