@@ -2,10 +2,11 @@
 // playwright-core. Opens the one HTML file from disk and from a static
 // server on 127.0.0.1, answers the dialogue, runs the default range to its
 // end by ENTER, restarts, checks the print view and that no request leaves
-// the file, and reports the load and ENTER times it measured.
+// the file, and reports the load and ENTER times it measured, also into
+// browser_test_report.txt beside the page.
 //   node browser_test.mjs BUILD-WEB-DIR TRANSCRIPT
 import {chromium} from 'playwright-core';
-import {readFileSync} from 'node:fs';
+import {readFileSync, writeFileSync} from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
@@ -235,7 +236,10 @@ await test('from a static server on 127.0.0.1', async () => {
 await browser.close();
 const size = readFileSync(pagePath).length;
 report.push(`size of geraden-aufgaben.html: ${(size / 1024).toFixed(0)} KiB`);
-for (const line of report)
+report.push(`${passed} passed, ${failed} failed`);
+writeFileSync(path.join(buildDir, 'browser_test_report.txt'),
+              report.join('\n') + '\n');
+for (const line of report.slice(0, -1))
   console.log(`measured: ${line}`);
 console.log(`${passed} passed, ${failed} failed`);
 process.exit(failed === 0 ? 0 : 1);
