@@ -2,7 +2,7 @@
 #pragma once
 
 #include "console_io.h"
-#include "exercise_search.h"
+#include "exercise_model.h"
 
 // Puts the block of one exercise, with its solution and the pause prompt,
 // into `block`.

@@ -1,63 +1,55 @@
-// The acceptance test, and the choice of the walk that suits a range.
+// The choice of the walk that suits a range, after the ranges that can be
+// seen to hold no exercise at all have been answered without any walk.
 #include "exercise_search.h"
 
 #include "narrow_range_search.h"
 #include "wide_range_search.h"
 
-namespace {
+#include <algorithm>
 
-bool in_range(double value, ValueRange range)
+// The argument, for every candidate of the range lower..upper:
+//
+// 1. An exercise shows twelve different nonzero values of the range, so
+//    the range needs twelve nonzero values.
+// 2. k lies in the range and is neither 0 nor 1. If k < 0, every
+//    w_i = k*u_i has the sign opposite to u_i, so u1 u2 u3 w1 w2 w3 are six
+//    different nonzero values of which three are positive. With
+//    upper <= 1 the range holds at most one positive value, so k < 0 is
+//    impossible, and k >= 2 is outside the range: no exercise.
+// 3. If lower >= 1, every value is positive: k >= max(2, lower) and
+//    s >= lower. The directions u1 u2 u3 are three different values of at
+//    least lower, so one of them, u, is at least lower + 2. Its
+//    w = k*u >= max(2, lower) * (lower + 2) and its b = a + s*u >=
+//    lower + lower * (lower + 2) must both be at most upper.
+//
+// The products stay below 2^63: lower + 2 <= 2^31 + 1.
+bool holds_no_exercise(ValueRange range)
 {
-    return static_cast<double>(range.lower) <= value &&
-           value <= static_cast<double>(range.upper);
-}
-
-} // namespace
-
-void derive_line_h(Exercise &e)
-{
-    e.w1 = e.k * e.u1;
-    e.w2 = e.k * e.u2;
-    e.w3 = e.k * e.u3;
-    e.b1 = e.a1 + e.s * e.u1;
-    e.b2 = e.a2 + e.s * e.u2;
-    e.b3 = e.a3 + e.s * e.u3;
-}
-
-bool is_acceptable(const Exercise &e, ValueRange range)
-{
-    if (e.s == 0 || e.k == 0 || e.k == 1)
-        return false;
-    if (e.a1 == 0 || e.a2 == 0 || e.a3 == 0)
-        return false;
-    if (e.b1 == 0 || e.b2 == 0 || e.b3 == 0)
-        return false;
-    if (e.u1 == 0 || e.u2 == 0 || e.u3 == 0)
-        return false;
-    if (e.w1 == 0 || e.w2 == 0 || e.w3 == 0)
-        return false;
-    if (!in_range(e.w1, range) || !in_range(e.w2, range) ||
-        !in_range(e.w3, range) || !in_range(e.b1, range) ||
-        !in_range(e.b2, range) || !in_range(e.b3, range))
-        return false;
-    const double shown[] = {e.a1, e.a2, e.a3, e.u1, e.u2, e.u3,
-                            e.b1, e.b2, e.b3, e.w1, e.w2, e.w3};
-    constexpr int count = sizeof shown / sizeof shown[0];
-    // Every accepted exercise runs all 66 comparisons; unrolled, they cost
-    // half as much.
-#pragma GCC unroll 12
-    for (int i = 0; i < count; i++)
-#pragma GCC unroll 12
-        for (int j = i + 1; j < count; j++)
-            if (shown[i] == shown[j])
-                return false;
-    return true;
+    const std::int64_t lower = range.lower;
+    const std::int64_t upper = range.upper;
+    if (lower > upper)
+        return true;
+    const std::int64_t zero = lower <= 0 && 0 <= upper ? 1 : 0;
+    if (upper - lower + 1 - zero < 12)
+        return true;
+    if (upper <= 1)
+        return true;
+    if (lower >= 1) {
+        const std::int64_t largest_u = lower + 2;
+        if (std::max<std::int64_t>(2, lower) * largest_u > upper)
+            return true;
+        if (lower + lower * largest_u > upper)
+            return true;
+    }
+    return false;
 }
 
 std::int64_t search_exercises(ValueRange range, AcceptAction on_accept)
 {
+    if (holds_no_exercise(range))
+        return 0;
     std::int64_t width = std::int64_t{range.upper} - range.lower + 1;
-    if (width >= 1 && width <= narrow_range_width)
+    if (width <= narrow_range_width)
         return search_narrow_range(range, on_accept);
     return search_wide_range(range, on_accept);
 }

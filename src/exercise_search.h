@@ -1,49 +1,13 @@
-// The exhaustive search for exercises: two lines in space, given in
-// parametric form, that turn out to be one and the same line. Pure: no I/O.
+// The search for exercises: every acceptable exercise of a range, in the
+// order of the plain walk (a1 a2 a3 u1 u2 u3 k s, each ascending), found by
+// the walk that suits the range. Pure: no I/O.
 #pragma once
 
-#include <cstdint>
+#include "exercise_model.h"
 
-// Inclusive bounds for every shown number; lower > upper means empty.
-struct ValueRange {
-    std::int32_t lower; // smallest allowed value
-    std::int32_t upper; // largest allowed value
-};
-
-// One candidate: line g is a + r*u, line h is b + t*w, with b = a + s*u and
-// w = k*u, so h lies on g. Every field holds a whole number.
-struct Exercise {
-    double a1, a2, a3; // point of g
-    double u1, u2, u3; // direction of g
-    double b1, b2, b3; // point of h
-    double w1, w2, w3; // direction of h
-    double k;          // hidden factor from u to w
-    double s;          // hidden parameter of g at the point of h
-};
-
-// The caller's action for one accepted exercise; it returns false to stop
-// the search early.
-struct AcceptAction {
-    bool (*call)(void *context, const Exercise &exercise); // the action
-    void *context;                                         // its state
-};
-
-// Wraps any callable `bool(const Exercise &)` as an AcceptAction.
-template <class F>
-AcceptAction accept_action(F &action)
-{
-    return {[](void *context, const Exercise &exercise) {
-                return (*static_cast<F *>(context))(exercise);
-            },
-            &action};
-}
-
-// Fills in the point and direction of h from a, u, k and s.
-void derive_line_h(Exercise &exercise);
-
-// True when all twelve shown numbers are nonzero, inside `range` and
-// pairwise different, and k and s make a proper exercise.
-bool is_acceptable(const Exercise &exercise, ValueRange range);
+// True when `range` holds no exercise by an argument that covers every
+// candidate at once, so that no walk is needed to say so.
+bool holds_no_exercise(ValueRange range);
 
 // Finds every acceptable exercise in order, handing each to `on_accept` the
 // moment it is found; returns how many were accepted.

@@ -1,6 +1,9 @@
 // The pruned search against the plain walk over every candidate: the same
 // exercises in the same order, on ranges of twelve to fourteen values at
-// several offsets and at both ends of the 32-bit span.
+// several offsets and at both ends of the 32-bit span; and every range that
+// is answered as empty without a walk checked against the walks.
+#include "exercise_search.h"
+#include "narrow_range_search.h"
 #include "reference_search.h"
 #include "wide_range_search.h"
 
@@ -100,6 +103,85 @@ TEST(WideRanges, FirstExercisesAsInTheLightlyPrunedWalk)
         EXPECT_EQ(expected.size(), 3000u);
         expect_same(collect(search_exercises, range, 3000), expected);
         expect_same(collect(search_wide_range, range, 3000), expected);
+    }
+}
+
+// The walks without the shortcut for empty ranges.
+std::int64_t walk_only(ValueRange range, AcceptAction on_accept)
+{
+    std::int64_t width = std::int64_t{range.upper} - range.lower + 1;
+    if (width <= 0)
+        return 0;
+    if (width <= narrow_range_width)
+        return search_narrow_range(range, on_accept);
+    return search_wide_range(range, on_accept);
+}
+
+// Every range that the argument calls empty holds no exercise for the
+// walks either: all ranges of twelve to twenty-four values between -40 and
+// 60, wider ones at both signs, and, for the plain walk, ranges of up to
+// twelve values. The walks themselves are checked against the plain walk
+// above.
+TEST(EmptyRanges, ArgumentAgreesWithTheWalks)
+{
+    std::vector<ValueRange> checked;
+    for (std::int32_t lower = -40; lower <= 60; lower++)
+        for (std::int32_t upper = lower + 11;
+             upper <= 60 && upper < lower + narrow_range_width; upper++)
+            checked.push_back({lower, upper});
+    for (ValueRange wide :
+         {ValueRange{-40, -1}, ValueRange{-35, 1}, ValueRange{-30, 0},
+          ValueRange{3, 40}, ValueRange{5, 45}, ValueRange{30, 70}})
+        checked.push_back(wide);
+    int proven = 0;
+    for (ValueRange range : checked) {
+        if (!holds_no_exercise(range))
+            continue;
+        proven++;
+        SCOPED_TRACE(testing::PrintToString(range));
+        ASSERT_EQ(collect(walk_only, range, 1).size(), 0u);
+    }
+    EXPECT_GT(proven, 500);
+    for (ValueRange range : {ValueRange{-11, 0}, ValueRange{-10, 1},
+                             ValueRange{1, 11}, ValueRange{5, -5}}) {
+        SCOPED_TRACE(testing::PrintToString(range));
+        EXPECT_TRUE(holds_no_exercise(range));
+        EXPECT_EQ(collect(plain_search, range, 1).size(), 0u);
+    }
+}
+
+// Exact totals, the ranges that once kept the user waiting among them.
+TEST(RangeTotals, AsKnown)
+{
+    const struct {
+        ValueRange range;
+        std::int64_t total;
+    } cases[] = {
+        {{-6, 6}, 912},
+        {{1, 12}, 36},
+        {{0, 12}, 36},
+        {{2, 13}, 0},
+        {{-12, -1}, 0},
+        {{5, -5}, 0},
+        {{100, 300}, 0},
+        {{1000, 2000}, 0},
+        {{2147483000, 2147483647}, 0},
+        {{-300, -100}, 0},
+        {{-1000, -1}, 0},
+        {{-2147483647 - 1, -1}, 0},
+        {{-2147483647 - 1, 0}, 0},
+        {{-2147483647 - 1, 1}, 0},
+        {{-1000, 1}, 0},
+        {{-100, -1}, 0},
+        {{10, 100}, 0},
+        {{-50, 0}, 0},
+    };
+    auto count_only = [](const Exercise &) { return true; };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.range));
+        std::int64_t total =
+            search_exercises(c.range, accept_action(count_only));
+        EXPECT_EQ(total, c.total);
     }
 }
 
