@@ -2,6 +2,7 @@
 // every candidate, over ranges of growing width, and the formatting of
 // exercise blocks; run it to see the ratios in one run.
 #include "exercise_display.h"
+#include "exercise_search.h"
 #include "reference_search.h"
 #include "wide_range_search.h"
 
