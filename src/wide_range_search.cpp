@@ -95,6 +95,127 @@ Choices narrow(Choices t, std::int64_t base, std::int64_t step,
                         std::min(t.last, floor_div(high, step)));
 }
 
+// An interval of whole numbers; empty when first > last.
+struct Span {
+    std::int64_t first;
+    std::int64_t last;
+};
+
+bool is_empty(const Span &span)
+{
+    return span.first > span.last;
+}
+
+Span intersect(const Span &a, const Span &b)
+{
+    return {std::max(a.first, b.first), std::min(a.last, b.last)};
+}
+
+// The values still possible in `c`, as one interval: where they are
+// tracked one by one, from the lowest to the highest of them.
+Span hull(const Choices &c)
+{
+    if (!tracked(c) || c.bits == 0)
+        return {c.first, c.bits == 0 && tracked(c) ? c.first - 1 : c.last};
+    return {c.first + std::countr_zero(c.bits),
+            c.first + 63 - std::countl_zero(c.bits)};
+}
+
+// The part of 1..limit where `holds` is true, for a `holds` that changes
+// its value at most once along 1..limit.
+template <class F>
+Span where_monotone(std::int64_t limit, F holds)
+{
+    bool at_first = holds(std::int64_t{1});
+    bool at_last = holds(limit);
+    if (at_first == at_last)
+        return at_first ? Span{1, limit} : Span{1, 0};
+    // The boundary lies between low (same as 1) and high (same as limit).
+    std::int64_t low = 1;
+    std::int64_t high = limit;
+    while (high - low > 1) {
+        std::int64_t mid = low + (high - low) / 2;
+        (holds(mid) == at_first ? low : high) = mid;
+    }
+    return at_first ? Span{1, low} : Span{high, limit};
+}
+
+// The magnitudes v = |u| in 1..limit, for u of sign `sign`, for which some
+// x of `xs` may put base + x*u inside the range. Two conditions must hold:
+// the smallest x must not overshoot and the largest must not fall short;
+// each changes at most once as v grows, since t/v moves steadily towards 0.
+// (That some multiple of v also falls between the bounds is not asked:
+// the result may hold a few values too many, never one too few.)
+Span reaching(ValueRange range, Span xs, std::int64_t base, int sign,
+              std::int64_t limit)
+{
+    std::int64_t t1 = range.lower - base;
+    std::int64_t t2 = range.upper - base;
+    if (sign < 0) {
+        std::int64_t low = -t2;
+        t2 = -t1;
+        t1 = low;
+    }
+    Span not_over = where_monotone(
+        limit, [&](std::int64_t v) { return xs.first <= floor_div(t2, v); });
+    Span not_short = where_monotone(
+        limit, [&](std::int64_t v) { return ceil_div(t1, v) <= xs.last; });
+    return intersect(not_over, not_short);
+}
+
+// The directions worth trying for one component, ascending and apart.
+struct Spans {
+    Span items[8]; // the intervals
+    int count;     // how many are used
+};
+
+// The directions u of the component with point `a` for which some k of
+// `ks` (neither 0 nor 1) keeps k*u in range and some s of `ss` (not 0)
+// keeps a + s*u in range. Negative and positive k, s and u are taken
+// apart, since each condition is monotone only on one side of 0.
+void direction_spans(ValueRange range, std::int64_t a, const Choices &ks,
+                     const Choices &ss, Spans &out)
+{
+    const Span k = hull(ks);
+    const Span s = hull(ss);
+    const Span k_parts[2] = {intersect(k, {k.first, -1}),
+                             intersect(k, {2, k.last})};
+    const Span s_parts[2] = {intersect(s, {s.first, -1}),
+                             intersect(s, {1, s.last})};
+    const std::int64_t limit =
+        std::max(-std::int64_t{range.lower}, std::int64_t{range.upper});
+    out.count = 0;
+    if (limit < 1)
+        return;
+    for (int sign : {-1, 1}) {
+        for (const Span &kp : k_parts) {
+            if (is_empty(kp))
+                continue;
+            Span kr = reaching(range, kp, 0, sign, limit);
+            for (const Span &sp : s_parts) {
+                if (is_empty(sp) || is_empty(kr))
+                    continue;
+                Span v = intersect(kr, reaching(range, sp, a, sign, limit));
+                Span u = sign > 0 ? v : Span{-v.last, -v.first};
+                u = intersect(u, {range.lower, range.upper});
+                if (!is_empty(v) && !is_empty(u))
+                    out.items[out.count++] = u;
+            }
+        }
+    }
+    std::sort(out.items, out.items + out.count,
+              [](const Span &x, const Span &y) { return x.first < y.first; });
+    int merged = 0;
+    for (int n = 0; n < out.count; n++) {
+        if (merged > 0 && out.items[n].first <= out.items[merged - 1].last + 1)
+            out.items[merged - 1].last =
+                std::max(out.items[merged - 1].last, out.items[n].last);
+        else
+            out.items[merged++] = out.items[n];
+    }
+    out.count = merged;
+}
+
 struct Walk {
     ValueRange range;
     AcceptAction on_accept;
@@ -206,11 +327,23 @@ bool report(Walk &walk, const Exercise &e)
 }
 
 // Hands every acceptable candidate with the chosen a and u to the action.
+// A k whose w values clash with a chosen value fails whatever s is, so it
+// is passed over before any s is tried. Every other k fails for at most a
+// few values of s each (those that make some b equal to another shown
+// value), so trying the values of s one by one finds an exercise within a
+// few steps unless only a few values of s are left at all.
+bool factor_fits(const Walk &walk, std::int64_t k)
+{
+    const std::int64_t *u = walk.chosen + 3;
+    return k != 0 && k != 1 && is_free(walk, 6, k * u[0]) &&
+           is_free(walk, 6, k * u[1]) && is_free(walk, 6, k * u[2]);
+}
+
 void try_factors(Walk &walk, const Choices &ks, const Choices &ss)
 {
     Exercise e = chosen_candidate(walk);
     for_each_choice(ks, [&](std::int64_t k) {
-        if (k == 0 || k == 1)
+        if (!factor_fits(walk, k))
             return true;
         e.k = static_cast<double>(k);
         for_each_choice(ss, [&](std::int64_t s) {
@@ -278,10 +411,11 @@ bool completes(const Walk &walk, std::int64_t x, const Pair &p)
     return b3 != x && b3 != w3;
 }
 
-// Chooses u3 and hands on every candidate whose k and s are among `pairs`.
-void finish_with_pairs(Walk &walk, const Pairs &pairs)
+// Chooses u3 within `span` and hands on every candidate whose k and s are
+// among `pairs`.
+void finish_in_span(Walk &walk, const Pairs &pairs, const Span &span)
 {
-    for (std::int64_t x = walk.range.lower; x <= walk.range.upper; x++) {
+    for (std::int64_t x = span.first; x <= span.last; x++) {
         if (x == 0 || !is_free(walk, 5, x))
             continue;
         walk.chosen[5] = x;
@@ -297,6 +431,28 @@ void finish_with_pairs(Walk &walk, const Pairs &pairs)
                 return;
         }
     }
+}
+
+// Chooses u3 and hands on every candidate whose k and s are among `pairs`.
+void finish_with_pairs(Walk &walk, const Pairs &pairs)
+{
+    if (pairs.count == 0)
+        return;
+    std::int64_t k_low = pairs.items[0].k;
+    std::int64_t k_high = k_low;
+    std::int64_t s_low = pairs.items[0].s;
+    std::int64_t s_high = s_low;
+    for (int i = 1; i < pairs.count; i++) {
+        k_low = std::min(k_low, pairs.items[i].k);
+        k_high = std::max(k_high, pairs.items[i].k);
+        s_low = std::min(s_low, pairs.items[i].s);
+        s_high = std::max(s_high, pairs.items[i].s);
+    }
+    Spans spans;
+    direction_spans(walk.range, walk.chosen[2], make_choices(k_low, k_high),
+                    make_choices(s_low, s_high), spans);
+    for (int n = 0; n < spans.count && !walk.stopped; n++)
+        finish_in_span(walk, pairs, spans.items[n]);
 }
 
 void choose(Walk &walk, int depth, const Choices &ks, const Choices &ss);
@@ -332,22 +488,39 @@ void descend(Walk &walk, int depth, const Choices &ks, const Choices &ss)
         choose(walk, depth + 1, k_next, s_next);
 }
 
+// Tries `x` as the value at `depth` and goes on below it.
+void try_value(Walk &walk, int depth, std::int64_t x, const Choices &ks,
+               const Choices &ss)
+{
+    if (x == 0 || !is_free(walk, depth, x))
+        return;
+    walk.chosen[depth] = x;
+    std::uint64_t bit =
+        walk.small_range ? std::uint64_t{1} << (x - walk.range.lower) : 0;
+    walk.used |= bit;
+    descend(walk, depth, ks, ss);
+    walk.used &= ~bit;
+}
+
 // Chooses the values of a1 a2 a3 u1 u2 u3 from `depth` on; below each
 // direction value only the k and s that can still give an acceptable
-// candidate are kept.
+// candidate are kept. A direction is taken only from where some k and
+// some s can still reach the range with it, so that the walk steps over
+// the long stretches of a wide range where none can.
 void choose(Walk &walk, int depth, const Choices &ks, const Choices &ss)
 {
-    for (std::int64_t x = walk.range.lower;
-         x <= walk.range.upper && !walk.stopped; x++) {
-        if (x == 0 || !is_free(walk, depth, x))
-            continue;
-        walk.chosen[depth] = x;
-        std::uint64_t bit =
-            walk.small_range ? std::uint64_t{1} << (x - walk.range.lower) : 0;
-        walk.used |= bit;
-        descend(walk, depth, ks, ss);
-        walk.used &= ~bit;
+    if (depth < 3) {
+        for (std::int64_t x = walk.range.lower;
+             x <= walk.range.upper && !walk.stopped; x++)
+            try_value(walk, depth, x, ks, ss);
+        return;
     }
+    Spans spans;
+    direction_spans(walk.range, walk.chosen[depth - 3], ks, ss, spans);
+    for (int n = 0; n < spans.count && !walk.stopped; n++)
+        for (std::int64_t x = spans.items[n].first;
+             x <= spans.items[n].last && !walk.stopped; x++)
+            try_value(walk, depth, x, ks, ss);
 }
 
 } // namespace

@@ -54,7 +54,10 @@ class SameAsPlainWalk : public testing::TestWithParam<ValueRange> {};
 TEST_P(SameAsPlainWalk, EveryExerciseInOrder)
 {
     ValueRange range = GetParam();
-    expect_same(collect(search_exercises, range), collect(plain_search, range));
+    std::vector<Shown> expected = collect(plain_search, range);
+    expect_same(collect(search_exercises, range), expected);
+    // The walk for wide ranges serves narrow ones as well.
+    expect_same(collect(search_wide_range, range), expected);
 }
 
 const ValueRange ranges[] = {
