@@ -141,16 +141,15 @@ Span where_monotone(std::int64_t limit, F holds)
 }
 
 // The magnitudes v = |u| in 1..limit, for u of sign `sign`, for which some
-// x of `xs` may put base + x*u inside the range. Two conditions must hold:
+// x of `xs` may put x*u inside `target`. Two conditions must hold:
 // the smallest x must not overshoot and the largest must not fall short;
 // each changes at most once as v grows, since t/v moves steadily towards 0.
 // (That some multiple of v also falls between the bounds is not asked:
 // the result may hold a few values too many, never one too few.)
-Span reaching(ValueRange range, Span xs, std::int64_t base, int sign,
-              std::int64_t limit)
+Span reaching(Span target, Span xs, int sign, std::int64_t limit)
 {
-    std::int64_t t1 = range.lower - base;
-    std::int64_t t2 = range.upper - base;
+    std::int64_t t1 = target.first;
+    std::int64_t t2 = target.last;
     if (sign < 0) {
         std::int64_t low = -t2;
         t2 = -t1;
@@ -169,13 +168,31 @@ struct Spans {
     int count;     // how many are used
 };
 
-// The directions u of the component with point `a` for which some k of
-// `ks` (neither 0 nor 1) keeps k*u in range and some s of `ss` (not 0)
-// keeps a + s*u in range. Negative and positive k, s and u are taken
+// Sorts `out` and merges intervals that overlap or touch.
+void merge_spans(Spans &out)
+{
+    std::sort(out.items, out.items + out.count,
+              [](const Span &x, const Span &y) { return x.first < y.first; });
+    int merged = 0;
+    for (int n = 0; n < out.count; n++) {
+        if (merged > 0 && out.items[n].first <= out.items[merged - 1].last + 1)
+            out.items[merged - 1].last =
+                std::max(out.items[merged - 1].last, out.items[n].last);
+        else
+            out.items[merged++] = out.items[n];
+    }
+    out.count = merged;
+}
+
+// The directions u for which some k of `ks` (neither 0 nor 1) keeps k*u in
+// range and some s of `ss` (not 0) puts s*u inside `s_target`: for the
+// component with point a, that is the range moved by -a, so that
+// b = a + s*u lies in range. Negative and positive k, s and u are taken
 // apart, since each condition is monotone only on one side of 0.
-void direction_spans(ValueRange range, std::int64_t a, const Choices &ks,
+void direction_spans(ValueRange range, Span s_target, const Choices &ks,
                      const Choices &ss, Spans &out)
 {
+    const Span k_target{range.lower, range.upper};
     const Span k = hull(ks);
     const Span s = hull(ss);
     const Span k_parts[2] = {intersect(k, {k.first, -1}),
@@ -191,11 +208,11 @@ void direction_spans(ValueRange range, std::int64_t a, const Choices &ks,
         for (const Span &kp : k_parts) {
             if (is_empty(kp))
                 continue;
-            Span kr = reaching(range, kp, 0, sign, limit);
+            Span kr = reaching(k_target, kp, sign, limit);
             for (const Span &sp : s_parts) {
                 if (is_empty(sp) || is_empty(kr))
                     continue;
-                Span v = intersect(kr, reaching(range, sp, a, sign, limit));
+                Span v = intersect(kr, reaching(s_target, sp, sign, limit));
                 Span u = sign > 0 ? v : Span{-v.last, -v.first};
                 u = intersect(u, {range.lower, range.upper});
                 if (!is_empty(v) && !is_empty(u))
@@ -203,17 +220,60 @@ void direction_spans(ValueRange range, std::int64_t a, const Choices &ks,
             }
         }
     }
-    std::sort(out.items, out.items + out.count,
-              [](const Span &x, const Span &y) { return x.first < y.first; });
-    int merged = 0;
-    for (int n = 0; n < out.count; n++) {
-        if (merged > 0 && out.items[n].first <= out.items[merged - 1].last + 1)
-            out.items[merged - 1].last =
-                std::max(out.items[merged - 1].last, out.items[n].last);
-        else
-            out.items[merged++] = out.items[n];
+    merge_spans(out);
+}
+
+// The points a for which some direction u (one that some k of `ks` keeps
+// in range) and some s of `ss` put b = a + s*u in range: for each sign of
+// s and each interval of such u, a + s*u in range asks a to lie within
+// the range moved by the smallest and the largest product s*u.
+void point_spans(ValueRange range, const Choices &ks, const Choices &ss,
+                 Spans &out)
+{
+    const Span k = hull(ks);
+    const Span s = hull(ss);
+    const Span k_parts[2] = {intersect(k, {k.first, -1}),
+                             intersect(k, {2, k.last})};
+    const Span s_parts[2] = {intersect(s, {s.first, -1}),
+                             intersect(s, {1, s.last})};
+    const std::int64_t limit =
+        std::max(-std::int64_t{range.lower}, std::int64_t{range.upper});
+    out.count = 0;
+    if (limit < 1)
+        return;
+    Span directions[4];
+    int count = 0;
+    for (int sign : {-1, 1})
+        for (const Span &kp : k_parts) {
+            if (is_empty(kp))
+                continue;
+            Span v = reaching({range.lower, range.upper}, kp, sign, limit);
+            Span u = sign > 0 ? v : Span{-v.last, -v.first};
+            if (!is_empty(v))
+                directions[count++] = u;
+        }
+    for (const Span &sp : s_parts) {
+        if (is_empty(sp))
+            continue;
+        for (int n = 0; n < count; n++) {
+            const Span &u = directions[n];
+            const std::int64_t corners[4] = {
+                sp.first * u.first, sp.first * u.last, sp.last * u.first,
+                sp.last * u.last};
+            Span a{range.lower - *std::max_element(corners, corners + 4),
+                   range.upper - *std::min_element(corners, corners + 4)};
+            a = intersect(a, {range.lower, range.upper});
+            if (!is_empty(a))
+                out.items[out.count++] = a;
+        }
     }
-    out.count = merged;
+    merge_spans(out);
+}
+
+// Where s*u must lie for b = a + s*u to be in range.
+Span moved_range(ValueRange range, std::int64_t a)
+{
+    return {range.lower - a, range.upper - a};
 }
 
 struct Walk {
@@ -449,19 +509,79 @@ void finish_with_pairs(Walk &walk, const Pairs &pairs)
         s_high = std::max(s_high, pairs.items[i].s);
     }
     Spans spans;
-    direction_spans(walk.range, walk.chosen[2], make_choices(k_low, k_high),
-                    make_choices(s_low, s_high), spans);
+    direction_spans(walk.range, moved_range(walk.range, walk.chosen[2]),
+                    make_choices(k_low, k_high), make_choices(s_low, s_high),
+                    spans);
     for (int n = 0; n < spans.count && !walk.stopped; n++)
         finish_in_span(walk, pairs, spans.items[n]);
 }
 
 void choose(Walk &walk, int depth, const Choices &ks, const Choices &ss);
 
+// How many values of `spans` are none of the first `count` chosen values,
+// counted up to `enough`.
+std::int64_t unused_in(const Walk &walk, int count, const Spans &spans,
+                       std::int64_t enough)
+{
+    std::int64_t found = 0;
+    for (int n = 0; n < spans.count && found < enough; n++) {
+        const Span &span = spans.items[n];
+        found += span.last - span.first + 1;
+        for (int i = 0; i < count; i++)
+            if (span.first <= walk.chosen[i] && walk.chosen[i] <= span.last)
+                found--;
+    }
+    return std::min(found, enough);
+}
+
+// With the points a1 to a_(depth+1) chosen, the directions that an
+// exercise with them would show (three different values, none of them a
+// point) must still be there: each chosen component needs one of its own,
+// the chosen ones together one each, and all three together three, where
+// a component still to come may take any direction that some point could.
+bool directions_left(const Walk &walk, int depth, const Choices &ks,
+                     const Choices &ss)
+{
+    const int chosen = depth + 1;
+    Spans all;
+    all.count = 0;
+    auto add = [&all](const Spans &more) {
+        for (int n = 0; n < more.count; n++) {
+            if (all.count == 8)
+                merge_spans(all);
+            if (all.count < 8)
+                all.items[all.count++] = more.items[n];
+        }
+        merge_spans(all);
+    };
+    for (int i = 0; i < chosen; i++) {
+        Spans own;
+        direction_spans(walk.range, moved_range(walk.range, walk.chosen[i]), ks,
+                        ss, own);
+        if (unused_in(walk, chosen, own, 1) == 0)
+            return false;
+        add(own);
+    }
+    if (unused_in(walk, chosen, all, chosen) < chosen)
+        return false;
+    if (chosen == 3)
+        return true;
+    // Any point a of the range puts b = a + s*u in range only if s*u lies
+    // within the range's width either way.
+    const std::int64_t width =
+        std::int64_t{walk.range.upper} - walk.range.lower;
+    Spans any;
+    direction_spans(walk.range, {-width, width}, ks, ss, any);
+    add(any);
+    return unused_in(walk, chosen, all, 3) == 3;
+}
+
 // Goes on below the value just chosen at `depth`.
 void descend(Walk &walk, int depth, const Choices &ks, const Choices &ss)
 {
     if (depth < 3) {
-        choose(walk, depth + 1, ks, ss);
+        if (directions_left(walk, depth, ks, ss))
+            choose(walk, depth + 1, ks, ss);
         return;
     }
     Choices s_next = keep_parameters(walk, depth - 3, ss);
@@ -510,13 +630,17 @@ void try_value(Walk &walk, int depth, std::int64_t x, const Choices &ks,
 void choose(Walk &walk, int depth, const Choices &ks, const Choices &ss)
 {
     if (depth < 3) {
-        for (std::int64_t x = walk.range.lower;
-             x <= walk.range.upper && !walk.stopped; x++)
-            try_value(walk, depth, x, ks, ss);
+        Spans spans;
+        point_spans(walk.range, ks, ss, spans);
+        for (int n = 0; n < spans.count && !walk.stopped; n++)
+            for (std::int64_t x = spans.items[n].first;
+                 x <= spans.items[n].last && !walk.stopped; x++)
+                try_value(walk, depth, x, ks, ss);
         return;
     }
     Spans spans;
-    direction_spans(walk.range, walk.chosen[depth - 3], ks, ss, spans);
+    direction_spans(walk.range, moved_range(walk.range, walk.chosen[depth - 3]),
+                    ks, ss, spans);
     for (int n = 0; n < spans.count && !walk.stopped; n++)
         for (std::int64_t x = spans.items[n].first;
              x <= spans.items[n].last && !walk.stopped; x++)

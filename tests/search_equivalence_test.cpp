@@ -96,9 +96,25 @@ INSTANTIATE_TEST_SUITE_P(Ranges, SameAsPlainWalk, testing::ValuesIn(ranges),
 // and s by division and looks chosen values up one by one.
 TEST(WideRanges, FirstExercisesAsInTheLightlyPrunedWalk)
 {
-    const ValueRange wide[] = {{-8, 8},   {-10, 10}, {1, 24},
-                               {-12, 11}, {-40, 40}, {-100, 100},
-                               {1, 200},  {-5, 200}, {-1000, 1000}};
+    const ValueRange wide[] = {
+        {-8, 8},
+        {-10, 10},
+        {1, 24},
+        {-12, 11},
+        {-40, 40},
+        {-100, 100},
+        {1, 200},
+        {-5, 200},
+        {3, 100},
+        {-1000, 1000},
+        // Where one sign has only a few values: the walk then steps over
+        // long stretches of points and directions.
+        {-80, 2},
+        {-100, 3},
+        {-60, 5},
+        {-2, 300},
+        {-3, 300},
+        {-10, 500}};
     for (ValueRange range : wide) {
         SCOPED_TRACE(testing::PrintToString(range));
         std::vector<Shown> expected =
@@ -185,6 +201,37 @@ TEST(RangeTotals, AsKnown)
         std::int64_t total =
             search_exercises(c.range, accept_action(count_only));
         EXPECT_EQ(total, c.total);
+    }
+}
+
+// The widest ranges are beyond any walk to compare with; their first
+// exercises must still each pass the acceptance test and follow the loop
+// order (a1 a2 a3 u1 u2 u3 k s ascending) strictly.
+TEST(WidestRanges, FirstExercisesAcceptableAndInLoopOrder)
+{
+    const std::int32_t min = -2147483647 - 1;
+    const std::int32_t max = 2147483647;
+    const ValueRange widest[] = {{min, max}, {min, 2},       {min, 10},
+                                 {-3, max},  {-5, max},      {1, max},
+                                 {2, max},   {1000, 1004000}};
+    for (ValueRange range : widest) {
+        SCOPED_TRACE(testing::PrintToString(range));
+        std::vector<Shown> found = collect(search_exercises, range, 300);
+        ASSERT_EQ(found.size(), 300u);
+        for (std::size_t i = 0; i < found.size(); i++) {
+            const Shown &v = found[i];
+            Exercise e{v[0], v[1], v[2], v[3],  v[4],  v[5],  v[6],
+                       v[7], v[8], v[9], v[10], v[11], v[12], v[13]};
+            EXPECT_TRUE(is_acceptable(e, range)) << "exercise " << i;
+            if (i == 0)
+                continue;
+            const Shown &before = found[i - 1];
+            auto order = [](const Shown &x) {
+                return std::array<double, 8>{x[0], x[1], x[2],  x[3],
+                                             x[4], x[5], x[12], x[13]};
+            };
+            EXPECT_LT(order(before), order(v)) << "exercise " << i;
+        }
     }
 }
 
