@@ -18,11 +18,17 @@
 //    impossible, and k >= 2 is outside the range: no exercise.
 // 3. If lower >= 1, every value is positive: k >= max(2, lower) and
 //    s >= lower. The directions u1 u2 u3 are three different values of at
-//    least lower, so one of them, u, is at least lower + 2. Its
-//    w = k*u >= max(2, lower) * (lower + 2) and its b = a + s*u >=
-//    lower + lower * (lower + 2) must both be at most upper.
+//    least lower, so one of them, u, is at least lower + 2, and its
+//    w = k*u >= max(2, lower) * (lower + 2) must be at most upper.
+//    Its b = a + s*u >= a + lower*u must be at most upper as well, where
+//    the six values a1 a2 a3 u1 u2 u3 are all different and at least
+//    lower. Either the largest direction is lower + 2, the directions are
+//    lower, lower + 1 and lower + 2 and its point is at least lower + 3;
+//    or it is at least lower + 3 and its point at least lower. So some b
+//    is at least the smaller of lower + 3 + lower * (lower + 2) and
+//    lower + lower * (lower + 3).
 //
-// The products stay below 2^63: lower + 2 <= 2^31 + 1.
+// The products stay below 2^63: lower + 3 <= 2^31 + 2.
 bool holds_no_exercise(ValueRange range)
 {
     const std::int64_t lower = range.lower;
@@ -35,10 +41,11 @@ bool holds_no_exercise(ValueRange range)
     if (upper <= 1)
         return true;
     if (lower >= 1) {
-        const std::int64_t largest_u = lower + 2;
-        if (std::max<std::int64_t>(2, lower) * largest_u > upper)
+        if (std::max<std::int64_t>(2, lower) * (lower + 2) > upper)
             return true;
-        if (lower + lower * largest_u > upper)
+        const std::int64_t smallest_b = std::min(
+            lower + 3 + lower * (lower + 2), lower + lower * (lower + 3));
+        if (smallest_b > upper)
             return true;
     }
     return false;
