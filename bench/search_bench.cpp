@@ -1,6 +1,7 @@
 // The search alone, as the program runs it and as the plain walk over
-// every candidate, over ranges of growing width, and the formatting of
-// exercise blocks; run it to see the ratios in one run.
+// every candidate, over ranges of growing width; the time to the first
+// exercise on ranges of every kind; and the formatting of exercise blocks.
+// Run it to see the ratios in one run.
 #include "exercise_display.h"
 #include "exercise_search.h"
 #include "reference_search.h"
@@ -9,6 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -63,6 +66,63 @@ void plain_walk(benchmark::State &state)
     run_search<plain_search>(state);
 }
 
+// Ranges of every kind, for the time to the first exercise (or to the
+// total, where there is none) and the longest wait between the first few
+// hundred exercises.
+const ValueRange kinds_of_range[] = {
+    {100, 300},                    // no exercise: too few products in range
+    {2147483000, 2147483647},      // the same at the top of the 32-bit span
+    {-2147483647 - 1, 1},          // no exercise: one positive value only
+    {-1000, -1},                   // no exercise: no positive value
+    {32, 1120},                    // no exercise, at the edge of the argument
+    {-2147483647 - 1, 2},          // two positive values: k = 2 only
+    {-5, 2147483647},              // five negative values
+    {1000, 1004000},               // rare: positive, just wide enough
+    {100, 10503},                  // the same, further from the edge
+    {-2147483647 - 1, 2147483647}, // the widest range
+};
+
+struct FirstMeter {
+    std::chrono::steady_clock::time_point start;
+    std::chrono::steady_clock::time_point last;
+    double first_ms = -1;
+    double longest_ms = 0;
+    int count = 0;
+    bool operator()(const Exercise &exercise)
+    {
+        benchmark::DoNotOptimize(exercise);
+        auto now = std::chrono::steady_clock::now();
+        double gap =
+            std::chrono::duration<double, std::milli>(now - last).count();
+        if (count == 0)
+            first_ms = gap;
+        else if (gap > longest_ms)
+            longest_ms = gap;
+        last = now;
+        return ++count < 300;
+    }
+};
+
+void first_exercises(benchmark::State &state)
+{
+    ValueRange range = kinds_of_range[state.range(0)];
+    FirstMeter meter;
+    for (auto _ : state) {
+        meter = FirstMeter{};
+        meter.start = meter.last = std::chrono::steady_clock::now();
+        search_exercises(range, accept_action(meter));
+    }
+    state.SetLabel(std::to_string(range.lower) + ".." +
+                   std::to_string(range.upper));
+    state.counters["exercises"] = meter.count;
+    state.counters["first_or_total_ms"] =
+        meter.count > 0 ? meter.first_ms
+                        : std::chrono::duration<double, std::milli>(
+                              std::chrono::steady_clock::now() - meter.start)
+                              .count();
+    state.counters["longest_gap_ms"] = meter.longest_ms;
+}
+
 void format_block(benchmark::State &state)
 {
     Exercise e{-6, -5, 5, -3, -2, 2, 3, 1, -1, 6, 4, -4, -2, -3};
@@ -81,5 +141,8 @@ BENCHMARK(search)->Arg(6)->Arg(8)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(wide_range_walk)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(plain_walk)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(format_block);
+BENCHMARK(first_exercises)
+    ->DenseRange(0, std::size(kinds_of_range) - 1)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
