@@ -2,41 +2,75 @@
 #include "exercise_display.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
-// Every shown number is a whole number inside a 32-bit range, so the
-// conversion is exact and prints what "%.0f" would.
-void append_value(Message &block, double value)
+// The longest block: eleven lines around twelve numbers of at most eleven
+// characters each ("-2147483648").
+constexpr std::size_t longest_block =
+    37 + 5 + 6 * (4 + 11 + 5 + 11 + 1) + 5 + 15 + 52;
+static_assert(longest_block <= message_capacity);
+
+// Copies the text of a string literal to `p`; returns the end.
+template <std::size_t N>
+char *put(char *p, const char (&text)[N])
 {
-    append_number(block, static_cast<std::int64_t>(value));
+    std::memcpy(p, text, N - 1);
+    return p + (N - 1);
 }
 
-void append_row(Message &block, std::string_view label, double point,
-                std::string_view parameter, double direction)
+// Writes a shown value, a whole number inside a 32-bit range, as "%.0f"
+// would: a minus sign if negative, then the digits; returns the end.
+char *put_value(char *p, double value)
 {
-    append_text(block, label);
-    append_value(block, point);
-    append_text(block, parameter);
-    append_value(block, direction);
-    append_text(block, "\n");
+    auto number = static_cast<std::int64_t>(value);
+    std::uint64_t magnitude = number < 0
+                                  ? 0 - static_cast<std::uint64_t>(number)
+                                  : static_cast<std::uint64_t>(number);
+    if (number < 0)
+        *p++ = '-';
+    char digits[20];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    while (count > 0)
+        *p++ = digits[--count];
+    return p;
+}
+
+template <std::size_t N, std::size_t M>
+char *put_row(char *p, const char (&label)[N], double point,
+              const char (&parameter)[M], double direction)
+{
+    p = put(p, label);
+    p = put_value(p, point);
+    p = put(p, parameter);
+    p = put_value(p, direction);
+    *p++ = '\n';
+    return p;
 }
 
 } // namespace
 
 void format_exercise(Message &block, const Exercise &e)
 {
-    block.length = 0;
-    append_text(block, "Die 2 Geraden mit der Parameterform:\n(g):\n");
-    append_row(block, "x1= ", e.a1, " + r*", e.u1);
-    append_row(block, "x2= ", e.a2, " + r*", e.u2);
-    append_row(block, "x3= ", e.a3, " + r*", e.u3);
-    append_text(block, "(h):\n");
-    append_row(block, "x1= ", e.b1, " + t*", e.w1);
-    append_row(block, "x2= ", e.b2, " + t*", e.w2);
-    append_row(block, "x3= ", e.b3, " + t*", e.w3);
-    append_text(block, "sind identisch \n"
-                       "Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n");
+    // Formatting runs once for every exercise shown, so it writes straight
+    // into the block; the longest block fits, as checked above.
+    char *p = block.text;
+    p = put(p, "Die 2 Geraden mit der Parameterform:\n(g):\n");
+    p = put_row(p, "x1= ", e.a1, " + r*", e.u1);
+    p = put_row(p, "x2= ", e.a2, " + r*", e.u2);
+    p = put_row(p, "x3= ", e.a3, " + r*", e.u3);
+    p = put(p, "(h):\n");
+    p = put_row(p, "x1= ", e.b1, " + t*", e.w1);
+    p = put_row(p, "x2= ", e.b2, " + t*", e.w2);
+    p = put_row(p, "x3= ", e.b3, " + t*", e.w3);
+    p = put(p, "sind identisch \n"
+               "Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n");
+    block.length = static_cast<std::size_t>(p - block.text);
 }
 
 bool show_exercise(Console &console, const Exercise &exercise)
