@@ -30,6 +30,16 @@ char *put_value(char *p, double value)
                                   : static_cast<std::uint64_t>(number);
     if (number < 0)
         *p++ = '-';
+    // Most shown values have one or two digits.
+    if (magnitude < 10) {
+        *p++ = static_cast<char>('0' + magnitude);
+        return p;
+    }
+    if (magnitude < 100) {
+        *p++ = static_cast<char>('0' + magnitude / 10);
+        *p++ = static_cast<char>('0' + magnitude % 10);
+        return p;
+    }
     char digits[20];
     int count = 0;
     do {

@@ -175,4 +175,34 @@ TEST(IsAcceptable, OppositeDirectionAndBoundsThemselves)
         is_acceptable(make_exercise({6, 5, -5, 3, 2, -2, -2, -3}), {-5, 6}));
 }
 
+// Repeated values are found alike in ranges of any width and wherever the
+// values lie: the same exercise, moved by an offset, in a range just wide
+// enough and in a wide one, with and without a repetition, and with a
+// point outside a narrow range (which only a caller's loop can give).
+TEST(IsAcceptable, RepetitionsInNarrowAndWideRanges)
+{
+    const Exercise base = make_exercise({-6, -5, 5, -3, -2, 2, -2, -3});
+    const struct {
+        const char *what;
+        ValueRange range;
+        double Exercise::*field;
+        double value;
+        bool accepted;
+    } cases[] = {
+        {"narrow, all different", {-6, 6}, &Exercise::k, -2, true},
+        {"narrow, w3 repeats a1", {-6, 6}, &Exercise::w3, -6, false},
+        {"63 values, all different", {-6, 56}, &Exercise::k, -2, true},
+        {"63 values, b2 repeats b1", {-6, 56}, &Exercise::b2, 3, false},
+        {"64 values, b2 repeats b1", {-6, 57}, &Exercise::b2, 3, false},
+        {"wide, all different", {-1000, 1000}, &Exercise::k, -2, true},
+        {"wide, u3 repeats b3", {-1000, 1000}, &Exercise::u3, -1, false},
+        {"point below a narrow range", {-5, 6}, &Exercise::k, -2, true},
+    };
+    for (const auto &c : cases) {
+        Exercise e = base;
+        e.*c.field = c.value;
+        EXPECT_EQ(is_acceptable(e, c.range), c.accepted) << c.what;
+    }
+}
+
 } // namespace
