@@ -184,6 +184,23 @@ void merge_spans(Spans &out)
     out.count = merged;
 }
 
+// The values of k and of s still possible, each taken apart by sign
+// (k neither 0 nor 1, s not 0), and the largest magnitude in the range.
+struct SignedParts {
+    Span k[2];          // negative k, then k of at least 2
+    Span s[2];          // negative s, then positive s
+    std::int64_t limit; // largest |value| of the range
+};
+
+SignedParts signed_parts(ValueRange range, const Choices &ks, const Choices &ss)
+{
+    const Span k = hull(ks);
+    const Span s = hull(ss);
+    return {{intersect(k, {k.first, -1}), intersect(k, {2, k.last})},
+            {intersect(s, {s.first, -1}), intersect(s, {1, s.last})},
+            std::max(-std::int64_t{range.lower}, std::int64_t{range.upper})};
+}
+
 // The directions u for which some k of `ks` (neither 0 nor 1) keeps k*u in
 // range and some s of `ss` (not 0) puts s*u inside `s_target`: for the
 // component with point a, that is the range moved by -a, so that
@@ -193,23 +210,17 @@ void direction_spans(ValueRange range, Span s_target, const Choices &ks,
                      const Choices &ss, Spans &out)
 {
     const Span k_target{range.lower, range.upper};
-    const Span k = hull(ks);
-    const Span s = hull(ss);
-    const Span k_parts[2] = {intersect(k, {k.first, -1}),
-                             intersect(k, {2, k.last})};
-    const Span s_parts[2] = {intersect(s, {s.first, -1}),
-                             intersect(s, {1, s.last})};
-    const std::int64_t limit =
-        std::max(-std::int64_t{range.lower}, std::int64_t{range.upper});
+    const SignedParts parts = signed_parts(range, ks, ss);
+    const std::int64_t limit = parts.limit;
     out.count = 0;
     if (limit < 1)
         return;
     for (int sign : {-1, 1}) {
-        for (const Span &kp : k_parts) {
+        for (const Span &kp : parts.k) {
             if (is_empty(kp))
                 continue;
             Span kr = reaching(k_target, kp, sign, limit);
-            for (const Span &sp : s_parts) {
+            for (const Span &sp : parts.s) {
                 if (is_empty(sp) || is_empty(kr))
                     continue;
                 Span v = intersect(kr, reaching(s_target, sp, sign, limit));
@@ -230,21 +241,15 @@ void direction_spans(ValueRange range, Span s_target, const Choices &ks,
 void point_spans(ValueRange range, const Choices &ks, const Choices &ss,
                  Spans &out)
 {
-    const Span k = hull(ks);
-    const Span s = hull(ss);
-    const Span k_parts[2] = {intersect(k, {k.first, -1}),
-                             intersect(k, {2, k.last})};
-    const Span s_parts[2] = {intersect(s, {s.first, -1}),
-                             intersect(s, {1, s.last})};
-    const std::int64_t limit =
-        std::max(-std::int64_t{range.lower}, std::int64_t{range.upper});
+    const SignedParts parts = signed_parts(range, ks, ss);
+    const std::int64_t limit = parts.limit;
     out.count = 0;
     if (limit < 1)
         return;
     Span directions[4];
     int count = 0;
     for (int sign : {-1, 1})
-        for (const Span &kp : k_parts) {
+        for (const Span &kp : parts.k) {
             if (is_empty(kp))
                 continue;
             Span v = reaching({range.lower, range.upper}, kp, sign, limit);
@@ -252,7 +257,7 @@ void point_spans(ValueRange range, const Choices &ks, const Choices &ss,
             if (!is_empty(v))
                 directions[count++] = u;
         }
-    for (const Span &sp : s_parts) {
+    for (const Span &sp : parts.s) {
         if (is_empty(sp))
             continue;
         for (int n = 0; n < count; n++) {
