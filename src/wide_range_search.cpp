@@ -391,12 +391,8 @@ bool report(Walk &walk, const Exercise &e)
     return !walk.stopped;
 }
 
-// Hands every acceptable candidate with the chosen a and u to the action.
-// A k whose w values clash with a chosen value fails whatever s is, so it
-// is passed over before any s is tried. Every other k fails for at most a
-// few values of s each (those that make some b equal to another shown
-// value), so trying the values of s one by one finds an exercise within a
-// few steps unless only a few values of s are left at all.
+// True when k is neither 0 nor 1 and its w values are in range and clash
+// with none of the chosen values: otherwise it fails whatever s is.
 bool factor_fits(const Walk &walk, std::int64_t k)
 {
     const std::int64_t *u = walk.chosen + 3;
@@ -404,6 +400,11 @@ bool factor_fits(const Walk &walk, std::int64_t k)
            is_free(walk, 6, k * u[1]) && is_free(walk, 6, k * u[2]);
 }
 
+// Hands every acceptable candidate with the chosen a and u to the action.
+// A k that cannot fit is passed over before any s is tried. Every other k
+// fails for at most a few values of s each (those that make some b equal
+// to another shown value), so trying the values of s one by one finds an
+// exercise within a few steps unless only a few values of s are left.
 void try_factors(Walk &walk, const Choices &ks, const Choices &ss)
 {
     Exercise e = chosen_candidate(walk);
@@ -629,23 +630,18 @@ void try_value(Walk &walk, int depth, std::int64_t x, const Choices &ks,
 
 // Chooses the values of a1 a2 a3 u1 u2 u3 from `depth` on; below each
 // direction value only the k and s that can still give an acceptable
-// candidate are kept. A direction is taken only from where some k and
-// some s can still reach the range with it, so that the walk steps over
-// the long stretches of a wide range where none can.
+// candidate are kept. A point or a direction is taken only from where
+// some k and some s can still reach the range with it, so that the walk
+// steps over the long stretches of a wide range where none can.
 void choose(Walk &walk, int depth, const Choices &ks, const Choices &ss)
 {
-    if (depth < 3) {
-        Spans spans;
-        point_spans(walk.range, ks, ss, spans);
-        for (int n = 0; n < spans.count && !walk.stopped; n++)
-            for (std::int64_t x = spans.items[n].first;
-                 x <= spans.items[n].last && !walk.stopped; x++)
-                try_value(walk, depth, x, ks, ss);
-        return;
-    }
     Spans spans;
-    direction_spans(walk.range, moved_range(walk.range, walk.chosen[depth - 3]),
-                    ks, ss, spans);
+    if (depth < 3)
+        point_spans(walk.range, ks, ss, spans);
+    else
+        direction_spans(walk.range,
+                        moved_range(walk.range, walk.chosen[depth - 3]), ks, ss,
+                        spans);
     for (int n = 0; n < spans.count && !walk.stopped; n++)
         for (std::int64_t x = spans.items[n].first;
              x <= spans.items[n].last && !walk.stopped; x++)
