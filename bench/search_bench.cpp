@@ -1,11 +1,14 @@
 // The search alone, as the program runs it and as the plain walk over
 // every candidate, over ranges of growing width; the time to the first
-// exercise on ranges of every kind; and the formatting of exercise blocks.
+// exercise on ranges of every kind; the formatting of exercise blocks; and
+// a worksheet counted and drawn.
 // Run it to see the ratios in one run.
 #include "exercise_display.h"
+#include "exercise_numbers.h"
 #include "exercise_search.h"
 #include "reference_search.h"
 #include "wide_range_search.h"
+#include "worksheet.h"
 
 #include <benchmark/benchmark.h>
 
@@ -137,6 +140,21 @@ void format_block(benchmark::State &state)
 
 } // namespace
 
+// A worksheet from nothing: the range counted, then a sheet of 6 exercises
+// for each of two groups drawn.
+void count_and_draw_sheet(benchmark::State &state)
+{
+    ValueRange range{static_cast<std::int32_t>(-state.range(0)),
+                     static_cast<std::int32_t>(state.range(0))};
+    std::int64_t number = 0;
+    for (auto _ : state) {
+        ExerciseTotal total = count_exercises(range, 3000000, no_progress());
+        Sheet sheet = draw_sheet({range, total.count, 6, 2, ++number});
+        benchmark::DoNotOptimize(sheet);
+    }
+}
+
+BENCHMARK(count_and_draw_sheet)->Arg(6)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(search)->Arg(6)->Arg(8)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(wide_range_walk)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(plain_walk)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(1);

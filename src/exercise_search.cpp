@@ -29,26 +29,31 @@
 //    lower + lower * (lower + 3).
 //
 // The products stay below 2^63: lower + 3 <= 2^31 + 2.
-bool holds_no_exercise(ValueRange range)
+EmptyReason why_no_exercise(ValueRange range)
 {
     const std::int64_t lower = range.lower;
     const std::int64_t upper = range.upper;
     if (lower > upper)
-        return true;
+        return EmptyReason::empty_range;
     const std::int64_t zero = lower <= 0 && 0 <= upper ? 1 : 0;
     if (upper - lower + 1 - zero < 12)
-        return true;
+        return EmptyReason::too_few_values;
     if (upper <= 1)
-        return true;
+        return EmptyReason::no_factor;
     if (lower >= 1) {
         if (std::max<std::int64_t>(2, lower) * (lower + 2) > upper)
-            return true;
+            return EmptyReason::values_too_large;
         const std::int64_t smallest_b = std::min(
             lower + 3 + lower * (lower + 2), lower + lower * (lower + 3));
         if (smallest_b > upper)
-            return true;
+            return EmptyReason::values_too_large;
     }
-    return false;
+    return EmptyReason::none;
+}
+
+bool holds_no_exercise(ValueRange range)
+{
+    return why_no_exercise(range) != EmptyReason::none;
 }
 
 std::int64_t search_exercises(ValueRange range, AcceptAction on_accept)

@@ -5,8 +5,20 @@
 
 #include "exercise_model.h"
 
-// True when `range` holds no exercise by an argument that covers every
-// candidate at once, so that no walk is needed to say so.
+// Why a range holds no exercise, where an argument that covers every
+// candidate at once shows it, so that no walk is needed to say so.
+enum class EmptyReason {
+    none,             // no such argument: only a walk can tell
+    empty_range,      // lower is greater than upper
+    too_few_values,   // fewer than twelve nonzero values
+    no_factor,        // at most one positive value, so no k fits
+    values_too_large, // all positive, too large for a direction and k*u
+};
+
+// The argument that shows `range` to hold no exercise, or none.
+EmptyReason why_no_exercise(ValueRange range);
+
+// True when `range` holds no exercise by the argument of why_no_exercise.
 bool holds_no_exercise(ValueRange range);
 
 // Finds every acceptable exercise in order, handing each to `on_accept` the

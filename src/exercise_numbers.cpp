@@ -1,0 +1,47 @@
+// Numbers and totals, both by running the search and stopping it as soon
+// as the answer is known.
+#include "exercise_numbers.h"
+
+#include "exercise_search.h"
+
+std::optional<Exercise> exercise_at(ValueRange range, std::int64_t number)
+{
+    std::optional<Exercise> found;
+    if (number < 1)
+        return found;
+    std::int64_t seen = 0;
+    auto take = [&](const Exercise &exercise) {
+        if (++seen < number)
+            return true;
+        found = exercise;
+        return false;
+    };
+    search_exercises(range, accept_action(take));
+    return found;
+}
+
+ProgressAction no_progress()
+{
+    return {[](void *, std::int64_t) { return true; }, nullptr};
+}
+
+ExerciseTotal count_exercises(ValueRange range, std::int64_t limit,
+                              ProgressAction progress)
+{
+    ExerciseTotal total{0, CountState::exact};
+    auto count = [&](const Exercise &) {
+        total.count++;
+        if (total.count > limit) {
+            total.state = CountState::limit_reached;
+            return false;
+        }
+        if (total.count % progress_interval == 0 &&
+            !progress.call(progress.context, total.count)) {
+            total.state = CountState::stopped;
+            return false;
+        }
+        return true;
+    };
+    search_exercises(range, accept_action(count));
+    return total;
+}

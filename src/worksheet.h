@@ -1,0 +1,64 @@
+// Worksheets: a few exercises of a range for one or two groups, drawn from
+// all exercises of the range by a sheet number, so that the same settings
+// give the same sheet everywhere. No two exercises of a sheet are the same
+// exercise with its rows (x1, x2, x3) in another order. Pure: no I/O.
+#pragma once
+
+#include "exercise_model.h"
+
+#include <vector>
+
+// Sheet numbers that draw sheets.
+constexpr std::int64_t first_sheet_number = 1;
+constexpr std::int64_t last_sheet_number = 999999;
+// The most exercises a group can have.
+constexpr int most_per_group = 30;
+// The most groups a sheet can have.
+constexpr int most_groups = 2;
+// The orders of the three rows of an exercise; all six give exercises.
+constexpr int row_orders = 6;
+
+// What makes a sheet.
+struct SheetSettings {
+    ValueRange range;          // every shown number lies in it
+    std::int64_t total;        // the range's exact number of exercises
+    int per_group;             // exercises per group, 1 to most_per_group
+    int groups;                // 1 or 2 (Gruppe A, Gruppe B)
+    std::int64_t sheet_number; // first_sheet_number to last_sheet_number
+};
+
+// One exercise of a sheet with its number in the range.
+struct NumberedExercise {
+    std::int64_t number; // place in the order of the search, from 1
+    Exercise exercise;   // the exercise itself
+};
+
+// Whether a sheet could be drawn.
+enum class SheetProblem {
+    none,              // the sheet is drawn
+    bad_settings,      // a setting is outside its bounds, or the total
+                       // is not the range's
+    too_few_exercises, // fewer essentially different exercises than asked
+};
+
+// A drawn sheet: per group, its exercises in ascending order of number.
+struct Sheet {
+    SheetProblem problem;                              // none when drawn
+    std::vector<std::vector<NumberedExercise>> groups; // group A, then B
+};
+
+// The exercise with its rows in order `order`, which names the rows of
+// `exercise` that become rows 1, 2, 3: 0 is 1 2 3, 1 is 1 3 2, 2 is 2 1 3,
+// 3 is 2 3 1, 4 is 3 1 2 and 5 is 3 2 1.
+Exercise reorder_rows(const Exercise &exercise, int order);
+
+// Essentially different exercises among `total`: each comes in all six
+// orders of its rows.
+std::int64_t distinct_exercises(std::int64_t total);
+
+// The most exercises per group that `groups` groups of a sheet can have in
+// a range of `total` exercises, at most most_per_group.
+int largest_per_group(std::int64_t total, int groups);
+
+// Draws the sheet of `settings`.
+Sheet draw_sheet(const SheetSettings &settings);
