@@ -29,7 +29,7 @@ std::vector<std::uint64_t> SheetRandom::distinct_below(std::uint64_t n,
                                                        std::uint64_t m)
 {
     std::vector<std::uint64_t> taken;
-    taken.reserve(m);
+    taken.reserve(static_cast<std::size_t>(m));
     for (std::uint64_t j = n - m; j < n; j++) {
         std::uint64_t t = below(j + 1);
         bool seen = std::find(taken.begin(), taken.end(), t) != taken.end();
@@ -41,5 +41,5 @@ std::vector<std::uint64_t> SheetRandom::distinct_below(std::uint64_t n,
 void SheetRandom::shuffle(std::vector<std::uint64_t> &list)
 {
     for (std::size_t i = list.size(); i-- > 1;)
-        std::swap(list[i], list[below(i + 1)]);
+        std::swap(list[i], list[static_cast<std::size_t>(below(i + 1))]);
 }

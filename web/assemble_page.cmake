@@ -1,14 +1,23 @@
-# Puts the compiled program into the page, giving one HTML file that needs
-# nothing else: cmake -DPAGE=page.html -DPROGRAM=program.js
-# -DOUTPUT=out.html -P assemble_page.cmake
+# Puts the page's parts into its markup, giving one HTML file that needs
+# nothing else: cmake -DPAGE=page.html "-DPARTS=NAME=file;..."
+# -DOUTPUT=out.html -P assemble_page.cmake replaces each @NAME@ of the
+# markup by the contents of its file.
 cmake_minimum_required(VERSION 3.25)
 file(READ "${PAGE}" page)
-file(READ "${PROGRAM}" program)
-# The program sits in a script element, which would end at "</script".
-string(REPLACE "</script" "<\\/script" program "${program}")
-string(FIND "${page}" "@PROGRAM@" at)
-if(at LESS 0)
-  message(FATAL_ERROR "${PAGE} has no place for the program")
-endif()
-string(REPLACE "@PROGRAM@" "${program}" page "${page}")
+foreach(part IN LISTS PARTS)
+  string(FIND "${part}" "=" at)
+  string(SUBSTRING "${part}" 0 ${at} name)
+  math(EXPR at "${at} + 1")
+  string(SUBSTRING "${part}" ${at} -1 path)
+  file(READ "${path}" text)
+  # Every part sits in a script or style element, which would end at
+  # "</script" or "</style".
+  string(REPLACE "</script" "<\\/script" text "${text}")
+  string(REPLACE "</style" "<\\/style" text "${text}")
+  string(FIND "${page}" "@${name}@" place)
+  if(place LESS 0)
+    message(FATAL_ERROR "${PAGE} has no place for ${name}")
+  endif()
+  string(REPLACE "@${name}@" "${text}" page "${page}")
+endforeach()
 file(WRITE "${OUTPUT}" "${page}")

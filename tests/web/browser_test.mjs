@@ -1,21 +1,26 @@
-// The web version in a real browser: Debian's Chromium, headless, driven by
-// playwright-core. Opens the one HTML file from disk and from a static
-// server on 127.0.0.1, answers the dialogue, runs the default range to its
-// end by ENTER, restarts, checks the print view and that no request leaves
-// the file, and reports the load and ENTER times it measured, also into
-// browser_test_report.txt beside the page.
-//   node browser_test.mjs BUILD-WEB-DIR TRANSCRIPT
-import {chromium} from 'playwright-core';
-import {readFileSync, writeFileSync} from 'node:fs';
+// The web page in real browsers, through the thin layer of driver.mjs: the
+// program view (the dialogue, the whole default range by ENTER, restart,
+// print view, from disk and from a server on 127.0.0.1) and the worksheet
+// view (sheets from their fragment held against the native core, the
+// printed A4 pages, ranges without a sheet). Reports per engine, writes
+// the measured times to browser_test_report.txt beside the page, and ends
+// with one "N passed, N failed" line.
+//   node browser_test.mjs BUILD-WEB-DIR TRANSCRIPT SHEET-DUMP
+import {engineNames, launch} from './driver.mjs';
+import {execFileSync} from 'node:child_process';
+import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import http from 'node:http';
+import os from 'node:os';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 
-const [buildDir, transcriptPath] = process.argv.slice(2);
+const [buildDir, transcriptPath, sheetDump] = process.argv.slice(2);
 const pagePath = path.resolve(buildDir, 'geraden-aufgaben.html');
+const pageUrl = pathToFileURL(pagePath).href;
 const transcript = readFileSync(transcriptPath, 'latin1');
 const pausePrompt = 'Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n';
 const question = 'Wollen Sie die Grenzen aendern (j/n)?\n';
+const scratch = mkdtempSync(path.join(os.tmpdir(), 'geraden-browser-'));
 
 let passed = 0;
 let failed = 0;
@@ -26,214 +31,498 @@ function check(holds, what) {
     throw new Error(what);
 }
 
-async function test(name, body) {
-  const started = Date.now();
-  try {
-    await body();
-    passed++;
-    console.log(`ok   ${name} (${Date.now() - started} ms)`);
-  } catch (error) {
-    failed++;
-    console.log(`FAIL ${name}: ${error.message}`);
-  }
-}
-
-// Runs in the page before its own script: notes when the banner appears
-// and how long each ENTER takes until the next pause prompt is on screen.
-function measure() {
-  window.measured = {banner: null, enter: []};
-  let pressed = null;
-  document.addEventListener('keydown', (event) => {
-    if (event.key === 'Enter')
-      pressed = performance.now();
-  }, true);
-  document.addEventListener('DOMContentLoaded', () => {
-    const out = document.getElementById('ausgabe');
-    new MutationObserver(() => {
-      const text = out.textContent;
-      if (window.measured.banner === null &&
-          text.includes('Wollen Sie die Grenzen aendern'))
-        window.measured.banner = performance.now();
-      if (pressed !== null &&
-          text.endsWith('Bitte Taste druecken\n\n')) {
-        window.measured.enter.push(performance.now() - pressed);
-        pressed = null;
-      }
-    }).observe(out, {childList: true, characterData: true, subtree: true});
-  });
-}
-
-const output = (page) => page.locator('#ausgabe').textContent();
-
-async function waitForText(page, text, count = 1) {
-  await page.waitForFunction(([t, n]) => {
-    const all = document.getElementById('ausgabe').textContent;
-    return all.split(t).length - 1 >= n;
-  }, [text, count], {timeout: 30000});
-}
-
-async function type(page, line) {
-  await page.fill('#eingabe', line);
-  await page.press('#eingabe', 'Enter');
-}
-
-// Opens `url` in a fresh page that records every request it makes.
-async function open(browser, url) {
-  const page = await browser.newPage();
-  await page.addInitScript(measure);
-  const requests = [];
-  page.on('request', (request) => requests.push(request.url()));
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(url);
-  await waitForText(page, question);
-  return {page, requests, errors};
-}
-
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-const asRoot = process.getuid && process.getuid() === 0;
-const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  args: [
-    ...(asRoot ? ['--no-sandbox'] : []), '--disable-gpu', '--disable-quic',
-    '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync',
-  ],
-});
+// --- The program view ---
 
-const fileUrl = pathToFileURL(pagePath).href;
+const screen = (page) =>
+  page.evaluate(() => document.getElementById('output').textContent);
 
-await test('from disk: 1..12, first and second exercise, ENTER button', async () => {
-  const {page, requests, errors} = await open(browser, fileUrl);
-  report.push(`load to banner from file://: ${
-    (await page.evaluate(() => window.measured.banner)).toFixed(0)} ms`);
-  await type(page, 'j');
-  await waitForText(page, 'untere Grenze eingeben\n');
-  await type(page, '1');
-  await waitForText(page, 'obere Grenze eingeben\n');
-  await type(page, '12');
-  await waitForText(page, pausePrompt);
-  let text = await output(page);
-  check(text.includes(question + 'j\nuntere Grenze eingeben\n1\n' +
-                      'obere Grenze eingeben\n12\nBitte warten ........\n\n' +
-                      'Die 2 Geraden mit der Parameterform:\n(g):\n' +
-                      'x1= 1 + r*6\nx2= 3 + r*5\nx3= 9 + r*2\n(h):\n' +
-                      'x1= 7 + t*12\nx2= 8 + t*10\nx3= 11 + t*4\n'),
-        'the first exercise of 1..12 with the echoed answers');
-  await type(page, '');
-  await waitForText(page, pausePrompt, 2);
-  text = await output(page);
-  check(text.endsWith('x1= 7 + t*12\nx2= 11 + t*4\nx3= 8 + t*10\n' +
-                      'sind identisch \n' + pausePrompt),
-        'ENTER brings the second exercise');
-  await page.click('#enter');
-  await waitForText(page, pausePrompt, 3);
-  text = await output(page);
-  check(text.endsWith('x1= 8 + t*10\nx2= 7 + t*12\nx3= 11 + t*4\n' +
-                      'sind identisch \n' + pausePrompt),
-        'the ENTER button brings the third exercise');
-  check(requests.every((url) => url.startsWith('file:') ||
-                                url.startsWith('blob:') ||
-                                url.startsWith('data:')),
-        `requests left the file: ${requests.join(' ')}`);
-  check(errors.length === 0, `errors in the page: ${errors.join('; ')}`);
-  await page.screenshot({path: path.join(buildDir, 'geraden-aufgaben.png')});
-  await page.close();
-});
+function waitForText(page, text, count = 1) {
+  return page.waitFor(`${count} times ${JSON.stringify(text)}`, (t, n) => {
+    const all = document.getElementById('output').textContent;
+    return all.split(t).length - 1 >= n;
+  }, [text, count]);
+}
 
-await test('from disk: the whole default range by ENTER, then the end', async () => {
-  const {page} = await open(browser, fileUrl);
-  await type(page, '');
-  for (let shown = 1; shown <= 912; shown++) {
-    await waitForText(page, pausePrompt, shown);
-    await page.press('#eingabe', 'Enter');
-  }
-  await waitForText(page, 'Bitte Programm beenden mit ENTER\n');
-  await page.press('#eingabe', 'Enter');
-  await page.waitForFunction(() => document.getElementById('zustand')
-    .textContent.includes('beendet'), null, {timeout: 10000});
-  // What a terminal would show: the program's output with every typed
-  // line, all of them empty here, echoed after the prompt it answers.
-  const expected = transcript.replace(question, question + '\n')
-    .split(pausePrompt).join(pausePrompt + '\n') + '\n';
-  const text = await output(page);
-  check(text === expected, `the screen differs from the transcript ` +
-        `(${text.length} and ${expected.length} characters)`);
-  const times = await page.evaluate(() => window.measured.enter);
-  report.push(`ENTER to next exercise on -6..6 (${times.length} times): ` +
-              `median ${median(times).toFixed(1)} ms, ` +
-              `slowest ${Math.max(...times).toFixed(1)} ms`);
-  await page.click('#neustart');
+async function openProgram(browser, url) {
+  const page = await browser.open(url);
   await waitForText(page, question);
-  const restarted = await output(page);
-  check(restarted.startsWith('Dies ist ein A U F G A B E N') &&
-        !restarted.includes('Es gibt'), 'restart shows the banner afresh');
-  await page.close();
-});
+  return page;
+}
 
-await test('restart during a run, print view', async () => {
-  const {page} = await open(browser, fileUrl);
-  await type(page, 'j');
-  await type(page, '-50 50');
-  await waitForText(page, pausePrompt);
-  await page.click('#neustart');
-  await waitForText(page, question);
-  check(!(await output(page)).includes('Bitte warten'),
-        'the restarted program starts at the banner');
-  await type(page, 'n');
-  await waitForText(page, pausePrompt);
-  await page.emulateMedia({media: 'print'});
-  const look = await page.evaluate(() => ({
-    form: getComputedStyle(document.getElementById('zeile')).display,
-    header: getComputedStyle(document.querySelector('header')).display,
-    background: getComputedStyle(document.body).backgroundColor,
-    color: getComputedStyle(document.getElementById('ausgabe')).color,
-  }));
-  check(look.form === 'none' && look.header === 'none',
-        'the controls are hidden in print');
-  check(look.background === 'rgb(255, 255, 255)' &&
-        look.color === 'rgb(0, 0, 0)', 'print is black on white');
-  await page.close();
-});
+function onlyLocal(requests, url) {
+  return requests.every((u) => u === url || u.startsWith('file:') ||
+                               u.startsWith('blob:') || u.startsWith('data:'));
+}
 
-await test('from a static server on 127.0.0.1', async () => {
-  const html = readFileSync(pagePath);
-  const server = http.createServer((request, response) => {
-    if (request.url === '/geraden-aufgaben.html') {
-      response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8'});
-      response.end(html);
-    } else {
-      response.writeHead(404);
-      response.end();
-    }
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  const url = `http://127.0.0.1:${server.address().port}/geraden-aufgaben.html`;
-  try {
-    const {page, requests, errors} = await open(browser, url);
-    report.push(`load to banner from a local server: ${
-      (await page.evaluate(() => window.measured.banner)).toFixed(0)} ms`);
-    await type(page, 'j');
-    await type(page, '1 12');
+const programTests = {
+  async 'program: 1..12 from disk, first exercises by key and by button'(
+      browser) {
+    const page = await openProgram(browser, pageUrl);
+    report.push(`${browser.name}: load to first output from file://: ${
+      (await page.evaluate(() => performance.getEntriesByName(
+        'first-output')[0].startTime)).toFixed(0)} ms`);
+    await page.enter('#input', 'j');
+    await waitForText(page, 'untere Grenze eingeben\n');
+    await page.enter('#input', '1');
+    await waitForText(page, 'obere Grenze eingeben\n');
+    await page.enter('#input', '12');
     await waitForText(page, pausePrompt);
-    check((await output(page)).includes('x1= 1 + r*6\n'),
-          'the first exercise of 1..12');
-    check(requests.every((u) => u === url || u.startsWith('blob:') ||
-                                u.startsWith('data:')),
-          `requests beyond the page: ${requests.join(' ')}`);
-    check(errors.length === 0, `errors in the page: ${errors.join('; ')}`);
+    let text = await screen(page);
+    check(text.includes(question + 'j\nuntere Grenze eingeben\n1\n' +
+                        'obere Grenze eingeben\n12\nBitte warten ........\n\n' +
+                        'Die 2 Geraden mit der Parameterform:\n(g):\n' +
+                        'x1= 1 + r*6\nx2= 3 + r*5\nx3= 9 + r*2\n(h):\n' +
+                        'x1= 7 + t*12\nx2= 8 + t*10\nx3= 11 + t*4\n'),
+          'the first exercise of 1..12 with the echoed answers');
+    await page.enter('#input', '');
+    await waitForText(page, pausePrompt, 2);
+    text = await screen(page);
+    check(text.endsWith('x1= 7 + t*12\nx2= 11 + t*4\nx3= 8 + t*10\n' +
+                        'sind identisch \n' + pausePrompt),
+          'ENTER brings the second exercise');
+    await page.click('#enter');
+    await waitForText(page, pausePrompt, 3);
+    text = await screen(page);
+    check(text.endsWith('x1= 8 + t*10\nx2= 7 + t*12\nx3= 11 + t*4\n' +
+                        'sind identisch \n' + pausePrompt),
+          'the ENTER button brings the third exercise');
+    check(onlyLocal(page.requests, pageUrl),
+          `requests left the file: ${page.requests.join(' ')}`);
+    check(page.errors.length === 0,
+          `errors in the page: ${page.errors.join('; ')}`);
+    await page.screenshot(path.join(buildDir,
+                                    `geraden-aufgaben-${browser.name}.png`));
     await page.close();
-  } finally {
-    server.close();
-  }
-});
+  },
 
-await browser.close();
+  async 'program: the whole default range by ENTER, then the end'(browser) {
+    const page = await openProgram(browser, pageUrl);
+    // Notes how long each ENTER takes until the next pause is on screen.
+    await page.evaluate(() => {
+      window.measured = [];
+      let pressed = null;
+      document.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter')
+          pressed = performance.now();
+      }, true);
+      const out = document.getElementById('output');
+      new MutationObserver(() => {
+        if (pressed !== null &&
+            out.textContent.endsWith('Bitte Taste druecken\n\n')) {
+          window.measured.push(performance.now() - pressed);
+          pressed = null;
+        }
+      }).observe(out, {childList: true, characterData: true, subtree: true});
+    });
+    await page.enter('#input', '');
+    for (let shown = 1; shown <= 912; shown++) {
+      await waitForText(page, pausePrompt, shown);
+      await page.press('Enter');
+    }
+    await waitForText(page, 'Bitte Programm beenden mit ENTER\n');
+    await page.press('Enter');
+    await page.waitFor('the end', () => document.getElementById('status')
+      .textContent.includes('beendet'));
+    // What a terminal would show: the program's output with every typed
+    // line, all of them empty here, echoed after the prompt it answers.
+    const expected = transcript.replace(question, question + '\n')
+      .split(pausePrompt).join(pausePrompt + '\n') + '\n';
+    const text = await screen(page);
+    check(text === expected, `the screen differs from the transcript ` +
+          `(${text.length} and ${expected.length} characters)`);
+    const times = await page.evaluate(() => window.measured);
+    report.push(`${browser.name}: ENTER to next exercise on -6..6 ` +
+                `(${times.length} times): median ${
+                  median(times).toFixed(1)} ms, slowest ${
+                  Math.max(...times).toFixed(1)} ms`);
+    await page.click('#restart');
+    await waitForText(page, question);
+    const restarted = await screen(page);
+    check(restarted.startsWith('Dies ist ein A U F G A B E N') &&
+          !restarted.includes('Es gibt'), 'restart shows the banner afresh');
+    await page.close();
+  },
+
+  async 'program: restart during a run, print view'(browser) {
+    const page = await openProgram(browser, pageUrl);
+    await page.enter('#input', 'j');
+    await page.enter('#input', '-50 50');
+    await waitForText(page, pausePrompt);
+    await page.click('#restart');
+    await waitForText(page, question);
+    check(!(await screen(page)).includes('Bitte warten'),
+          'the restarted program starts at the banner');
+    await page.enter('#input', 'n');
+    await waitForText(page, pausePrompt);
+    await page.printView();
+    const look = await page.evaluate(() => ({
+      form: getComputedStyle(document.getElementById('line')).display,
+      header: getComputedStyle(document.getElementById('top')).display,
+      background: getComputedStyle(document.body).backgroundColor,
+      color: getComputedStyle(document.getElementById('output')).color,
+    }));
+    check(look.form === 'none' && look.header === 'none',
+          'the controls are hidden in print');
+    check(look.background === 'rgb(255, 255, 255)' &&
+          look.color === 'rgb(0, 0, 0)', 'print is black on white');
+    await page.close();
+  },
+
+  async 'program: from a static server on 127.0.0.1'(browser) {
+    const html = readFileSync(pagePath);
+    const server = http.createServer((request, response) => {
+      if (request.url === '/geraden-aufgaben.html') {
+        response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8'});
+        response.end(html);
+      } else {
+        response.writeHead(404);
+        response.end();
+      }
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    const url = `http://127.0.0.1:${
+      server.address().port}/geraden-aufgaben.html`;
+    try {
+      const page = await openProgram(browser, url);
+      await page.enter('#input', 'j');
+      await page.enter('#input', '1 12');
+      await waitForText(page, pausePrompt);
+      check((await screen(page)).includes('x1= 1 + r*6\n'),
+            'the first exercise of 1..12');
+      check(onlyLocal(page.requests, url),
+            `requests beyond the page: ${page.requests.join(' ')}`);
+      check(page.errors.length === 0,
+            `errors in the page: ${page.errors.join('; ')}`);
+      await page.close();
+    } finally {
+      server.close();
+    }
+  },
+};
+
+// --- The worksheet view ---
+
+function fragment(s) {
+  return `#blatt=${s.sheet}&von=${s.from}&bis=${s.to}&anzahl=${s.perGroup}` +
+    `&gruppen=${s.groups}&loesungen=${s.solutions}`;
+}
+
+// The native core's total and sheet for the settings `s`.
+function coreSheet(s) {
+  return JSON.parse(execFileSync(sheetDump, [s.from, s.to, s.perGroup,
+                                             s.groups, s.sheet].map(String)));
+}
+
+// What the page shows of a sheet: its status line, and per group the hooks
+// of its exercises and solutions.
+function readSheet() {
+  const groups = [...document.querySelectorAll('#sheet-pages section')];
+  return {
+    status: document.getElementById('sheet-status').textContent,
+    hash: location.hash,
+    groups: groups.map((section) => ({
+      name: section.dataset.gruppe,
+      exercises: [...section.querySelectorAll('.exercise')].map((e) => ({
+        number: Number(e.dataset.nummer), values: e.dataset.werte,
+      })),
+      solutions: [...section.querySelectorAll('.solution')].map((e) => ({
+        number: Number(e.dataset.nummer), k: Number(e.dataset.k),
+        s: Number(e.dataset.s),
+      })),
+    })),
+  };
+}
+
+const sheetShown = () =>
+  document.querySelectorAll('#sheet-pages .exercise').length > 0;
+const statusShows = (text) =>
+  document.getElementById('sheet-status').textContent.includes(text);
+
+async function openSheet(browser, s) {
+  const page = await browser.open(pageUrl + fragment(s), 1000, 800);
+  await page.waitFor('the sheet', sheetShown);
+  return page;
+}
+
+function expectCoreSheet(shown, core, s) {
+  check(core.sheet.problem === 'none', `the core drew no sheet for ${
+    fragment(s)}`);
+  check(shown.groups.length === s.groups, 'one section per group');
+  core.sheet.groups.forEach((group, g) => {
+    const page = shown.groups[g];
+    check(page.name === 'AB'[g], `the section of group ${'AB'[g]}`);
+    check(JSON.stringify(page.exercises) === JSON.stringify(group.map(
+      (e) => ({number: e.number, values: e.values.join(' ')}))),
+          `group ${'AB'[g]} shows the core's exercises`);
+    const solutions = s.solutions ? group.map(
+      (e) => ({number: e.number, k: e.k, s: e.s})) : [];
+    check(JSON.stringify(page.solutions) === JSON.stringify(solutions),
+          `group ${'AB'[g]} shows the core's solutions`);
+  });
+}
+
+// Texts of the pages of a PDF, one string per page.
+function pdfPages(file) {
+  const info = execFileSync('pdfinfo', [file], {encoding: 'utf8'});
+  const pages = Number(/Pages:\s+(\d+)/.exec(info)[1]);
+  const size = /Page size:\s+([\d.]+) x ([\d.]+) pts/.exec(info);
+  check(Math.abs(size[1] - 595.3) < 2 && Math.abs(size[2] - 841.9) < 2,
+        `the PDF is A4 portrait, not ${size[1]} x ${size[2]} pts`);
+  const texts = [];
+  for (let p = 1; p <= pages; p++) {
+    texts.push(execFileSync('pdftotext', ['-f', p, '-l', p, '-layout', file,
+                                          '-'].map(String),
+                            {encoding: 'utf8'}));
+  }
+  return texts;
+}
+
+const defaultSheet = {sheet: 4711, from: -6, to: 6, perGroup: 6, groups: 2,
+                      solutions: 1};
+
+const sheetTests = {
+  async 'sheet: from its fragment, as the core draws it, twice the same'(
+      browser) {
+    const core = coreSheet(defaultSheet);
+    const first = await openSheet(browser, defaultSheet);
+    const shown = await first.evaluate(readSheet);
+    expectCoreSheet(shown, core, defaultSheet);
+    check(shown.hash === fragment(defaultSheet), 'the fragment stays');
+    check(first.errors.length === 0,
+          `errors in the page: ${first.errors.join('; ')}`);
+    check(onlyLocal(first.requests, pageUrl + fragment(defaultSheet)),
+          `requests left the file: ${first.requests.join(' ')}`);
+    const footer = await first.evaluate(() =>
+      document.querySelector('#sheet-pages .page footer').textContent);
+    check(footer === 'Blatt 4711 · Bereich \u22126 bis 6 · Gruppe A · ' +
+          'Aufgaben ' + core.sheet.groups[0].map((e) => e.number).join(', ') +
+          ' von 912', `the first page's footer: ${footer}`);
+    await first.close();
+    const second = await openSheet(browser, defaultSheet);
+    check(JSON.stringify(await second.evaluate(readSheet)) ===
+          JSON.stringify(shown), 'the same fragment gives the same sheet');
+    await second.close();
+  },
+
+  async 'sheet: printed on A4, each group and Lösungsblatt on pages of its own'(
+      browser) {
+    const page = await openSheet(browser, defaultSheet);
+    const file = path.join(scratch, `sheet-${browser.name}.pdf`);
+    await page.pdf(file);
+    await page.close();
+    const texts = pdfPages(file);
+    // Group A: one page of exercises, two of solutions; then group B.
+    const kinds = texts.map((text) => {
+      const title = text.trim().split('\n')[0];
+      const group = /Gruppe ([AB])/.exec(title);
+      return (title.startsWith('Lösungen') ? 'L' : 'E') +
+        (group ? group[1] : '?');
+    });
+    check(kinds.join(' ') === 'EA LA LA EB LB LB',
+          `pages of the printed sheet: ${kinds.join(' ')}`);
+    texts.forEach((text, p) => {
+      check(text.includes('Blatt 4711 · Bereich'),
+            `page ${p + 1} names its sheet`);
+      check(kinds[p][0] === 'L' ? !text.includes('Zeigen Sie') :
+                                  !text.includes('Punktprobe'),
+            `page ${p + 1} holds only exercises or only solutions`);
+    });
+    check(!texts.join('').includes('Neues Blatt'),
+          'no controls on the printed pages');
+  },
+
+  async 'sheet: no exercise or solution runs into the footer'(browser) {
+    const s = {sheet: 17, from: -8, to: 8, perGroup: 30, groups: 2,
+               solutions: 1};
+    const page = await openSheet(browser, s);
+    for (const printed of [false, true]) {
+      if (printed)
+        await page.printView();
+      const clash = await page.evaluate(() => {
+        for (const sheetPage of document.querySelectorAll('.page')) {
+          const limit = sheetPage.querySelector('footer')
+            .getBoundingClientRect().top;
+          for (const block of sheetPage.querySelectorAll(
+            '.exercise, .solution')) {
+            if (block.getBoundingClientRect().bottom > limit)
+              return block.querySelector('h3').textContent;
+          }
+        }
+        return null;
+      });
+      check(clash === null, `${clash} runs into the footer` +
+            (printed ? ' in print' : ''));
+    }
+    await page.close();
+  },
+
+  async 'sheet: a change of setting updates the fragment and the sheet'(
+      browser) {
+    const page = await openSheet(browser, defaultSheet);
+    await page.evaluate(() => {
+      window.changed = performance.now();
+      const field = document.getElementById('sheet-number');
+      field.value = '815';
+      field.dispatchEvent(new Event('input', {bubbles: true}));
+    });
+    await page.waitFor('sheet 815', () =>
+      document.getElementById('sheet-status').textContent
+        .startsWith('Blatt 815:'));
+    const changed = {...defaultSheet, sheet: 815};
+    expectCoreSheet(await page.evaluate(readSheet), coreSheet(changed),
+                    changed);
+    check((await page.evaluate(() => location.hash)) === fragment(changed),
+          'the fragment follows the setting');
+    await page.close();
+  },
+
+  async 'sheet: too few exercises, then the largest sheet'(browser) {
+    const s = {sheet: 3, from: 1, to: 12, perGroup: 6, groups: 2,
+               solutions: 0};
+    const page = await browser.open(pageUrl + fragment(s));
+    await page.waitFor('the offer', () =>
+      !document.getElementById('sheet-largest').hidden);
+    const offer = await page.evaluate(() => [
+      document.getElementById('sheet-status').textContent,
+      document.getElementById('sheet-largest').textContent]);
+    check(offer[0].includes('nur 6 wesentlich verschiedene'),
+          `the reason: ${offer[0]}`);
+    check(offer[1] === 'Blatt mit 3 Aufgaben je Gruppe erstellen',
+          `the offer: ${offer[1]}`);
+    await page.click('#sheet-largest');
+    await page.waitFor('the sheet', sheetShown);
+    const largest = {...s, perGroup: 3};
+    expectCoreSheet(await page.evaluate(readSheet), coreSheet(largest),
+                    largest);
+    await page.close();
+  },
+
+  async 'sheet: ranges without a sheet say why'(browser) {
+    const cases = [
+      [-6, 5, 'keine Aufgabe. Jede Aufgabe zeigt zwölf verschiedene'],
+      [5, -5, 'der Bereich ist also leer'],
+      [-20, 1, 'höchstens eine positive Zahl'],
+      [32, 1120, 'alle positiv und so groß'],
+      [2, 13, 'Die Suche hat alle Möglichkeiten durchgesehen'],
+      [-11, 11, 'mehr als 3\u202f000\u202f000 Aufgaben'],
+    ];
+    for (const [from, to, text] of cases) {
+      const page = await browser.open(pageUrl + fragment(
+        {...defaultSheet, from, to}));
+      await page.waitFor(`the sentence for ${from}..${to}`, statusShows,
+                         [text]);
+      check((await page.evaluate(() =>
+        document.querySelectorAll('#sheet-pages .page').length)) === 0,
+            `no sheet for ${from}..${to}`);
+      await page.close();
+    }
+  },
+
+  async 'sheet: a long count shows progress and can be stopped'(browser) {
+    const page = await browser.open(pageUrl + fragment(
+      {...defaultSheet, from: 100, to: 10503}));
+    await page.waitFor('the progress line', statusShows, ['werden gezählt']);
+    await page.click('#sheet-stop');
+    await page.waitFor('the sentence', statusShows, ['abgebrochen']);
+    check((await page.evaluate(() =>
+      document.querySelectorAll('#sheet-pages .page').length)) === 0,
+          'no sheet from part of a range');
+    // The page answers at once: the next setting draws its sheet.
+    await page.evaluate(() => {
+      document.getElementById('sheet-from').value = '-6';
+      document.getElementById('sheet-to').value = '6';
+      document.getElementById('sheet-to')
+        .dispatchEvent(new Event('input', {bubbles: true}));
+    });
+    await page.waitFor('the sheet of -6..6', sheetShown);
+    await page.close();
+  },
+
+  async 'sheet: speed of a new sheet and of -10..10'(browser) {
+    const page = await openSheet(browser, defaultSheet);
+    // From a change of the sheet number to the new sheet on screen.
+    const times = [];
+    for (let n = 1; n <= 9; n++) {
+      times.push(await page.evaluate((number) => new Promise((resolve) => {
+        const started = performance.now();
+        const pages = document.getElementById('sheet-pages');
+        const observer = new MutationObserver(() => {
+          if (pages.querySelector('.exercise')) {
+            observer.disconnect();
+            requestAnimationFrame(() => resolve(performance.now() - started));
+          }
+        });
+        observer.observe(pages, {childList: true});
+        const field = document.getElementById('sheet-number');
+        field.value = String(number);
+        field.dispatchEvent(new Event('input', {bubbles: true}));
+      }), 100 + n));
+    }
+    report.push(`${browser.name}: new sheet of -6..6 on screen: median ${
+      median(times).toFixed(0)} ms, slowest ${
+      Math.max(...times).toFixed(0)} ms`);
+    const wide = await page.evaluate(() => new Promise((resolve) => {
+      const started = performance.now();
+      const pages = document.getElementById('sheet-pages');
+      const observer = new MutationObserver(() => {
+        if (document.getElementById('sheet-status').textContent
+          .includes('2\u202f767\u202f104') && pages.querySelector('.exercise')) {
+          observer.disconnect();
+          requestAnimationFrame(() => resolve(performance.now() - started));
+        }
+      });
+      observer.observe(pages, {childList: true});
+      document.getElementById('sheet-from').value = '-10';
+      const to = document.getElementById('sheet-to');
+      to.value = '10';
+      to.dispatchEvent(new Event('input', {bubbles: true}));
+    }));
+    report.push(`${browser.name}: -10..10 counted and drawn: ${
+      wide.toFixed(0)} ms`);
+    await page.close();
+  },
+
+  async 'views: switch by button, the program starts when first shown'(
+      browser) {
+    const page = await openSheet(browser, defaultSheet);
+    check(await page.evaluate(() =>
+      document.getElementById('output').textContent === ''),
+          'the program waits until its view is shown');
+    await page.click('#show-program');
+    await waitForText(page, question);
+    check((await page.evaluate(() => location.hash)) === '',
+          'the program view has no fragment');
+    await page.click('#show-sheet');
+    await page.waitFor('the sheet', sheetShown);
+    check((await page.evaluate(() => location.hash)).startsWith('#blatt='),
+          'the sheet view writes its fragment');
+    await page.close();
+  },
+};
+
+const started = Date.now();
+for (const engine of engineNames) {
+  const browser = await launch(engine);
+  for (const [name, body] of Object.entries({...programTests,
+                                             ...sheetTests})) {
+    const began = Date.now();
+    try {
+      await body(browser);
+      passed++;
+      console.log(`${engine}: ok   ${name} (${Date.now() - began} ms)`);
+    } catch (error) {
+      failed++;
+      console.log(`${engine}: FAIL ${name}: ${error.message}`);
+    }
+  }
+  await browser.close();
+}
+rmSync(scratch, {recursive: true, force: true});
 const size = readFileSync(pagePath).length;
 report.push(`size of geraden-aufgaben.html: ${(size / 1024).toFixed(0)} KiB`);
 report.push(`${passed} passed, ${failed} failed`);
@@ -241,5 +530,6 @@ writeFileSync(path.join(buildDir, 'browser_test_report.txt'),
               report.join('\n') + '\n');
 for (const line of report.slice(0, -1))
   console.log(`measured: ${line}`);
+console.log(`all engines in ${((Date.now() - started) / 1000).toFixed(0)} s`);
 console.log(`${passed} passed, ${failed} failed`);
 process.exit(failed === 0 ? 0 : 1);

@@ -1,0 +1,44 @@
+// The worker side of the worksheet view: requests from the page go to the
+// core's functions (web/sheet_exports.cpp) and their answers go back. A
+// count reports its progress as it goes; the page stops a count by ending
+// the worker.
+var sheetCore = (function () {
+  var ready = false;
+  var waiting = [];
+  var current = 0; // id of the request being answered
+
+  function answer(request) {
+    current = request.id;
+    var text;
+    if (request.type === 'count') {
+      text = UTF8ToString(_geraden_count(request.lower, request.upper,
+                                         request.limit));
+    } else if (request.type === 'sheet') {
+      text = UTF8ToString(_geraden_sheet(request.lower, request.upper,
+                                         request.total, request.perGroup,
+                                         request.groups, request.sheet));
+    } else {
+      return;
+    }
+    postMessage({type: request.type, id: request.id,
+                 answer: JSON.parse(text)});
+  }
+
+  Module.onRuntimeInitialized = function () {
+    ready = true;
+    waiting.splice(0).forEach(answer);
+  };
+
+  self.onmessage = function (event) {
+    if (ready)
+      answer(event.data);
+    else
+      waiting.push(event.data);
+  };
+
+  return {
+    progress: function (counted) {
+      postMessage({type: 'progress', id: current, counted: counted});
+    },
+  };
+})();

@@ -1,0 +1,133 @@
+'use strict';
+// The program view: the page is the program's terminal. It shows what the
+// program writes, echoes each typed line and hands it to the program, which
+// runs in a worker made from the program's script, so the page never waits
+// for it. The program starts when its view is first shown.
+var terminalView = (function () {
+  var output = document.getElementById('output');
+  var status = document.getElementById('status');
+  var input = document.getElementById('input');
+  var line = document.getElementById('line');
+  var restart = document.getElementById('restart');
+  var programUrl = null;
+  var worker = null;
+  var decoder = null;
+  var pending = '';       // text not yet on screen
+  var scheduled = false;  // a frame will put it there
+  var running = false;
+
+  // Output goes on screen once per frame: scrolling after every write
+  // would make a long run crawl.
+  function show(text) {
+    pending += text;
+    if (!scheduled) {
+      scheduled = true;
+      requestAnimationFrame(flush);
+    }
+  }
+
+  // The text goes into blocks of at most 64 whole lines: the browser then
+  // lays out only the last block when text is added, not everything shown
+  // so far, and the next exercise appears within a frame however long the
+  // run has been.
+  var block = null;
+  var lines = 0;  // complete lines in the last block
+
+  function append(text) {
+    while (text !== '') {
+      if (block === null || lines === 64) {
+        block = document.createElement('div');
+        output.append(block);
+        lines = 0;
+      }
+      var end = text.length;
+      var from = 0;
+      while (lines < 64) {
+        var newline = text.indexOf('\n', from);
+        if (newline < 0)
+          break;
+        from = newline + 1;
+        lines++;
+        if (lines === 64)
+          end = from;
+      }
+      block.append(text.slice(0, end));
+      text = text.slice(end);
+    }
+  }
+
+  function flush() {
+    scheduled = false;
+    if (pending === '')
+      return;
+    // A mark for anyone who measures how soon the program shows itself.
+    if (output.firstChild === null && performance.mark)
+      performance.mark('first-output');
+    append(pending);
+    pending = '';
+    output.scrollTop = output.scrollHeight;
+  }
+
+  function finish(text) {
+    running = false;
+    if (worker)
+      worker.terminate();
+    worker = null;
+    document.body.classList.add('ended');
+    status.textContent = text;
+    restart.focus();
+  }
+
+  function start() {
+    if (worker)
+      worker.terminate();
+    if (programUrl === null) {
+      programUrl = URL.createObjectURL(new Blob(
+        [document.getElementById('program-code').textContent],
+        {type: 'text/javascript'}));
+    }
+    output.textContent = '';
+    pending = '';
+    block = null;
+    decoder = new TextDecoder();
+    document.body.classList.remove('ended');
+    status.textContent = 'Das Programm läuft.';
+    worker = new Worker(programUrl);
+    worker.onmessage = function (event) {
+      var message = event.data;
+      if (message.type === 'output')
+        show(decoder.decode(message.bytes, {stream: true}));
+      else if (message.type === 'exit')
+        finish('Das Programm ist beendet. „Neu starten“ beginnt von vorn.');
+    };
+    worker.onerror = function () {
+      finish('Das Programm ist mit einem Fehler abgebrochen. ' +
+             '„Neu starten“ beginnt von vorn.');
+    };
+    running = true;
+    input.focus();
+  }
+
+  line.addEventListener('submit', function (event) {
+    event.preventDefault();
+    if (!running)
+      return;
+    var text = input.value;
+    input.value = '';
+    // The terminal shows the typed line where it was typed.
+    show(text + '\n');
+    worker.postMessage({type: 'line', text: text});
+    input.focus();
+  });
+  restart.addEventListener('click', start);
+
+  return {
+    // Called whenever the view is shown: the first time starts the program.
+    shown: function () {
+      if (programUrl === null)
+        start();
+      else if (running)
+        input.focus();
+    },
+  };
+})();
