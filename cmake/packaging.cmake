@@ -1,6 +1,10 @@
 # What `cmake --install` puts in place, a manifest that `uninstall` reads,
 # and the packages CPack makes: a Debian package on Linux, a .zip on
-# Windows.
+# Windows. Both hold the web page too, where it has been built
+# (GERADEN_WEB_PAGE).
+
+set(GERADEN_WEB_PAGE ${PROJECT_SOURCE_DIR}/build-web/geraden-aufgaben.html
+    CACHE FILEPATH "The web page to install beside the program, if built")
 
 # A copy of `source` at `target` with CR LF line ends and a byte order
 # mark, so that every Windows editor shows its umlauts as UTF-8.
@@ -21,6 +25,7 @@ if(WIN32)
   install(TARGETS geraden-aufgaben RUNTIME DESTINATION .)
   install(FILES ${PROJECT_BINARY_DIR}/LIESMICH.txt
                 ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION .)
+  install(FILES ${GERADEN_WEB_PAGE} DESTINATION . OPTIONAL)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_NAME geraden-aufgaben)
   set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -77,7 +82,8 @@ add_custom_target(compressed_docs ALL DEPENDS ${compressed})
 # The directories below the prefix that this install creates, noted before
 # anything is put in place, so that uninstall can take them away again.
 set(install_dirs ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_MANDIR}/man1
-    ${CMAKE_INSTALL_DOCDIR} ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
+    ${CMAKE_INSTALL_DOCDIR} ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+    ${CMAKE_INSTALL_DATADIR}/geraden-aufgaben)
 install(CODE "set(geraden_install_dirs \"${install_dirs}\")")
 install(CODE [[
   set(geraden_created_dirs "")
@@ -103,6 +109,8 @@ install(FILES ${PROJECT_BINARY_DIR}/geraden-aufgaben.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${GERADEN_WEB_PAGE}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/geraden-aufgaben OPTIONAL)
 install(FILES packaging/lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
         RENAME geraden-aufgaben)
@@ -153,6 +161,13 @@ analytic geometry. It writes exercises about two straight lines in space,
 each in parametric form, whose solution is that the lines are identical.
 It finds every such exercise whose twelve shown numbers are whole,
 nonzero, pairwise different and inside a range the user may change, and
-shows each one with its solution. The program speaks German.")
+shows each one with its solution. The program speaks German.
+.
+The package also holds the same program as a web page that works
+offline in any current browser,
+/usr/share/geraden-aufgaben/geraden-aufgaben.html, which also makes
+printable worksheets: numbered exercises for one or two groups, drawn by
+a sheet number that brings the same sheet back, with worked solutions on
+pages of their own.")
 
 include(CPack)

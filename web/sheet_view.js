@@ -458,6 +458,16 @@
     });
   }
 
+  // Shrinks the preview of the A4 pages to the width of the view.
+  function fitPreview() {
+    var style = getComputedStyle(pages);
+    var room = pages.clientWidth - parseFloat(style.paddingLeft) -
+      parseFloat(style.paddingRight);
+    var a4 = 210 * 96 / 25.4;
+    pages.style.setProperty('--preview-scale',
+                            String(Math.min(1, room / a4)));
+  }
+
   function layOut(s, total, sheet) {
     var sections = sheet.groups.map(function (items, g) {
       var group = s.groups === 2 ? 'AB'[g] : null;
@@ -496,6 +506,7 @@
     showSheet.setAttribute('aria-pressed', String(sheet));
     document.body.className = sheet ? 'show-sheet' : 'show-program';
     if (sheet) {
+      fitPreview();
       if (number.value === '')
         number.value = randomSheetNumber();
       update();
@@ -539,6 +550,8 @@
   showProgram.addEventListener('click', function () { showView(false); });
   showSheet.addEventListener('click', function () { showView(true); });
   window.addEventListener('hashchange', openFragment);
+  window.addEventListener('resize', fitPreview);
+  fitPreview();
   if (!openFragment())
     showView(false);
 })();
