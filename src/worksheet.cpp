@@ -67,13 +67,14 @@ bool valid(const SheetSettings &s)
 
 std::vector<Slot> draw_slots(const SheetSettings &settings)
 {
-    const auto places =
-        static_cast<std::uint64_t>(settings.per_group * settings.groups);
+    const auto places = static_cast<std::uint64_t>(settings.per_group) *
+                        static_cast<std::uint64_t>(settings.groups);
     SheetRandom random(static_cast<std::uint64_t>(settings.sheet_number));
     std::vector<std::uint64_t> classes = random.distinct_below(
         static_cast<std::uint64_t>(distinct_exercises(settings.total)), places);
     random.shuffle(classes);
     std::vector<Slot> slots;
+    slots.reserve(classes.size());
     for (std::uint64_t drawn : classes)
         slots.push_back(
             {drawn, static_cast<int>(random.below(row_orders)), Exercise{}, 0});
@@ -85,6 +86,7 @@ void find_slots(ValueRange range, std::vector<Slot> &slots)
 {
     // Slots by class, to meet first-of-class exercises in walk order.
     std::vector<Slot *> by_class;
+    by_class.reserve(slots.size());
     for (Slot &slot : slots)
         by_class.push_back(&slot);
     std::sort(by_class.begin(), by_class.end(),
@@ -167,13 +169,12 @@ Sheet draw_sheet(const SheetSettings &settings)
             return sheet;
         }
     }
-    for (int g = 0; g < settings.groups; g++) {
+    const auto per_group = static_cast<std::size_t>(settings.per_group);
+    for (std::size_t first = 0; first < slots.size(); first += per_group) {
         std::vector<NumberedExercise> group;
-        for (int i = 0; i < settings.per_group; i++) {
-            const Slot &slot =
-                slots[static_cast<std::size_t>(g * settings.per_group + i)];
-            group.push_back({slot.number, slot.wanted});
-        }
+        group.reserve(per_group);
+        for (std::size_t i = first; i < first + per_group; i++)
+            group.push_back({slots[i].number, slots[i].wanted});
         std::sort(group.begin(), group.end(),
                   [](const NumberedExercise &x, const NumberedExercise &y) {
                       return x.number < y.number;
