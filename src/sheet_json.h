@@ -3,6 +3,7 @@
 #pragma once
 
 #include "exercise_numbers.h"
+#include "mixed_sheet.h"
 #include "worksheet.h"
 
 #include <string>
@@ -13,7 +14,17 @@
 std::string total_json(ValueRange range, const ExerciseTotal &total);
 
 // {"problem":"none"|"bad_settings"|"too_few","distinct":N,"largest":N,
-//  "groups":[[{"number":N,"values":[a1 a2 a3 u1 u2 u3 b1 b2 b3 w1 w2 w3],
-//  "k":K,"s":S},...],...]}, with "largest" the most exercises per group
-// the range allows.
+//  "groups":[[exercise,...],...]}, each exercise as in mixed_sheet_json,
+// of "art":"identisch" with its "number", and with "s" besides "k";
+// "largest" is the most exercises per group the range allows.
 std::string sheet_json(const SheetSettings &settings, const Sheet &sheet);
+
+// {"problem":"none"|"bad_settings"|"values_too_large"|"no_position"|
+//  "too_few"|"stopped","positions":[4 booleans: identical, parallel,
+//  intersecting, skew],"largest":N,"groups":[[exercise,...],...]}, each
+// exercise {"art":"identisch"|"parallel"|"schneidend"|"windschief",
+// "number":N (identical ones only),"values":[12],"quotients":[[n,d]x3]},
+// with "k","pointR":[3] where the directions are parallel, and "unequal":
+// [i,j],"pair":[i,j],"check":c,"r","t","left","right" where they are not,
+// and "point":[3] for an intersection.
+std::string mixed_sheet_json(const MixedSheet &sheet);

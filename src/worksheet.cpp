@@ -65,13 +65,11 @@ bool valid(const SheetSettings &s)
            s.sheet_number <= last_sheet_number;
 }
 
-std::vector<Slot> draw_slots(const SheetSettings &settings)
+std::vector<Slot> draw_slots(std::int64_t total, std::size_t places,
+                             SheetRandom &random)
 {
-    const auto places = static_cast<std::uint64_t>(settings.per_group) *
-                        static_cast<std::uint64_t>(settings.groups);
-    SheetRandom random(static_cast<std::uint64_t>(settings.sheet_number));
     std::vector<std::uint64_t> classes = random.distinct_below(
-        static_cast<std::uint64_t>(distinct_exercises(settings.total)), places);
+        static_cast<std::uint64_t>(distinct_exercises(total)), places);
     random.shuffle(classes);
     std::vector<Slot> slots;
     slots.reserve(classes.size());
@@ -139,6 +137,25 @@ std::int64_t distinct_exercises(std::int64_t total)
     return total / row_orders;
 }
 
+std::vector<NumberedExercise> draw_identical(ValueRange range,
+                                             std::int64_t total,
+                                             std::size_t count,
+                                             SheetRandom &random)
+{
+    std::vector<Slot> slots = draw_slots(total, count, random);
+    find_slots(range, slots);
+    std::vector<NumberedExercise> drawn;
+    drawn.reserve(slots.size());
+    for (const Slot &slot : slots) {
+        // A total larger than the range's leaves classes that the walk
+        // never meets.
+        if (slot.number == 0)
+            return {};
+        drawn.push_back({slot.number, slot.wanted});
+    }
+    return drawn;
+}
+
 int largest_per_group(std::int64_t total, int groups)
 {
     if (groups < 1)
@@ -159,22 +176,19 @@ Sheet draw_sheet(const SheetSettings &settings)
         sheet.problem = SheetProblem::too_few_exercises;
         return sheet;
     }
-    std::vector<Slot> slots = draw_slots(settings);
-    find_slots(settings.range, slots);
-    // A total larger than the range's leaves classes that the walk never
-    // meets.
-    for (const Slot &slot : slots) {
-        if (slot.number == 0) {
-            sheet.problem = SheetProblem::bad_settings;
-            return sheet;
-        }
-    }
     const auto per_group = static_cast<std::size_t>(settings.per_group);
-    for (std::size_t first = 0; first < slots.size(); first += per_group) {
-        std::vector<NumberedExercise> group;
-        group.reserve(per_group);
-        for (std::size_t i = first; i < first + per_group; i++)
-            group.push_back({slots[i].number, slots[i].wanted});
+    SheetRandom random(static_cast<std::uint64_t>(settings.sheet_number));
+    std::vector<NumberedExercise> drawn = draw_identical(
+        settings.range, settings.total,
+        per_group * static_cast<std::size_t>(settings.groups), random);
+    if (drawn.empty()) {
+        sheet.problem = SheetProblem::bad_settings;
+        return sheet;
+    }
+    for (std::size_t first = 0; first < drawn.size(); first += per_group) {
+        std::vector<NumberedExercise> group(
+            drawn.begin() + static_cast<std::ptrdiff_t>(first),
+            drawn.begin() + static_cast<std::ptrdiff_t>(first + per_group));
         std::sort(group.begin(), group.end(),
                   [](const NumberedExercise &x, const NumberedExercise &y) {
                       return x.number < y.number;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "exercise_model.h"
+#include "sheet_random.h"
 
 #include <vector>
 
@@ -59,6 +60,15 @@ std::int64_t distinct_exercises(std::int64_t total);
 // The most exercises per group that `groups` groups of a sheet can have in
 // a range of `total` exercises, at most most_per_group.
 int largest_per_group(std::int64_t total, int groups);
+
+// `count` exercises of `range`, which has `total` exercises, no two of one
+// class, each drawn with `random` from all of them with the same chance,
+// in the order drawn; nothing when `total` is not the range's total. At
+// most distinct_exercises(total) of them.
+std::vector<NumberedExercise> draw_identical(ValueRange range,
+                                             std::int64_t total,
+                                             std::size_t count,
+                                             SheetRandom &random);
 
 // Draws the sheet of `settings`.
 Sheet draw_sheet(const SheetSettings &settings);

@@ -286,8 +286,10 @@ TEST(SheetJson, IsWhatThePageReads)
     Sheet sheet{SheetProblem::none, {{{1, *exercise_at(settings.range, 1)}}}};
     EXPECT_EQ(sheet_json(settings, sheet),
               R"({"problem":"none","distinct":6,"largest":6,"groups":[[)"
-              R"({"number":1,"values":[1,3,9,6,5,2,7,8,11,12,10,4],)"
-              R"("k":2,"s":1}]]})");
+              R"({"art":"identisch","number":1,)"
+              R"("values":[1,3,9,6,5,2,7,8,11,12,10,4],)"
+              R"("quotients":[[2,1],[2,1],[2,1]],"k":2,"s":1,)"
+              R"("pointR":[1,1,1]}]]})");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // its worker calls: the total of a range and a drawn sheet, each as JSON
 // text that stays valid until the next call.
 #include "exercise_numbers.h"
+#include "mixed_sheet.h"
 #include "sheet_json.h"
 #include "worksheet.h"
 
@@ -17,24 +18,34 @@ const char *geraden_count(int lower, int upper, double limit);
 // The sheet of the settings, as sheet_json gives it.
 const char *geraden_sheet(int lower, int upper, double total, int per_group,
                           int groups, int sheet_number);
+
+// The mixed sheet of the settings, as mixed_sheet_json gives it; its
+// progress goes to geraden_progress as the number of candidates tried.
+const char *geraden_mixed(int lower, int upper, double identical_total,
+                          int per_group, int groups, int sheet_number);
 }
 
 namespace {
 
 std::string answer;
 
+bool report(std::int64_t counted)
+{
+    geraden_progress(static_cast<double>(counted));
+    return true;
+}
+
 } // namespace
 
 const char *geraden_count(int lower, int upper, double limit)
 {
-    auto report = [](std::int64_t counted) {
-        geraden_progress(static_cast<double>(counted));
-        return true;
-    };
     const ValueRange range{lower, upper};
     answer = total_json(range,
                         count_exercises(range, static_cast<std::int64_t>(limit),
-                                        progress_action(report)));
+                                        {[](void *, std::int64_t counted) {
+                                             return report(counted);
+                                         },
+                                         nullptr}));
     return answer.c_str();
 }
 
@@ -47,5 +58,19 @@ const char *geraden_sheet(int lower, int upper, double total, int per_group,
                                  groups,
                                  sheet_number};
     answer = sheet_json(settings, draw_sheet(settings));
+    return answer.c_str();
+}
+
+const char *geraden_mixed(int lower, int upper, double identical_total,
+                          int per_group, int groups, int sheet_number)
+{
+    const MixedSettings settings{{lower, upper},
+                                 static_cast<std::int64_t>(identical_total),
+                                 per_group,
+                                 groups,
+                                 sheet_number};
+    answer = mixed_sheet_json(draw_mixed_sheet(
+        settings,
+        {[](void *, std::int64_t tried) { return report(tried); }, nullptr}));
     return answer.c_str();
 }

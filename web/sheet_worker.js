@@ -17,6 +17,11 @@ var sheetCore = (function () {
       text = UTF8ToString(_geraden_sheet(request.lower, request.upper,
                                          request.total, request.perGroup,
                                          request.groups, request.sheet));
+    } else if (request.type === 'mixed') {
+      text = UTF8ToString(_geraden_mixed(request.lower, request.upper,
+                                         request.identicalTotal,
+                                         request.perGroup, request.groups,
+                                         request.sheet));
     } else {
       return;
     }

@@ -1,0 +1,142 @@
+// Working out the position of two lines in whole numbers. With every value
+// within position_value_limit (below 2^20), a product of two values stays
+// below 2^40 and the numerators of Cramer's rule below 2^42, so r*u stays
+// below 2^62 and no step can overflow.
+#include "line_positions.h"
+
+#include <numeric>
+
+namespace {
+
+bool in_range(std::int64_t value, ValueRange range)
+{
+    return range.lower <= value && value <= range.upper;
+}
+
+Fraction fraction(std::int64_t numerator, std::int64_t denominator)
+{
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    const std::int64_t common = std::gcd(numerator, denominator);
+    return {numerator / common, denominator / common};
+}
+
+bool same(Fraction x, Fraction y)
+{
+    return x.numerator == y.numerator && x.denominator == y.denominator;
+}
+
+// Parallel directions: b is on g exactly when all three r of the point
+// test agree.
+std::optional<PositionSolution>
+solve_parallel(const LinePair &p, PositionSolution solution, ValueRange range)
+{
+    const Fraction k = solution.quotients[0];
+    if (k.denominator != 1 || !in_range(k.numerator, range) ||
+        k.numerator == 0 || k.numerator == 1)
+        return std::nullopt;
+    solution.k = k.numerator;
+    for (std::size_t i = 0; i < 3; i++) {
+        const std::int64_t step = p.b[i] - p.a[i];
+        if (step % p.u[i] != 0)
+            return std::nullopt;
+        solution.point_r[i] = step / p.u[i];
+    }
+    const std::int64_t s = solution.point_r[0];
+    if (solution.point_r[1] != s || solution.point_r[2] != s) {
+        solution.position = Position::parallel;
+        return solution;
+    }
+    if (!in_range(s, range) || s == 0)
+        return std::nullopt;
+    solution.position = Position::identical;
+    return solution;
+}
+
+// Other directions: r*u_i - t*w_i = b_i - a_i for the first pair of
+// equations that determines r and t, then the third equation.
+std::optional<PositionSolution> solve_crossing(const LinePair &p,
+                                               PositionSolution solution)
+{
+    constexpr std::size_t pairs[3][3] = {{0, 1, 2}, {0, 2, 1}, {1, 2, 0}};
+    for (const auto &[i, j, c] : pairs) {
+        const std::int64_t det = p.w[i] * p.u[j] - p.u[i] * p.w[j];
+        if (det == 0)
+            continue;
+        const std::int64_t di = p.b[i] - p.a[i];
+        const std::int64_t dj = p.b[j] - p.a[j];
+        const std::int64_t r_times = p.w[i] * dj - di * p.w[j];
+        const std::int64_t t_times = p.u[i] * dj - di * p.u[j];
+        if (r_times % det != 0 || t_times % det != 0)
+            return std::nullopt;
+        solution.pair = {static_cast<int>(i), static_cast<int>(j)};
+        solution.check = static_cast<int>(c);
+        solution.r = r_times / det;
+        solution.t = t_times / det;
+        solution.check_left = p.a[c] + solution.r * p.u[c];
+        solution.check_right = p.b[c] + solution.t * p.w[c];
+        if (solution.check_left != solution.check_right) {
+            solution.position = Position::skew;
+            return solution;
+        }
+        if (solution.r == 0 || solution.t == 0)
+            return std::nullopt;
+        for (std::size_t x = 0; x < 3; x++)
+            solution.point[x] = p.a[x] + solution.r * p.u[x];
+        solution.position = Position::intersecting;
+        return solution;
+    }
+    return std::nullopt; // not reached: the directions are not parallel
+}
+
+} // namespace
+
+LinePair line_pair_of(const Exercise &e)
+{
+    auto whole = [](double value) { return static_cast<std::int64_t>(value); };
+    return {{whole(e.a1), whole(e.a2), whole(e.a3)},
+            {whole(e.u1), whole(e.u2), whole(e.u3)},
+            {whole(e.b1), whole(e.b2), whole(e.b3)},
+            {whole(e.w1), whole(e.w2), whole(e.w3)}};
+}
+
+bool shows_nice_numbers(const LinePair &p, ValueRange range)
+{
+    const std::array<std::int64_t, 12> shown = {p.a[0], p.a[1], p.a[2], p.u[0],
+                                                p.u[1], p.u[2], p.b[0], p.b[1],
+                                                p.b[2], p.w[0], p.w[1], p.w[2]};
+    for (std::size_t i = 0; i < shown.size(); i++) {
+        if (shown[i] == 0 || !in_range(shown[i], range))
+            return false;
+        for (std::size_t j = 0; j < i; j++)
+            if (shown[i] == shown[j])
+                return false;
+    }
+    return true;
+}
+
+bool positions_can_be_worked_out(ValueRange range)
+{
+    return -position_value_limit <= range.lower &&
+           range.upper <= position_value_limit;
+}
+
+std::optional<PositionSolution> solve_position(const LinePair &p,
+                                               ValueRange range)
+{
+    if (!shows_nice_numbers(p, range))
+        return std::nullopt;
+    PositionSolution solution{};
+    for (std::size_t i = 0; i < 3; i++)
+        solution.quotients[i] = fraction(p.w[i], p.u[i]);
+    const bool parallel = same(solution.quotients[0], solution.quotients[1]) &&
+                          same(solution.quotients[0], solution.quotients[2]);
+    if (parallel)
+        return solve_parallel(p, solution, range);
+    solution.unequal = same(solution.quotients[0], solution.quotients[1])
+                           ? std::array<int, 2>{0, 2}
+                           : std::array<int, 2>{0, 1};
+    return solve_crossing(p, solution);
+}

@@ -1,0 +1,86 @@
+// The four relative positions of two lines in space, g: a + r*u and
+// h: b + t*w, and which pairs make nice exercises of each, with the worked
+// solution that a student writes down. Pure: no I/O.
+//
+// This program's rule of a nice exercise of each position: the twelve
+// shown numbers a1 a2 a3 u1 u2 u3 b1 b2 b3 w1 w2 w3 are whole, nonzero,
+// pairwise different and inside the range, and besides:
+// - identical: w = k*u and b = a + s*u with whole k and s in the range,
+//   k neither 0 nor 1, s not 0 (the exercises of the search);
+// - parallel: w = k*u with a whole k in the range, neither 0 nor 1, and b
+//   not on g, where each (b_i - a_i) / u_i is a whole number;
+// - intersecting: w no multiple of u, and a + r*u = b + t*w has a
+//   solution with whole r and t, neither of them 0;
+// - skew: w no multiple of u, and a + r*u = b + t*w has no solution,
+//   where r and t solved from the first pair of its three equations that
+//   determines them (1 and 2, else 1 and 3, else 2 and 3) are whole.
+// Every other pair is no exercise: its solution would need fractions or
+// hidden values outside the range.
+#pragma once
+
+#include "exercise_model.h"
+
+#include <array>
+#include <optional>
+
+// The largest magnitude of a value that the positions are worked out for:
+// their products then stay far inside 64 bits.
+constexpr std::int64_t position_value_limit = 1000000;
+
+// The relative position of g and h.
+enum class Position { identical, parallel, intersecting, skew };
+
+// Two lines as an exercise shows them: g is a + r*u, h is b + t*w, with
+// components x1, x2, x3 at 0, 1, 2.
+struct LinePair {
+    std::array<std::int64_t, 3> a; // point of g
+    std::array<std::int64_t, 3> u; // direction of g
+    std::array<std::int64_t, 3> b; // point of h
+    std::array<std::int64_t, 3> w; // direction of h
+};
+
+// A fraction in lowest terms, its denominator positive.
+struct Fraction {
+    std::int64_t numerator;   // carries the sign
+    std::int64_t denominator; // at least 1
+};
+
+// The solution as a student works it out, in three steps.
+struct PositionSolution {
+    Position position; // the answer
+    // Step 1, the directions: the quotients w_i / u_i, equal to k in all
+    // components where the directions are parallel, else differing in the
+    // components `unequal`.
+    std::array<Fraction, 3> quotients;
+    std::int64_t k;             // w = k*u, for parallel directions
+    std::array<int, 2> unequal; // two components whose quotients differ
+    // Step 2 for parallel directions, the point test of B on g: the r of
+    // b_i = a_i + r*u_i in each component.
+    std::array<std::int64_t, 3> point_r;
+    // Step 2 for other directions: a + r*u = b + t*w, its equations
+    // `pair` give r and t, and equation `check` holds (intersecting) or
+    // gives check_left != check_right (skew).
+    std::array<int, 2> pair;
+    int check;
+    std::int64_t r, t;
+    std::int64_t check_left;  // a_check + r*u_check
+    std::int64_t check_right; // b_check + t*w_check
+    // Step 3 for intersecting lines: the point S = a + r*u.
+    std::array<std::int64_t, 3> point;
+};
+
+// The line pair of an exercise of the search.
+LinePair line_pair_of(const Exercise &exercise);
+
+// True when the twelve shown numbers are nonzero, inside `range` and
+// pairwise different.
+bool shows_nice_numbers(const LinePair &lines, ValueRange range);
+
+// True when every value of `range` lies within position_value_limit.
+bool positions_can_be_worked_out(ValueRange range);
+
+// The position of a nice exercise with its worked solution, or nothing
+// when `lines` is no nice exercise of any position in `range`, whose
+// values must lie within position_value_limit.
+std::optional<PositionSolution> solve_position(const LinePair &lines,
+                                               ValueRange range);

@@ -1,0 +1,383 @@
+// Drawing a mixed sheet. Identical exercises are drawn by number, as on
+// sheets of identical lines. The other positions are drawn by rejection:
+// a candidate is drawn with the same chance from a set that holds every
+// nice exercise of the position, and kept when it is one (and not of a
+// class already on the sheet). Every nice exercise of the position is one
+// member of that set, so each is kept with the same chance.
+// - Intersecting and skew lines, and parallel ones in ranges of at most
+//   16 nonzero values: the candidates are twelve different nonzero values
+//   of the range in random order.
+// - Parallel lines in wider ranges, where they are rare among those: a, u
+//   and b are drawn from the nonzero values of the range and k from the
+//   range, and w = k*u. A nice parallel exercise is exactly one such
+//   candidate (k = w1/u1), and a candidate is one where each u_i divides
+//   b_i - a_i; in -10..10 one in about 24 000 is, against one in 160 000
+//   of the twelve different values.
+// The draws take the generator in this order: for each group, the
+// positions that get one more exercise and the order of positions; then
+// the identical exercises; then the other exercises in sheet order.
+#include "mixed_sheet.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int positions_count = 4;
+
+using ClassKey = std::array<std::array<std::int64_t, 4>, 3>;
+
+// The rows (a, u, b, w) sorted: the same for an exercise and all its
+// reorderings, and different for any other.
+ClassKey class_of(const LinePair &p)
+{
+    ClassKey rows{};
+    for (std::size_t i = 0; i < 3; i++)
+        rows[i] = {p.a[i], p.u[i], p.b[i], p.w[i]};
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+bool zero_inside(ValueRange range)
+{
+    return range.lower <= 0 && 0 <= range.upper;
+}
+
+std::int64_t nonzero_values(ValueRange range)
+{
+    const std::int64_t all = std::int64_t{range.upper} - range.lower + 1;
+    return all - (zero_inside(range) ? 1 : 0);
+}
+
+// Counts steps of a search and asks the progress action now and then.
+struct Steps {
+    ProgressAction progress;
+    std::int64_t taken = 0;
+    bool stopped = false;
+
+    // Counts one step; false once the progress action has said stop.
+    bool go_on()
+    {
+        if (++taken % progress_interval == 0 &&
+            !progress.call(progress.context, taken))
+            stopped = true;
+        return !stopped;
+    }
+};
+
+// The search for one nice parallel exercise: k first, then directions u
+// with k*u in range, then points a and parameters r with a + r*u in range.
+struct ParallelSearch {
+    ValueRange range;
+    Steps &steps;
+    std::int64_t k = 0;
+    LinePair lines{};
+    std::vector<std::int64_t> used;
+
+    bool free(std::int64_t v) const
+    {
+        return v != 0 && std::find(used.begin(), used.end(), v) == used.end();
+    }
+
+    // Whole numbers x with lower <= start + x*step <= upper.
+    std::pair<std::int64_t, std::int64_t> steps_in_range(std::int64_t start,
+                                                         std::int64_t step)
+    {
+        auto floor_div = [](std::int64_t n, std::int64_t d) {
+            std::int64_t q = n / d;
+            return (n % d != 0 && (n < 0) != (d < 0)) ? q - 1 : q;
+        };
+        auto ceil_div = [&](std::int64_t n, std::int64_t d) {
+            return -floor_div(-n, d);
+        };
+        const std::int64_t low = range.lower - start;
+        const std::int64_t high = range.upper - start;
+        if (step > 0)
+            return {ceil_div(low, step), floor_div(high, step)};
+        return {ceil_div(high, step), floor_div(low, step)};
+    }
+
+    bool points(std::size_t i)
+    {
+        if (i == 3) {
+            const std::int64_t r0 = (lines.b[0] - lines.a[0]) / lines.u[0];
+            const std::int64_t r1 = (lines.b[1] - lines.a[1]) / lines.u[1];
+            const std::int64_t r2 = (lines.b[2] - lines.a[2]) / lines.u[2];
+            return r0 != r1 || r0 != r2;
+        }
+        for (std::int64_t a = range.lower; a <= range.upper; a++) {
+            if (!free(a))
+                continue;
+            used.push_back(a);
+            const auto [first, last] = steps_in_range(a, lines.u[i]);
+            for (std::int64_t r = first; r <= last && steps.go_on(); r++) {
+                const std::int64_t b = a + r * lines.u[i];
+                if (!free(b))
+                    continue;
+                lines.a[i] = a;
+                lines.b[i] = b;
+                used.push_back(b);
+                if (points(i + 1))
+                    return true;
+                used.pop_back();
+            }
+            used.pop_back();
+            if (steps.stopped)
+                return false;
+        }
+        return false;
+    }
+
+    bool directions(std::size_t i)
+    {
+        if (i == 3)
+            return points(0);
+        const auto [first, last] = steps_in_range(0, k);
+        const std::int64_t from = std::max<std::int64_t>(first, range.lower);
+        const std::int64_t to = std::min<std::int64_t>(last, range.upper);
+        for (std::int64_t u = from; u <= to && steps.go_on(); u++) {
+            if (!free(u) || !free(k * u))
+                continue;
+            lines.u[i] = u;
+            lines.w[i] = k * u;
+            used.push_back(u);
+            used.push_back(k * u);
+            if (directions(i + 1))
+                return true;
+            used.pop_back();
+            used.pop_back();
+        }
+        return false;
+    }
+
+    bool any()
+    {
+        for (k = range.lower; k <= range.upper && !steps.stopped; k++)
+            if (k != 0 && k != 1 && directions(0))
+                return true;
+        return false;
+    }
+};
+
+// Draws the candidates of the header comment.
+struct Candidates {
+    ValueRange range;
+    SheetRandom &random;
+
+    std::int64_t nonzero(std::uint64_t index) const
+    {
+        std::int64_t v = range.lower + static_cast<std::int64_t>(index);
+        return zero_inside(range) && v >= 0 ? v + 1 : v;
+    }
+
+    std::int64_t any_nonzero()
+    {
+        return nonzero(
+            random.below(static_cast<std::uint64_t>(nonzero_values(range))));
+    }
+
+    std::int64_t any_value()
+    {
+        return range.lower +
+               static_cast<std::int64_t>(
+                   random.below(static_cast<std::uint64_t>(
+                       std::int64_t{range.upper} - range.lower + 1)));
+    }
+
+    LinePair twelve_different()
+    {
+        std::array<std::int64_t, 12> v{};
+        for (std::size_t i = 0; i < v.size(); i++) {
+            do
+                v[i] = any_nonzero();
+            while (
+                std::find(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(i),
+                          v[i]) != v.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        return {{v[0], v[1], v[2]},
+                {v[3], v[4], v[5]},
+                {v[6], v[7], v[8]},
+                {v[9], v[10], v[11]}};
+    }
+
+    LinePair parallel()
+    {
+        LinePair p{};
+        for (std::size_t i = 0; i < 3; i++) {
+            p.a[i] = any_nonzero();
+            p.u[i] = any_nonzero();
+            p.b[i] = any_nonzero();
+        }
+        const std::int64_t k = any_value();
+        for (std::size_t i = 0; i < 3; i++)
+            p.w[i] = k * p.u[i];
+        return p;
+    }
+
+    // A candidate for an exercise of position `wanted`.
+    LinePair of(Position wanted)
+    {
+        constexpr std::int64_t narrow = 16;
+        if (wanted == Position::parallel && nonzero_values(range) > narrow)
+            return parallel();
+        return twelve_different();
+    }
+};
+
+bool valid(const MixedSettings &s)
+{
+    return s.range.lower <= s.range.upper && s.identical_total >= -1 &&
+           s.per_group >= 1 && s.per_group <= most_per_group && s.groups >= 1 &&
+           s.groups <= most_groups && s.sheet_number >= first_sheet_number &&
+           s.sheet_number <= last_sheet_number;
+}
+
+// The most exercises per group when `available` positions share each
+// group and identical ones come from `classes` classes: a group may hold
+// one more of a position than of another, so the identical ones may be
+// ceil(n / available) per group.
+int largest_mixed(std::int64_t classes, int available, bool identical,
+                  int groups)
+{
+    if (!identical)
+        return most_per_group;
+    int n = 0;
+    while (n < most_per_group &&
+           (n + available) / available * groups <= classes)
+        n++;
+    return n;
+}
+
+// The order of positions in each group: every available position
+// floor(n / count) times, the drawn ones once more, all in drawn order.
+std::vector<std::vector<Position>>
+draw_positions(const std::vector<Position> &available, int per_group,
+               int groups, SheetRandom &random)
+{
+    const auto count = static_cast<std::uint64_t>(available.size());
+    std::vector<std::vector<Position>> order;
+    for (int g = 0; g < groups; g++) {
+        std::vector<std::uint64_t> places;
+        for (std::uint64_t p = 0; p < count; p++)
+            places.insert(places.end(),
+                          static_cast<std::size_t>(
+                              static_cast<std::uint64_t>(per_group) / count),
+                          p);
+        std::vector<std::uint64_t> extra = random.distinct_below(
+            count, static_cast<std::uint64_t>(per_group) % count);
+        places.insert(places.end(), extra.begin(), extra.end());
+        random.shuffle(places);
+        std::vector<Position> group;
+        group.reserve(places.size());
+        for (std::uint64_t p : places)
+            group.push_back(available[static_cast<std::size_t>(p)]);
+        order.push_back(group);
+    }
+    return order;
+}
+
+} // namespace
+
+std::optional<bool> holds_parallel(ValueRange range, ProgressAction progress)
+{
+    if (!positions_can_be_worked_out(range) || nonzero_values(range) < 12)
+        return false;
+    Steps steps{progress};
+    ParallelSearch search{range, steps, 0, {}, {}};
+    const bool found = search.any();
+    if (steps.stopped)
+        return std::nullopt;
+    return found;
+}
+
+MixedSheet draw_mixed_sheet(const MixedSettings &settings,
+                            ProgressAction progress)
+{
+    MixedSheet sheet{MixedProblem::none, {}, 0, {}};
+    const ValueRange range = settings.range;
+    if (!valid(settings)) {
+        sheet.problem = MixedProblem::bad_settings;
+        return sheet;
+    }
+    if (!positions_can_be_worked_out(range)) {
+        sheet.problem = MixedProblem::values_too_large;
+        return sheet;
+    }
+    if (nonzero_values(range) < 12) {
+        sheet.problem = MixedProblem::no_position;
+        return sheet;
+    }
+    const std::optional<bool> parallel = holds_parallel(range, progress);
+    if (!parallel) {
+        sheet.problem = MixedProblem::stopped;
+        return sheet;
+    }
+    const std::int64_t classes =
+        distinct_exercises(std::max<std::int64_t>(0, settings.identical_total));
+    sheet.positions = {classes > 0, *parallel, true, true};
+    std::vector<Position> available;
+    for (int p = 0; p < positions_count; p++)
+        if (sheet.positions[static_cast<std::size_t>(p)])
+            available.push_back(static_cast<Position>(p));
+    sheet.largest = largest_mixed(classes, static_cast<int>(available.size()),
+                                  classes > 0, settings.groups);
+    if (settings.per_group > sheet.largest) {
+        sheet.problem = MixedProblem::too_few_exercises;
+        return sheet;
+    }
+
+    SheetRandom random(static_cast<std::uint64_t>(settings.sheet_number));
+    const std::vector<std::vector<Position>> order =
+        draw_positions(available, settings.per_group, settings.groups, random);
+    std::size_t identical_count = 0;
+    for (const auto &group : order)
+        identical_count += static_cast<std::size_t>(
+            std::count(group.begin(), group.end(), Position::identical));
+    std::vector<NumberedExercise> identical;
+    if (identical_count > 0) {
+        identical = draw_identical(range, settings.identical_total,
+                                   identical_count, random);
+        if (identical.empty()) {
+            sheet.problem = MixedProblem::bad_settings;
+            return sheet;
+        }
+    }
+
+    std::vector<ClassKey> used;
+    for (const NumberedExercise &e : identical)
+        used.push_back(class_of(line_pair_of(e.exercise)));
+    Candidates candidates{range, random};
+    Steps steps{progress};
+    std::size_t next_identical = 0;
+    for (const auto &group_order : order) {
+        std::vector<MixedExercise> group;
+        for (Position wanted : group_order) {
+            if (wanted == Position::identical) {
+                const NumberedExercise &e = identical[next_identical++];
+                const LinePair lines = line_pair_of(e.exercise);
+                group.push_back(
+                    {e.number, lines, *solve_position(lines, range)});
+                continue;
+            }
+            for (;;) {
+                if (!steps.go_on()) {
+                    sheet.problem = MixedProblem::stopped;
+                    sheet.groups.clear();
+                    return sheet;
+                }
+                const LinePair lines = candidates.of(wanted);
+                const std::optional<PositionSolution> solution =
+                    solve_position(lines, range);
+                if (!solution || solution->position != wanted)
+                    continue;
+                const ClassKey key = class_of(lines);
+                if (std::find(used.begin(), used.end(), key) != used.end())
+                    continue;
+                used.push_back(key);
+                group.push_back({0, lines, *solution});
+                break;
+            }
+        }
+        sheet.groups.push_back(group);
+    }
+    return sheet;
+}

@@ -1,0 +1,58 @@
+// Mixed worksheets: exercises of all four relative positions of two lines,
+// as evenly as the number per group allows and in a drawn order, each
+// drawn with the same chance from all nice exercises of its position in
+// the range, and none twice on a sheet, not even with its rows in another
+// order. Everything comes from the sheet number. Pure: no I/O.
+#pragma once
+
+#include "exercise_numbers.h"
+#include "line_positions.h"
+#include "worksheet.h"
+
+#include <array>
+#include <vector>
+
+// What makes a mixed sheet.
+struct MixedSettings {
+    ValueRange range;             // every shown number lies in it
+    std::int64_t identical_total; // the range's exact number of identical
+    int per_group;                // exercises per group
+    int groups;                   // 1 or 2
+    std::int64_t sheet_number;    // first_sheet_number to last_sheet_number
+};
+
+// One exercise of a mixed sheet.
+struct MixedExercise {
+    std::int64_t number;       // its number among the identical ones, or 0
+    LinePair lines;            // what the exercise shows
+    PositionSolution solution; // its position and worked solution
+};
+
+// Whether a mixed sheet could be drawn.
+enum class MixedProblem {
+    none,              // the sheet is drawn
+    bad_settings,      // a setting is outside its bounds, or the total
+                       // is not the range's
+    values_too_large,  // the range reaches beyond position_value_limit
+    no_position,       // the range holds no nice exercise of any position
+    too_few_exercises, // fewer different identical ones than asked
+    stopped,           // the progress action stopped the draw
+};
+
+// A drawn mixed sheet.
+struct MixedSheet {
+    MixedProblem problem;                           // none when drawn
+    std::array<bool, 4> positions;                  // which the range holds
+    int largest;                                    // most per group possible
+    std::vector<std::vector<MixedExercise>> groups; // group A, then B
+};
+
+// Whether `range` holds a nice parallel exercise, found by a search that
+// calls `progress` now and then and stops when it returns false (the
+// answer is then nothing).
+std::optional<bool> holds_parallel(ValueRange range, ProgressAction progress);
+
+// Draws the mixed sheet of `settings`; `progress` is called now and then
+// and stops the draw when it returns false.
+MixedSheet draw_mixed_sheet(const MixedSettings &settings,
+                            ProgressAction progress);

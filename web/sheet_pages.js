@@ -1,0 +1,338 @@
+'use strict';
+// The pages of a worksheet as they print on A4: the exercises of each
+// group, then its Lösungsblatt, with the lines and the steps of each
+// solution in MathML. Everything shown comes from the core's answer; this
+// file only writes it down.
+var sheetPages = (function () {
+  var EXERCISES_PER_PAGE = 6;
+  var SOLUTIONS_PER_PAGE = {identisch: 4, gemischt: 3};
+  var MATHML = 'http://www.w3.org/1998/Math/MathML';
+  var MINUS = '\u2212';
+  var DOT = '\u00b7';
+  var THEREFORE = '\u21d2';
+  var EQUATIONS = ['I', 'II', 'III'];
+  var TITLES = {
+    identisch: 'Identische Geraden im Raum',
+    gemischt: 'Gegenseitige Lage von Geraden',
+  };
+  var TASKS = {
+    identisch: 'Zeigen Sie, dass die Geraden g und h identisch sind.',
+    gemischt: 'Untersuchen Sie die gegenseitige Lage der Geraden g und h. ' +
+      'Berechnen Sie gegebenenfalls die Koordinaten des Schnittpunkts.',
+  };
+
+  // Numbers as a German text shows them: a real minus sign, and thin
+  // spaces between groups of three digits in large ones.
+  function shown(value) {
+    var digits = String(Math.abs(value));
+    if (digits.length > 4)
+      digits = digits.replace(/\B(?=(\d{3})+$)/g, '\u202f');
+    return (value < 0 ? MINUS : '') + digits;
+  }
+
+  // --- MathML ---
+
+  function math(tag, children, className) {
+    var made = document.createElementNS(MATHML, tag);
+    if (className)
+      made.setAttribute('class', className);
+    (children || []).forEach(function (child) {
+      made.append(typeof child === 'string' ? document.createTextNode(child)
+                                            : child);
+    });
+    return made;
+  }
+
+  function mo(text) { return math('mo', [text]); }
+  function mi(text) { return math('mi', [text]); }
+  function mtext(text) { return math('mtext', [text]); }
+
+  function mn(value) {
+    if (value < 0)
+      return math('mrow', [mo(MINUS), math('mn', [String(-value)])]);
+    return math('mn', [String(value)]);
+  }
+
+  // A number as a factor or summand: negative ones in brackets.
+  function bracketed(value) {
+    if (value >= 0)
+      return mn(value);
+    return math('mrow', [mo('('), mn(value), mo(')')]);
+  }
+
+  // A fraction [numerator, denominator] in lowest terms.
+  function fraction(q) {
+    if (q[1] === 1)
+      return mn(q[0]);
+    var quotient = math('mfrac', [mn(Math.abs(q[0])), mn(q[1])]);
+    return q[0] < 0 ? math('mrow', [mo(MINUS), quotient]) : quotient;
+  }
+
+  function arrowed(name) {
+    var arrow = mo('\u2192');
+    arrow.setAttribute('stretchy', 'false');
+    return math('mover', [mi(name), arrow]);
+  }
+
+  function vector(values) {
+    return math('mtable', values.map(function (value) {
+      return math('mtr', [math('mtd', [mn(value)])]);
+    }), 'vector');
+  }
+
+  function block(children) {
+    var made = math('math', [math('mrow', children)]);
+    made.setAttribute('display', 'block');
+    return made;
+  }
+
+  function inline(children) {
+    return math('math', [math('mrow', children)]);
+  }
+
+  function lineOf(name, parameter, point, direction) {
+    return block([mi(name), mo(':'), arrowed('x'), mo('='), vector(point),
+                  mo('+'), mi(parameter), mo(DOT), vector(direction)]);
+  }
+
+  // Rows of equations, each row a list of cells of MathML.
+  function equations(rows) {
+    var table = math('mtable', rows.map(function (cells) {
+      return math('mtr', cells.map(function (cell) {
+        return math('mtd', [math('mrow', cell)]);
+      }));
+    }), 'equations');
+    table.setAttribute('columnalign', 'right left left left');
+    var made = math('math', [table]);
+    made.setAttribute('display', 'block');
+    return made;
+  }
+
+  // --- Exercises and solutions ---
+
+  function element(tag, className, children) {
+    var made = document.createElement(tag);
+    if (className)
+      made.className = className;
+    (children || []).forEach(function (child) { made.append(child); });
+    return made;
+  }
+
+  function p(children) {
+    return element('p', null, children);
+  }
+
+  function pointText(name, values) {
+    return name + '(' + values.map(shown).join('\u2009|\u2009') + ')';
+  }
+
+  function parts(item) {
+    var v = item.values;
+    return {a: v.slice(0, 3), u: v.slice(3, 6), b: v.slice(6, 9),
+            w: v.slice(9, 12)};
+  }
+
+  function exerciseBlock(kind, item, place) {
+    var x = parts(item);
+    var made = element('div', 'exercise', [
+      element('h3', null, ['Aufgabe ' + place]),
+      p([TASKS[kind]]),
+      element('div', 'lines', [lineOf('g', 'r', x.a, x.u),
+                               lineOf('h', 't', x.b, x.w)]),
+    ]);
+    if (item.number)
+      made.dataset.nummer = item.number;
+    if (kind === 'gemischt')
+      made.dataset.art = item.art;
+    made.dataset.werte = item.values.join(' ');
+    return made;
+  }
+
+  // Step 1: is w a multiple of u? Each component gives its k.
+  function directionStep(item) {
+    var x = parts(item);
+    var parallel = item.k !== undefined;
+    var rows = parallel ? [0, 1, 2] : item.unequal;
+    var table = equations(rows.map(function (i) {
+      return [[mn(x.w[i]), mo('='), mi('k'), mo(DOT), bracketed(x.u[i])],
+              [mo(THEREFORE)], [mi('k'), mo('='), fraction(item.quotients[i])]];
+    }));
+    var conclusion = parallel ?
+      p(['Also ', inline([arrowed('w'), mo('='), mn(item.k), mo(DOT),
+                          arrowed('u')]),
+         ': Die Richtungsvektoren sind parallel.']) :
+      p(['Die Werte von k sind verschieden: Die Richtungsvektoren sind ' +
+         'nicht parallel.']);
+    return element('div', null, [
+      p(['(1) Richtungsvektoren: ',
+         inline([arrowed('w'), mo('='), mi('k'), mo(DOT), arrowed('u')]),
+         '?']),
+      table, conclusion]);
+  }
+
+  // Step 2 for parallel directions: the point test of B on g.
+  function pointStep(item) {
+    var x = parts(item);
+    var table = equations([0, 1, 2].map(function (i) {
+      return [[mn(x.b[i]), mo('='), mn(x.a[i]), mo('+'), mi('r'), mo(DOT),
+               bracketed(x.u[i])],
+              [mo(THEREFORE)], [mi('r'), mo('='), mn(item.pointR[i])]];
+    }));
+    var onLine = item.art === 'identisch';
+    return [
+      p(['(2) Punktprobe mit ' + pointText('B', x.b) + ':']), table,
+      p([onLine ? 'Für r = ' + shown(item.pointR[0]) + ' liegt B auf g.' :
+                  'Die Werte von r sind verschieden: B liegt nicht auf g.']),
+    ];
+  }
+
+  // Step 2 for other directions: a + r*u = b + t*w, solved from a pair
+  // of its equations and checked in the third.
+  function crossingStep(item) {
+    var x = parts(item);
+    var table = equations([0, 1, 2].map(function (i) {
+      return [[mtext(EQUATIONS[i] + ':')],
+              [mn(x.a[i]), mo('+'), mi('r'), mo(DOT), bracketed(x.u[i]),
+               mo('='), mn(x.b[i]), mo('+'), mi('t'), mo(DOT),
+               bracketed(x.w[i])]];
+    }));
+    var c = item.check;
+    var check = [mn(x.a[c]), mo('+'), bracketed(item.r), mo(DOT),
+                 bracketed(x.u[c]), mo('='), mn(item.left)];
+    var other = [mn(x.b[c]), mo('+'), bracketed(item.t), mo(DOT),
+                 bracketed(x.w[c]), mo('='), mn(item.right)];
+    var holds = item.left === item.right;
+    return [
+      p(['(2) Gleichsetzen: ',
+         inline([arrowed('a'), mo('+'), mi('r'), mo(DOT), arrowed('u'),
+                 mo('='), arrowed('b'), mo('+'), mi('t'), mo(DOT),
+                 arrowed('w')])]),
+      table,
+      p(['Aus ' + EQUATIONS[item.pair[0]] + ' und ' + EQUATIONS[item.pair[1]] +
+         ': r = ' + shown(item.r) + ', t = ' + shown(item.t) + '. Probe in ' +
+         EQUATIONS[c] + ':']),
+      equations([[check], [other]]),
+      p([holds ? shown(item.left) + ' = ' + shown(item.right) +
+                 ': Die Gleichung ist erfüllt.' :
+                 shown(item.left) + ' \u2260 ' + shown(item.right) +
+                 ': Widerspruch, es gibt keinen Schnittpunkt.']),
+    ];
+  }
+
+  var ANSWERS = {
+    identisch: function () { return 'Also sind g und h identisch.'; },
+    parallel: function () { return 'Also sind g und h echt parallel.'; },
+    schneidend: function (item) {
+      return 'Also schneiden sich g und h im Punkt ' +
+        pointText('S', item.point) + '.';
+    },
+    windschief: function () { return 'Also sind g und h windschief.'; },
+  };
+
+  function solutionBlock(kind, item, place) {
+    var second = item.k !== undefined ? pointStep(item) : crossingStep(item);
+    var made = element('div', 'solution', [
+      element('h3', null, ['Aufgabe ' + place]),
+      element('div', 'steps', [
+        directionStep(item),
+        element('div', null, second.concat([
+          p(['(3) ' + ANSWERS[item.art](item)])])),
+      ]),
+    ]);
+    if (item.number)
+      made.dataset.nummer = item.number;
+    if (kind === 'gemischt')
+      made.dataset.art = item.art;
+    if (item.k !== undefined) {
+      made.dataset.k = item.k;
+      if (item.art === 'identisch')
+        made.dataset.s = item.pointR[0];
+    } else {
+      made.dataset.r = item.r;
+      made.dataset.t = item.t;
+      if (item.point)
+        made.dataset.punkt = item.point.join(' ');
+    }
+    return made;
+  }
+
+  // --- Pages ---
+
+  function chunks(list, size) {
+    var result = [];
+    for (var i = 0; i < list.length; i += size)
+      result.push(list.slice(i, i + size));
+    return result;
+  }
+
+  function rangeText(s) {
+    return shown(s.from) + ' bis ' + shown(s.to);
+  }
+
+  // What the footer of every page of a group says, so that anyone can
+  // make the same sheet again.
+  function footerText(s, total, group, items, solutions) {
+    var numbers = items.filter(function (item) { return item.number; })
+      .map(function (item) { return item.number; });
+    var text = (solutions ? 'Lösungen · ' : '') + 'Blatt ' + s.sheet +
+      ' · Bereich ' + rangeText(s) + (group ? ' · Gruppe ' + group : '');
+    if (s.kind === 'identisch')
+      return text + ' · Aufgaben ' + numbers.join(', ') + ' von ' +
+        shown(total);
+    return text + ' · gemischt' + (numbers.length > 0 ?
+      ' · identische: ' + numbers.join(', ') + ' von ' + shown(total) : '');
+  }
+
+  // The pages of one part (a group's exercises, or its solutions).
+  function addPages(section, title, group, items, perPage, makeBlock,
+                    footer, withNames) {
+    var pageParts = chunks(items, perPage);
+    pageParts.forEach(function (part, index) {
+      var page = element('div', 'page', [element('header', null, [
+        element('h2', null, [title]),
+        element('span', 'group', [group ? 'Gruppe ' + group : '']),
+      ])]);
+      if (withNames && index === 0) {
+        page.append(element('div', 'who', [
+          element('span', null, ['Name:']),
+          element('span', null, ['Klasse:']),
+          element('span', null, ['Datum:']),
+        ]));
+      }
+      part.forEach(function (item, i) {
+        page.append(makeBlock(item, index * perPage + i + 1));
+      });
+      page.append(element('footer', null, [
+        footer + (pageParts.length > 1 ? ' · Seite ' + (index + 1) +
+                  ' von ' + pageParts.length : '')]));
+      section.append(page);
+    });
+  }
+
+  return {
+    shown: shown,
+    rangeText: rangeText,
+
+    // The sections of a sheet, one per group: `s` the settings, `total`
+    // the range's number of identical exercises, `groups` the core's.
+    layOut: function (s, total, groups) {
+      var kind = s.kind;
+      return groups.map(function (items, g) {
+        var group = s.groups === 2 ? 'AB'[g] : null;
+        var section = element('section');
+        section.dataset.gruppe = 'AB'[g];
+        section.setAttribute('aria-label', group ? 'Gruppe ' + group
+                                                 : 'Arbeitsblatt');
+        addPages(section, TITLES[kind], group, items, EXERCISES_PER_PAGE,
+                 exerciseBlock.bind(null, kind),
+                 footerText(s, total, group, items, false), true);
+        if (s.solutions) {
+          addPages(section, 'Lösungen: ' + TITLES[kind], group, items,
+                   SOLUTIONS_PER_PAGE[kind], solutionBlock.bind(null, kind),
+                   footerText(s, total, group, items, true), false);
+        }
+        return section;
+      });
+    },
+  };
+})();
