@@ -6,12 +6,15 @@
 #include "exercise_display.h"
 #include "exercise_numbers.h"
 #include "exercise_search.h"
+#include "line_positions.h"
 #include "reference_search.h"
 #include "wide_range_search.h"
 #include "worksheet.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <iterator>
 #include <string>
@@ -154,6 +157,41 @@ void count_and_draw_sheet(benchmark::State &state)
     }
 }
 
+// The nice exercises of each position in a range of exactly twelve
+// nonzero values, where every one shows each value once: all 12!
+// orders of the values are tried.
+void count_positions(benchmark::State &state)
+{
+    const ValueRange range{static_cast<std::int32_t>(state.range(0)),
+                           static_cast<std::int32_t>(state.range(1))};
+    std::array<std::int64_t, 12> v{};
+    std::size_t next = 0;
+    for (std::int64_t x = range.lower; x <= range.upper; x++)
+        if (x != 0 && next < v.size())
+            v[next++] = x;
+    std::array<std::int64_t, 4> counts{};
+    for (auto _ : state) {
+        counts = {};
+        do {
+            const LinePair lines{{v[0], v[1], v[2]},
+                                 {v[3], v[4], v[5]},
+                                 {v[6], v[7], v[8]},
+                                 {v[9], v[10], v[11]}};
+            if (auto solved = solve_position(lines, range))
+                counts[static_cast<std::size_t>(solved->position)]++;
+        } while (std::next_permutation(v.begin(), v.end()));
+    }
+    state.counters["identical"] = static_cast<double>(counts[0]);
+    state.counters["parallel"] = static_cast<double>(counts[1]);
+    state.counters["intersecting"] = static_cast<double>(counts[2]);
+    state.counters["skew"] = static_cast<double>(counts[3]);
+}
+
+BENCHMARK(count_positions)
+    ->Args({-6, 6})
+    ->Args({1, 12})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 BENCHMARK(count_and_draw_sheet)->Arg(6)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(search)->Arg(6)->Arg(8)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(wide_range_walk)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,9 @@
 // What the native core makes of a sheet's settings, for the page tests to
-// hold the page against: prints {"total":...,"sheet":...} as JSON.
-//   sheet_dump LOWER UPPER PER_GROUP GROUPS SHEET_NUMBER
+// hold the page against: prints {"total":...,"sheet":...} as JSON, the
+// sheet of identical lines or, with "gemischt", the mixed one.
+//   sheet_dump LOWER UPPER PER_GROUP GROUPS SHEET_NUMBER [gemischt]
 #include "exercise_numbers.h"
+#include "mixed_sheet.h"
 #include "sheet_json.h"
 #include "worksheet.h"
 
@@ -11,8 +13,9 @@
 
 int main(int argc, char **argv)
 {
-    if (argc != 6) {
-        std::fputs("usage: sheet_dump LOWER UPPER PER_GROUP GROUPS SHEET\n",
+    if (argc != 6 && argc != 7) {
+        std::fputs("usage: sheet_dump LOWER UPPER PER_GROUP GROUPS SHEET "
+                   "[gemischt]\n",
                    stderr);
         return 2;
     }
@@ -20,9 +23,19 @@ int main(int argc, char **argv)
     const ExerciseTotal total = count_exercises(range, 3000000, no_progress());
     const SheetSettings settings{range, total.count, std::atoi(argv[3]),
                                  std::atoi(argv[4]), std::atoll(argv[5])};
-    const std::string text =
-        "{\"total\":" + total_json(range, total) +
-        ",\"sheet\":" + sheet_json(settings, draw_sheet(settings)) + "}\n";
+    std::string sheet;
+    if (argc == 7) {
+        const std::int64_t identical =
+            total.state == CountState::exact ? total.count : -1;
+        sheet = mixed_sheet_json(
+            draw_mixed_sheet({range, identical, settings.per_group,
+                              settings.groups, settings.sheet_number},
+                             no_progress()));
+    } else {
+        sheet = sheet_json(settings, draw_sheet(settings));
+    }
+    const std::string text = "{\"total\":" + total_json(range, total) +
+                             ",\"sheet\":" + sheet + "}\n";
     const bool written =
         std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
     return written ? 0 : 1;

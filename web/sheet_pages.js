@@ -142,8 +142,7 @@ var sheetPages = (function () {
     ]);
     if (item.number)
       made.dataset.nummer = item.number;
-    if (kind === 'gemischt')
-      made.dataset.art = item.art;
+    made.dataset.art = item.art;
     made.dataset.werte = item.values.join(' ');
     return made;
   }
@@ -229,7 +228,7 @@ var sheetPages = (function () {
     windschief: function () { return 'Also sind g und h windschief.'; },
   };
 
-  function solutionBlock(kind, item, place) {
+  function solutionBlock(item, place) {
     var second = item.k !== undefined ? pointStep(item) : crossingStep(item);
     var made = element('div', 'solution', [
       element('h3', null, ['Aufgabe ' + place]),
@@ -241,8 +240,7 @@ var sheetPages = (function () {
     ]);
     if (item.number)
       made.dataset.nummer = item.number;
-    if (kind === 'gemischt')
-      made.dataset.art = item.art;
+    made.dataset.art = item.art;
     if (item.k !== undefined) {
       made.dataset.k = item.k;
       if (item.art === 'identisch')
@@ -328,7 +326,7 @@ var sheetPages = (function () {
                  footerText(s, total, group, items, false), true);
         if (s.solutions) {
           addPages(section, 'Lösungen: ' + TITLES[kind], group, items,
-                   SOLUTIONS_PER_PAGE[kind], solutionBlock.bind(null, kind),
+                   SOLUTIONS_PER_PAGE[kind], solutionBlock,
                    footerText(s, total, group, items, true), false);
         }
         return section;

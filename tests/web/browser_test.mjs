@@ -209,33 +209,49 @@ const programTests = {
 
 function fragment(s) {
   return `#blatt=${s.sheet}&von=${s.from}&bis=${s.to}&anzahl=${s.perGroup}` +
-    `&gruppen=${s.groups}&loesungen=${s.solutions}`;
+    `&gruppen=${s.groups}&loesungen=${s.solutions}` +
+    (s.kind === 'gemischt' ? '&art=gemischt' : '');
 }
 
 // The native core's total and sheet for the settings `s`.
 function coreSheet(s) {
-  return JSON.parse(execFileSync(sheetDump, [s.from, s.to, s.perGroup,
-                                             s.groups, s.sheet].map(String)));
+  return JSON.parse(execFileSync(sheetDump, [
+    s.from, s.to, s.perGroup, s.groups, s.sheet,
+    ...(s.kind === 'gemischt' ? ['gemischt'] : [])].map(String)));
 }
 
 // What the page shows of a sheet: its status line, and per group the hooks
 // of its exercises and solutions.
 function readSheet() {
   const groups = [...document.querySelectorAll('#sheet-pages section')];
+  const hooks = (e) => ({...e.dataset});
   return {
     status: document.getElementById('sheet-status').textContent,
     hash: location.hash,
     groups: groups.map((section) => ({
       name: section.dataset.gruppe,
-      exercises: [...section.querySelectorAll('.exercise')].map((e) => ({
-        number: Number(e.dataset.nummer), values: e.dataset.werte,
-      })),
-      solutions: [...section.querySelectorAll('.solution')].map((e) => ({
-        number: Number(e.dataset.nummer), k: Number(e.dataset.k),
-        s: Number(e.dataset.s),
-      })),
+      exercises: [...section.querySelectorAll('.exercise')].map(hooks),
+      solutions: [...section.querySelectorAll('.solution')].map(hooks),
     })),
   };
+}
+
+// The hooks the page must give the core's exercise `e`.
+function expectedHooks(e) {
+  const number = e.number ? {nummer: String(e.number)} : {};
+  const exercise = {...number, art: e.art, werte: e.values.join(' ')};
+  const solution = {...number, art: e.art};
+  if (e.k !== undefined) {
+    solution.k = String(e.k);
+    if (e.art === 'identisch')
+      solution.s = String(e.pointR[0]);
+  } else {
+    solution.r = String(e.r);
+    solution.t = String(e.t);
+    if (e.point)
+      solution.punkt = e.point.join(' ');
+  }
+  return {exercise, solution};
 }
 
 const sheetShown = () =>
@@ -249,19 +265,23 @@ async function openSheet(browser, s) {
   return page;
 }
 
+// Key order does not matter for the hooks of an element.
+const sorted = (object) => JSON.stringify(Object.keys(object).sort()
+  .map((key) => [key, object[key]]));
+
 function expectCoreSheet(shown, core, s) {
   check(core.sheet.problem === 'none', `the core drew no sheet for ${
     fragment(s)}`);
   check(shown.groups.length === s.groups, 'one section per group');
   core.sheet.groups.forEach((group, g) => {
     const page = shown.groups[g];
+    const hooks = group.map(expectedHooks);
     check(page.name === 'AB'[g], `the section of group ${'AB'[g]}`);
-    check(JSON.stringify(page.exercises) === JSON.stringify(group.map(
-      (e) => ({number: e.number, values: e.values.join(' ')}))),
+    check(page.exercises.map(sorted).join() ===
+          hooks.map((h) => sorted(h.exercise)).join(),
           `group ${'AB'[g]} shows the core's exercises`);
-    const solutions = s.solutions ? group.map(
-      (e) => ({number: e.number, k: e.k, s: e.s})) : [];
-    check(JSON.stringify(page.solutions) === JSON.stringify(solutions),
+    check(page.solutions.map(sorted).join() ===
+          (s.solutions ? hooks.map((h) => sorted(h.solution)).join() : ''),
           `group ${'AB'[g]} shows the core's solutions`);
   });
 }
@@ -283,7 +303,67 @@ function pdfPages(file) {
 }
 
 const defaultSheet = {sheet: 4711, from: -6, to: 6, perGroup: 6, groups: 2,
-                      solutions: 1};
+                      solutions: 1, kind: 'identisch'};
+const mixedSheet = {...defaultSheet, perGroup: 12, kind: 'gemischt'};
+
+// The kinds of the pages of a printed sheet: E or L (exercises or
+// Lösungen) and the group, one word per page.
+function printedPages(texts) {
+  return texts.map((text) => {
+    const title = text.trim().split('\n')[0];
+    const group = /Gruppe ([AB])/.exec(title);
+    return (title.startsWith('Lösungen') ? 'L' : 'E') +
+      (group ? group[1] : '?');
+  }).join(' ');
+}
+
+// Fails when an exercise or solution of a sheet runs into the footer of
+// its page, on screen or in print.
+async function expectNoClash(page) {
+  for (const printed of [false, true]) {
+    if (printed)
+      await page.printView();
+    const clash = await page.evaluate(() => {
+      for (const sheetPage of document.querySelectorAll('.page')) {
+        const limit = sheetPage.querySelector('footer')
+          .getBoundingClientRect().top;
+        for (const block of sheetPage.querySelectorAll(
+          '.exercise, .solution')) {
+          if (block.getBoundingClientRect().bottom > limit)
+            return block.querySelector('h3').textContent;
+        }
+      }
+      return null;
+    });
+    check(clash === null, `${clash} runs into the footer` +
+          (printed ? ' in print' : ''));
+  }
+  await page.close();
+}
+
+// Runs in the page: sets the fields `values` (id to value), and gives the
+// time from that change to the new sheet on screen.
+function timeChange(values) {
+  return new Promise((resolve) => {
+    const started = performance.now();
+    const pages = document.getElementById('sheet-pages');
+    const before = pages.querySelector('.exercise');
+    const observer = new MutationObserver(() => {
+      const now = pages.querySelector('.exercise');
+      if (now && now !== before) {
+        observer.disconnect();
+        requestAnimationFrame(() => resolve(performance.now() - started));
+      }
+    });
+    observer.observe(pages, {childList: true});
+    let last = null;
+    for (const [id, value] of Object.entries(values)) {
+      last = document.getElementById(id);
+      last.value = String(value);
+    }
+    last.dispatchEvent(new Event('input', {bubbles: true}));
+  });
+}
 
 const sheetTests = {
   async 'sheet: from its fragment, as the core draws it, twice the same'(
@@ -317,18 +397,12 @@ const sheetTests = {
     await page.close();
     const texts = pdfPages(file);
     // Group A: one page of exercises, two of solutions; then group B.
-    const kinds = texts.map((text) => {
-      const title = text.trim().split('\n')[0];
-      const group = /Gruppe ([AB])/.exec(title);
-      return (title.startsWith('Lösungen') ? 'L' : 'E') +
-        (group ? group[1] : '?');
-    });
-    check(kinds.join(' ') === 'EA LA LA EB LB LB',
-          `pages of the printed sheet: ${kinds.join(' ')}`);
+    const kinds = printedPages(texts);
+    check(kinds === 'EA LA LA EB LB LB', `pages of the printed sheet: ${kinds}`);
     texts.forEach((text, p) => {
       check(text.includes('Blatt 4711 · Bereich'),
             `page ${p + 1} names its sheet`);
-      check(kinds[p][0] === 'L' ? !text.includes('Zeigen Sie') :
+      check(kinds.split(' ')[p][0] === 'L' ? !text.includes('Zeigen Sie') :
                                   !text.includes('Punktprobe'),
             `page ${p + 1} holds only exercises or only solutions`);
     });
@@ -337,27 +411,46 @@ const sheetTests = {
   },
 
   async 'sheet: no exercise or solution runs into the footer'(browser) {
-    const s = {sheet: 17, from: -8, to: 8, perGroup: 30, groups: 2,
-               solutions: 1};
-    const page = await openSheet(browser, s);
-    for (const printed of [false, true]) {
-      if (printed)
-        await page.printView();
-      const clash = await page.evaluate(() => {
-        for (const sheetPage of document.querySelectorAll('.page')) {
-          const limit = sheetPage.querySelector('footer')
-            .getBoundingClientRect().top;
-          for (const block of sheetPage.querySelectorAll(
-            '.exercise, .solution')) {
-            if (block.getBoundingClientRect().bottom > limit)
-              return block.querySelector('h3').textContent;
-          }
-        }
-        return null;
-      });
-      check(clash === null, `${clash} runs into the footer` +
-            (printed ? ' in print' : ''));
-    }
+    const identical = {sheet: 17, from: -8, to: 8, perGroup: 30, groups: 2,
+                       solutions: 1, kind: 'identisch'};
+    for (const s of [identical, {...identical, kind: 'gemischt'}])
+      await expectNoClash(await openSheet(browser, s));
+  },
+
+  async 'mixed sheet: from its fragment, as the core draws it, printed'(
+      browser) {
+    const core = coreSheet(mixedSheet);
+    const page = await openSheet(browser, mixedSheet);
+    const shown = await page.evaluate(readSheet);
+    expectCoreSheet(shown, core, mixedSheet);
+    const arts = new Set(core.sheet.groups.flat().map((e) => e.art));
+    check(arts.size === 4, `all four positions: ${[...arts].join(' ')}`);
+    check(shown.hash === fragment(mixedSheet), 'the fragment stays');
+    const file = path.join(scratch, `mixed-${browser.name}.pdf`);
+    await page.pdf(file);
+    check(page.errors.length === 0,
+          `errors in the page: ${page.errors.join('; ')}`);
+    await page.close();
+    const texts = pdfPages(file);
+    const kinds = printedPages(texts);
+    check(kinds === 'EA EA LA LA LA LA EB EB LB LB LB LB',
+          `pages of the printed mixed sheet: ${kinds}`);
+    check(texts[0].includes('Untersuchen Sie die gegenseitige Lage') &&
+          texts[0].includes('gemischt'), 'the task and the footer say mixed');
+  },
+
+  async 'mixed sheet: a range without some positions says which'(browser) {
+    const page = await openSheet(browser, {...mixedSheet, from: -11, to: 1,
+                                           perGroup: 5, groups: 1});
+    const text = await page.evaluate(() =>
+      document.getElementById('sheet-status').textContent);
+    check(text.includes('keine identische und echt parallele Geraden'),
+          `the sentence: ${text}`);
+    const arts = await page.evaluate(() => [...document.querySelectorAll(
+      '#sheet-pages .exercise')].map((e) => e.dataset.art));
+    check(arts.length === 5 && arts.every((a) => a === 'schneidend' ||
+                                                 a === 'windschief'),
+          `the exercises: ${arts.join(' ')}`);
     await page.close();
   },
 
@@ -484,6 +577,25 @@ const sheetTests = {
     }));
     report.push(`${browser.name}: -10..10 counted and drawn: ${
       wide.toFixed(0)} ms`);
+    await page.close();
+  },
+
+  async 'mixed sheet: speed of a new sheet of -6..6 and of -10..10'(browser) {
+    const page = await openSheet(browser, mixedSheet);
+    const times = [];
+    for (let n = 1; n <= 7; n++)
+      times.push(await page.evaluate(timeChange, {'sheet-number': 200 + n}));
+    report.push(`${browser.name}: new mixed sheet of 12 for -6..6 on ` +
+                `screen: median ${median(times).toFixed(0)} ms, slowest ${
+                Math.max(...times).toFixed(0)} ms`);
+    const wide = [];
+    for (let n = 1; n <= 3; n++) {
+      wide.push(await page.evaluate(timeChange, {
+        'sheet-from': -10, 'sheet-to': 10, 'sheet-number': 300 + n}));
+    }
+    report.push(`${browser.name}: new mixed sheet of 12 for -10..10 on ` +
+                `screen: ${wide.map((t) => t.toFixed(0)).join(', ')} ms ` +
+                '(the first counts the range)');
     await page.close();
   },
 
