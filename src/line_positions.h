@@ -72,15 +72,15 @@ struct PositionSolution {
 // The line pair of an exercise of the search.
 LinePair line_pair_of(const Exercise &exercise);
 
-// True when the twelve shown numbers are nonzero, inside `range` and
-// pairwise different.
-bool shows_nice_numbers(const LinePair &lines, ValueRange range);
+// True when the twelve shown numbers of `p` are nonzero, inside `range`
+// and pairwise different.
+bool shows_nice_numbers(const LinePair &p, ValueRange range);
 
 // True when every value of `range` lies within position_value_limit.
 bool positions_can_be_worked_out(ValueRange range);
 
 // The position of a nice exercise with its worked solution, or nothing
-// when `lines` is no nice exercise of any position in `range`, whose
+// when `p` is no nice exercise of any position in `range`, whose
 // values must lie within position_value_limit.
-std::optional<PositionSolution> solve_position(const LinePair &lines,
+std::optional<PositionSolution> solve_position(const LinePair &p,
                                                ValueRange range);

@@ -4,15 +4,17 @@
 // nice exercise of the position, and kept when it is one (and not of a
 // class already on the sheet). Every nice exercise of the position is one
 // member of that set, so each is kept with the same chance.
-// - Intersecting and skew lines, and parallel ones in ranges of at most
-//   16 nonzero values: the candidates are twelve different nonzero values
-//   of the range in random order.
-// - Parallel lines in wider ranges, where they are rare among those: a, u
-//   and b are drawn from the nonzero values of the range and k from the
+// - Intersecting and skew lines: the candidates are twelve different
+//   nonzero values of the range in random order (see
+//   Candidates::twelve_different).
+// - Parallel lines, which are rare among those: a, u and b are nine
+//   different nonzero values drawn the same way, k is drawn from the
 //   range, and w = k*u. A nice parallel exercise is exactly one such
-//   candidate (k = w1/u1), and a candidate is one where each u_i divides
-//   b_i - a_i; in -10..10 one in about 24 000 is, against one in 160 000
-//   of the twelve different values.
+//   candidate (k = w1/u1). In -10..10 one candidate in about 24 000 is
+//   one, against one in 160 000 of the twelve different values. Where a
+//   range has at most 4096 of them, as narrow ranges of positive values
+//   do (1..12 has about 1 000, -6..6 has 49 776), they are listed
+//   instead, and one is drawn by its place in the list.
 // The draws take the generator in this order: for each group, the
 // positions that get one more exercise and the order of positions; then
 // the identical exercises; then the other exercises in sheet order.
@@ -64,11 +66,15 @@ struct Steps {
     }
 };
 
-// The search for one nice parallel exercise: k first, then directions u
-// with k*u in range, then points a and parameters r with a + r*u in range.
+// The search for nice parallel exercises: k first, then directions u with
+// k*u in range, then points a and parameters r with a + r*u in range. It
+// stops at the first one, or, given `found`, lists them all until there
+// are more than `most`.
 struct ParallelSearch {
     ValueRange range;
     Steps &steps;
+    std::vector<LinePair> *found = nullptr;
+    std::size_t most = 0;
     std::int64_t k = 0;
     LinePair lines{};
     std::vector<std::int64_t> used;
@@ -102,7 +108,12 @@ struct ParallelSearch {
             const std::int64_t r0 = (lines.b[0] - lines.a[0]) / lines.u[0];
             const std::int64_t r1 = (lines.b[1] - lines.a[1]) / lines.u[1];
             const std::int64_t r2 = (lines.b[2] - lines.a[2]) / lines.u[2];
-            return r0 != r1 || r0 != r2;
+            if (r0 == r1 && r0 == r2)
+                return false;
+            if (found == nullptr)
+                return true;
+            found->push_back(lines);
+            return found->size() > most;
         }
         for (std::int64_t a = range.lower; a <= range.upper; a++) {
             if (!free(a))
@@ -183,10 +194,30 @@ struct Candidates {
                        std::int64_t{range.upper} - range.lower + 1)));
     }
 
+    // Every nonzero value of a range of up to pool_limit of them, in the
+    // order the last draw left them.
+    std::vector<std::int64_t> pool;
+    static constexpr std::int64_t pool_limit = 4096;
+
+    // Twelve different nonzero values in random order: in ranges of up to
+    // pool_limit of them, the first twelve steps of Fisher and Yates on
+    // the pool; in wider ones, values drawn again while they repeat, which
+    // is rare there.
     LinePair twelve_different()
     {
         std::array<std::int64_t, 12> v{};
+        const std::int64_t count = nonzero_values(range);
+        if (pool.empty() && count <= pool_limit)
+            for (std::int64_t i = 0; i < count; i++)
+                pool.push_back(nonzero(static_cast<std::uint64_t>(i)));
         for (std::size_t i = 0; i < v.size(); i++) {
+            if (!pool.empty()) {
+                const std::size_t j =
+                    i + static_cast<std::size_t>(random.below(pool.size() - i));
+                std::swap(pool[i], pool[j]);
+                v[i] = pool[i];
+                continue;
+            }
             do
                 v[i] = any_nonzero();
             while (
@@ -201,12 +232,7 @@ struct Candidates {
 
     LinePair parallel()
     {
-        LinePair p{};
-        for (std::size_t i = 0; i < 3; i++) {
-            p.a[i] = any_nonzero();
-            p.u[i] = any_nonzero();
-            p.b[i] = any_nonzero();
-        }
+        LinePair p = twelve_different();
         const std::int64_t k = any_value();
         for (std::size_t i = 0; i < 3; i++)
             p.w[i] = k * p.u[i];
@@ -216,12 +242,21 @@ struct Candidates {
     // A candidate for an exercise of position `wanted`.
     LinePair of(Position wanted)
     {
-        constexpr std::int64_t narrow = 16;
-        if (wanted == Position::parallel && nonzero_values(range) > narrow)
-            return parallel();
-        return twelve_different();
+        return wanted == Position::parallel ? parallel() : twelve_different();
     }
 };
+
+// Every nice parallel exercise of a range that has at most `most` of them,
+// in the order of the search; nothing for a range with more.
+std::optional<std::vector<LinePair>>
+all_parallel(ValueRange range, std::size_t most, Steps &steps)
+{
+    std::vector<LinePair> found;
+    ParallelSearch search{range, steps, &found, most, 0, {}, {}};
+    if (search.any() || steps.stopped)
+        return std::nullopt;
+    return found;
+}
 
 bool valid(const MixedSettings &s)
 {
@@ -242,7 +277,7 @@ int largest_mixed(std::int64_t classes, int available, bool identical,
         return most_per_group;
     int n = 0;
     while (n < most_per_group &&
-           (n + available) / available * groups <= classes)
+           std::int64_t{(n + available) / available} * groups <= classes)
         n++;
     return n;
 }
@@ -282,11 +317,20 @@ std::optional<bool> holds_parallel(ValueRange range, ProgressAction progress)
     if (!positions_can_be_worked_out(range) || nonzero_values(range) < 12)
         return false;
     Steps steps{progress};
-    ParallelSearch search{range, steps, 0, {}, {}};
+    ParallelSearch search{range, steps, nullptr, 0, 0, {}, {}};
     const bool found = search.any();
     if (steps.stopped)
         return std::nullopt;
     return found;
+}
+
+std::optional<std::vector<LinePair>>
+list_parallel(ValueRange range, std::size_t most, ProgressAction progress)
+{
+    if (!positions_can_be_worked_out(range) || nonzero_values(range) < 12)
+        return std::vector<LinePair>{};
+    Steps steps{progress};
+    return all_parallel(range, most, steps);
 }
 
 MixedSheet draw_mixed_sheet(const MixedSettings &settings,
@@ -343,10 +387,22 @@ MixedSheet draw_mixed_sheet(const MixedSettings &settings,
     }
 
     std::vector<ClassKey> used;
+    used.reserve(static_cast<std::size_t>(settings.per_group) *
+                 static_cast<std::size_t>(settings.groups));
     for (const NumberedExercise &e : identical)
         used.push_back(class_of(line_pair_of(e.exercise)));
-    Candidates candidates{range, random};
+    Candidates candidates{range, random, {}};
     Steps steps{progress};
+    // Where a range has few parallel exercises, as narrow ranges of only
+    // positive values do, a draw from the list of them all is quicker.
+    constexpr std::size_t listed_most = 4096;
+    std::optional<std::vector<LinePair>> parallel_list;
+    if (*parallel)
+        parallel_list = all_parallel(range, listed_most, steps);
+    if (steps.stopped) {
+        sheet.problem = MixedProblem::stopped;
+        return sheet;
+    }
     std::size_t next_identical = 0;
     for (const auto &group_order : order) {
         std::vector<MixedExercise> group;
@@ -364,7 +420,11 @@ MixedSheet draw_mixed_sheet(const MixedSettings &settings,
                     sheet.groups.clear();
                     return sheet;
                 }
-                const LinePair lines = candidates.of(wanted);
+                const LinePair lines =
+                    wanted == Position::parallel && parallel_list
+                        ? (*parallel_list)[static_cast<std::size_t>(
+                              random.below(parallel_list->size()))]
+                        : candidates.of(wanted);
                 const std::optional<PositionSolution> solution =
                     solve_position(lines, range);
                 if (!solution || solution->position != wanted)

@@ -52,6 +52,12 @@ struct MixedSheet {
 // answer is then nothing).
 std::optional<bool> holds_parallel(ValueRange range, ProgressAction progress);
 
+// Every nice parallel exercise of `range` in the order of a search, when
+// there are at most `most`; nothing when there are more or `progress`
+// stopped the search.
+std::optional<std::vector<LinePair>>
+list_parallel(ValueRange range, std::size_t most, ProgressAction progress);
+
 // Draws the mixed sheet of `settings`; `progress` is called now and then
 // and stops the draw when it returns false.
 MixedSheet draw_mixed_sheet(const MixedSettings &settings,

@@ -295,6 +295,26 @@ TEST(HoldsParallel, FindsOneWhereThereIsOne)
             << row.range.lower << ".." << row.range.upper;
 }
 
+TEST(ListParallel, ListsEveryNiceParallelExercise)
+{
+    // 1..12 has 1032 of them, as trying all 12! orders of its values
+    // shows (the benchmark count_positions does).
+    std::optional<std::vector<LinePair>> listed =
+        list_parallel({1, 12}, 4096, no_progress());
+    ASSERT_TRUE(listed.has_value());
+    EXPECT_EQ(listed->size(), 1032u);
+    std::set<std::array<std::int64_t, 12>> distinct;
+    for (const LinePair &p : *listed) {
+        std::optional<PositionSolution> solved = solve_position(p, {1, 12});
+        ASSERT_TRUE(solved.has_value());
+        EXPECT_EQ(solved->position, Position::parallel);
+        distinct.insert({p.a[0], p.a[1], p.a[2], p.u[0], p.u[1], p.u[2], p.b[0],
+                         p.b[1], p.b[2], p.w[0], p.w[1], p.w[2]});
+    }
+    EXPECT_EQ(distinct.size(), listed->size());
+    EXPECT_FALSE(list_parallel({-6, 6}, 4096, no_progress()).has_value());
+}
+
 std::string positions_of(const std::vector<MixedExercise> &group)
 {
     std::string letters;
@@ -311,10 +331,10 @@ TEST(DrawMixedSheet, PinnedSheets)
     EXPECT_EQ(positions_of(sheet.groups[0]), "SSPIIWPWPSIW");
     EXPECT_EQ(positions_of(sheet.groups[1]), "PWSIPWIISWSP");
     const LinePair &first = sheet.groups[0][0].lines;
-    EXPECT_EQ(first.a, (std::array<std::int64_t, 3>{-3, 5, -5}));
-    EXPECT_EQ(first.u, (std::array<std::int64_t, 3>{4, -2, -1}));
-    EXPECT_EQ(first.b, (std::array<std::int64_t, 3>{-6, 3, 2}));
-    EXPECT_EQ(first.w, (std::array<std::int64_t, 3>{1, -4, 6}));
+    EXPECT_EQ(first.a, (std::array<std::int64_t, 3>{-4, 6, -6}));
+    EXPECT_EQ(first.u, (std::array<std::int64_t, 3>{5, -5, 4}));
+    EXPECT_EQ(first.b, (std::array<std::int64_t, 3>{3, 2, 1}));
+    EXPECT_EQ(first.w, (std::array<std::int64_t, 3>{-2, -1, -3}));
 
     MixedSheet narrow = draw_mixed_sheet({{-11, 1}, 0, 5, 1, 7}, no_progress());
     ASSERT_EQ(narrow.problem, MixedProblem::none);
