@@ -173,6 +173,46 @@ const programTests = {
     await page.close();
   },
 
+  async 'page: its own policy refuses every request made from inside'(
+      browser) {
+    let reached = 0;
+    const server = http.createServer((request, response) => {
+      reached++;
+      response.writeHead(200, {'Access-Control-Allow-Origin': '*'});
+      response.end('x');
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    const target = `http://127.0.0.1:${server.address().port}/`;
+    try {
+      const page = await openProgram(browser, pageUrl);
+      const outcome = await page.evaluate(async (url) => {
+        const fetched = await fetch(url).then(() => 'sent', () => 'refused');
+        const image = await new Promise((resolve) => {
+          const img = new Image();
+          img.onload = () => resolve('loaded');
+          img.onerror = () => resolve('refused');
+          img.src = url + 'image.png';
+        });
+        const form = document.createElement('form');
+        form.method = 'post';
+        form.action = url + 'form';
+        form.target = '_blank';
+        document.body.append(form);
+        form.submit();
+        return {fetched, image};
+      }, target);
+      await new Promise((resolve) => setTimeout(resolve, 500));
+      check(outcome.fetched === 'refused' && outcome.image === 'refused',
+            `fetch ${outcome.fetched}, image ${outcome.image}`);
+      check(reached === 0, `${reached} requests reached the server`);
+      check((await screen(page)).includes(question),
+            'the program runs under the policy');
+      await page.close();
+    } finally {
+      server.close();
+    }
+  },
+
   async 'program: from a static server on 127.0.0.1'(browser) {
     const html = readFileSync(pagePath);
     const server = http.createServer((request, response) => {
