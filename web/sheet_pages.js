@@ -4,7 +4,7 @@
 // solution in MathML. Everything shown comes from the core's answer; this
 // file only writes it down.
 var sheetPages = (function () {
-  var EXERCISES_PER_PAGE = 6;
+  var EXERCISES_PER_PAGE = {identisch: 6, gemischt: 5};
   var SOLUTIONS_PER_PAGE = {identisch: 4, gemischt: 3};
   var MATHML = 'http://www.w3.org/1998/Math/MathML';
   var MINUS = '\u2212';
@@ -74,8 +74,16 @@ var sheetPages = (function () {
     return math('mover', [mi(name), arrow]);
   }
 
+  // Firefox spaces table rows by the rowspacing attribute, the others by
+  // the cells' padding: no rowspacing makes both look alike.
+  function mathTable(rows, className) {
+    var made = math('mtable', rows, className);
+    made.setAttribute('rowspacing', '0');
+    return made;
+  }
+
   function vector(values) {
-    return math('mtable', values.map(function (value) {
+    return mathTable(values.map(function (value) {
       return math('mtr', [math('mtd', [mn(value)])]);
     }), 'vector');
   }
@@ -97,13 +105,13 @@ var sheetPages = (function () {
 
   // Rows of equations, each row a list of cells of MathML.
   function equations(rows) {
-    var table = math('mtable', rows.map(function (cells) {
+    var made = mathTable(rows.map(function (cells) {
       return math('mtr', cells.map(function (cell) {
         return math('mtd', [math('mrow', cell)]);
       }));
     }), 'equations');
-    table.setAttribute('columnalign', 'right left left left');
-    var made = math('math', [table]);
+    made.setAttribute('columnalign', 'right left left left');
+    made = math('math', [made]);
     made.setAttribute('display', 'block');
     return made;
   }
@@ -321,7 +329,7 @@ var sheetPages = (function () {
         section.dataset.gruppe = 'AB'[g];
         section.setAttribute('aria-label', group ? 'Gruppe ' + group
                                                  : 'Arbeitsblatt');
-        addPages(section, TITLES[kind], group, items, EXERCISES_PER_PAGE,
+        addPages(section, TITLES[kind], group, items, EXERCISES_PER_PAGE[kind],
                  exerciseBlock.bind(null, kind),
                  footerText(s, total, group, items, false), true);
         if (s.solutions) {

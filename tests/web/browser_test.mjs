@@ -198,7 +198,11 @@ const programTests = {
         form.action = url + 'form';
         form.target = '_blank';
         document.body.append(form);
-        form.submit();
+        try {
+          form.submit();
+        } catch (error) {
+          // Firefox refuses by throwing.
+        }
         return {fetched, image};
       }, target);
       await new Promise((resolve) => setTimeout(resolve, 500));
@@ -473,7 +477,7 @@ const sheetTests = {
     await page.close();
     const texts = pdfPages(file);
     const kinds = printedPages(texts);
-    check(kinds === 'EA EA LA LA LA LA EB EB LB LB LB LB',
+    check(kinds === 'EA EA EA LA LA LA LA EB EB EB LB LB LB LB',
           `pages of the printed mixed sheet: ${kinds}`);
     check(texts[0].includes('Untersuchen Sie die gegenseitige Lage') &&
           texts[0].includes('gemischt'), 'the task and the footer say mixed');

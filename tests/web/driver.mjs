@@ -16,9 +16,20 @@ const engines = {
       '--disable-component-update', '--disable-sync',
     ],
   }),
+  // Debian's Firefox ESR over WebDriver BiDi; no geckodriver needed.
+  firefox: () => puppeteer.launch({
+    browser: 'firefox',
+    executablePath: '/usr/bin/firefox-esr',
+    headless: true,
+  }),
 };
 
-export const engineNames = Object.keys(engines);
+// The engines to test: all, or those named in GERADEN_ENGINES.
+export const engineNames = (process.env.GERADEN_ENGINES || '')
+  .split(',').filter((name) => name in engines).concat()
+  .reduce((names, name) => names.concat(name), []);
+if (engineNames.length === 0)
+  engineNames.push(...Object.keys(engines));
 
 function sleep(ms) {
   return new Promise((resolve) => setTimeout(resolve, ms));
