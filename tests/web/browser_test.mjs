@@ -350,15 +350,31 @@ const defaultSheet = {sheet: 4711, from: -6, to: 6, perGroup: 6, groups: 2,
                       solutions: 1, kind: 'identisch'};
 const mixedSheet = {...defaultSheet, perGroup: 12, kind: 'gemischt'};
 
-// The kinds of the pages of a printed sheet: E or L (exercises or
-// Lösungen) and the group, one word per page.
-function printedPages(texts) {
-  return texts.map((text) => {
-    const title = text.trim().split('\n')[0];
-    const group = /Gruppe ([AB])/.exec(title);
-    return (title.startsWith('Lösungen') ? 'L' : 'E') +
-      (group ? group[1] : '?');
-  }).join(' ');
+// The kinds of the pages of a sheet as it prints: E or L (exercises or
+// Lösungen) and the group, one word per page. From the PDF where the
+// engine prints one; otherwise from the page in its print view, where
+// every sheet page but the last must end with a page break.
+async function printedPages(browser, page, file) {
+  const kind = (title) => (title.startsWith('Lösungen') ? 'L' : 'E') +
+    ((/Gruppe ([AB])/.exec(title) || [null, '?'])[1]);
+  if (browser.prints) {
+    await page.pdf(file);
+    const texts = pdfPages(file);
+    return {kinds: texts.map((t) => kind(t.trim().split('\n')[0])).join(' '),
+            texts};
+  }
+  await page.printView();
+  const pages = await page.evaluate(() => [...document.querySelectorAll(
+    '#sheet-pages .page')].map((p) => ({
+    title: p.querySelector('header').textContent.replace(/\s+/g, ' ').trim(),
+    text: p.textContent,
+    breaks: getComputedStyle(p).breakAfter === 'page' ||
+      getComputedStyle(p).pageBreakAfter === 'always',
+  })));
+  check(pages.slice(0, -1).every((p) => p.breaks),
+        'a page break after every sheet page');
+  return {kinds: pages.map((p) => kind(p.title)).join(' '),
+          texts: pages.map((p) => p.text)};
 }
 
 // Fails when an exercise or solution of a sheet runs into the footer of
@@ -437,11 +453,9 @@ const sheetTests = {
       browser) {
     const page = await openSheet(browser, defaultSheet);
     const file = path.join(scratch, `sheet-${browser.name}.pdf`);
-    await page.pdf(file);
+    const {kinds, texts} = await printedPages(browser, page, file);
     await page.close();
-    const texts = pdfPages(file);
     // Group A: one page of exercises, two of solutions; then group B.
-    const kinds = printedPages(texts);
     check(kinds === 'EA LA LA EB LB LB', `pages of the printed sheet: ${kinds}`);
     texts.forEach((text, p) => {
       check(text.includes('Blatt 4711 · Bereich'),
@@ -471,12 +485,10 @@ const sheetTests = {
     check(arts.size === 4, `all four positions: ${[...arts].join(' ')}`);
     check(shown.hash === fragment(mixedSheet), 'the fragment stays');
     const file = path.join(scratch, `mixed-${browser.name}.pdf`);
-    await page.pdf(file);
+    const {kinds, texts} = await printedPages(browser, page, file);
     check(page.errors.length === 0,
           `errors in the page: ${page.errors.join('; ')}`);
     await page.close();
-    const texts = pdfPages(file);
-    const kinds = printedPages(texts);
     check(kinds === 'EA EA EA LA LA LA LA EB EB EB LB LB LB LB',
           `pages of the printed mixed sheet: ${kinds}`);
     check(texts[0].includes('Untersuchen Sie die gegenseitige Lage') &&
