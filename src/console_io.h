@@ -11,6 +11,10 @@
 constexpr std::size_t input_capacity = 4096;
 constexpr std::size_t output_capacity = 65536;
 
+// A line of input that runs on for longer than this counts as ended here,
+// so that input without line feeds is still taken in bounded pieces.
+constexpr std::size_t longest_line = 65536;
+
 // Longest message the program formats in one piece.
 constexpr std::size_t message_capacity = 1024;
 
@@ -23,8 +27,11 @@ struct Console {
     bool in_ended;                 // end of input seen and final
     bool terminal_lost;            // the input terminal has hung up
     char in_buf[input_capacity];   // the last block read
+    std::size_t in_offset;         // bytes of input read before that block
     std::size_t in_pos;            // next character not yet consumed
     std::size_t in_line_end;       // end of the line handed out last
+    bool in_line_ended;            // that line ends there, not in later input
+    std::size_t in_line_length;    // its bytes up to in_line_end, all blocks
     std::size_t in_len;            // bytes held in in_buf
     char out_buf[output_capacity]; // output not yet written
     std::size_t out_len;           // bytes held in out_buf
@@ -66,7 +73,9 @@ void read_char(Console &console, char &c);
 // at end of input, or when the number does not fit, `value` is untouched.
 void read_int(Console &console, std::int32_t &value);
 
-// Drops what is left of the line handed out last; never waits.
+// Drops what is left of the line handed out last, through its line end.
+// When that end is still to come in a file or a pipe, reads on (and waits)
+// for it; never reads beyond it.
 void discard_pending_input(Console &console);
 
 // German words for the errors a user can meet (disk full, quota, closed

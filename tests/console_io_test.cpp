@@ -6,10 +6,12 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -180,23 +182,115 @@ TEST(DiscardPendingInput, AnswerThenBoundsOnSeparateLines)
     EXPECT_EQ(pc.next(), nothing);
 }
 
-TEST(DiscardPendingInput, LongLineArrivesInPieces)
+// A console reading `chunks`, each delivered by a read of its own, as a
+// pipe does when its writer writes slower than the program reads.
+class SplitInput {
+  public:
+    explicit SplitInput(std::initializer_list<std::string> chunks)
+    {
+        int fds[2];
+        EXPECT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, fds), 0);
+        for (const std::string &chunk : chunks)
+            EXPECT_EQ(send(fds[1], chunk.data(), chunk.size(), 0),
+                      static_cast<ssize_t>(chunk.size()));
+        close(fds[1]);
+        int sink = open("/dev/null", O_WRONLY);
+        open_console(*console, fds[0], sink);
+    }
+    ~SplitInput()
+    {
+        close(console->in_fd);
+        close(console->out_fd);
+    }
+    SplitInput(const SplitInput &) = delete;
+    SplitInput &operator=(const SplitInput &) = delete;
+
+    int next()
+    {
+        char c = '\x7f';
+        read_char(*console, c);
+        return c == '\x7f' ? nothing : c;
+    }
+
+    std::unique_ptr<Console> console = std::make_unique<Console>();
+};
+
+// The discard drops through the line end that a later read brings, and
+// never further, however the lines are split between reads.
+TEST(DiscardPendingInput, FindsTheLineEndInLaterReads)
 {
-    std::string input(input_capacity + 100, 'x');
-    input += "\nY\n";
-    PipeConsole pc(input);
-    EXPECT_EQ(pc.next(), 'x');
-    discard_pending_input(*pc.console);
-    // The first block held only part of the line; the rest comes next.
-    EXPECT_EQ(pc.next(), 'x');
-    discard_pending_input(*pc.console);
-    EXPECT_EQ(pc.next(), 'Y');
+    const std::string block(input_capacity, 'a');
+    const struct {
+        const char *what;
+        std::initializer_list<std::string> chunks;
+    } cases[] = {
+        {"answer split", {"j", "a\n1\n"}},
+        {"line end alone", {"ja", "\n", "1\n"}},
+        {"line over three reads", {"j", "a", "a\n1\n"}},
+        {"full block, line end next", {block, "a\n1\n"}},
+        {"full blocks", {block, block, "\n1\n"}},
+        {"line end last in its read", {"ja\n", "1\n"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SplitInput input(c.chunks);
+        input.next();
+        discard_pending_input(*input.console);
+        EXPECT_EQ(input.next(), '1');
+        discard_pending_input(*input.console);
+        EXPECT_EQ(input.next(), nothing);
+    }
 }
 
-TEST(DiscardPendingInput, NeverWaits)
+// A terminal delivers one typed line per read, also one ended by Ctrl-D
+// without a line feed; only a line that filled the whole read goes on.
+TEST(DiscardPendingInput, AtATerminalEachReadIsALine)
 {
-    // The writer stays open: a discard that read would block forever.
-    PipeConsole pc("ab", false);
+    SplitInput input(
+        {"ja", "1\n", std::string(input_capacity, 'a'), "b\n", "2\n"});
+    Console &console = *input.console;
+    console.in_is_terminal = true;
+    EXPECT_EQ(input.next(), 'j');
+    discard_pending_input(console);
+    EXPECT_EQ(input.next(), '1');
+    discard_pending_input(console);
+    EXPECT_EQ(input.next(), 'a');
+    discard_pending_input(console);
+    EXPECT_EQ(input.next(), '2');
+}
+
+// A file whose first line runs on beyond longest_line: that line counts as
+// ended there, and the rest is the next line.
+TEST(DiscardPendingInput, LongestLineEndsTheLine)
+{
+    char name[] = "/tmp/geraden-test-XXXXXX";
+    int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    unlink(name);
+    const std::string input = std::string(longest_line, 'x') + "yz\nQ\n";
+    ASSERT_EQ(write(fd, input.data(), input.size()),
+              static_cast<ssize_t>(input.size()));
+    lseek(fd, 0, SEEK_SET);
+    int sink = open("/dev/null", O_WRONLY);
+    auto console = std::make_unique<Console>();
+    open_console(*console, fd, sink);
+    char c = 0;
+    read_char(*console, c);
+    EXPECT_EQ(c, 'x');
+    discard_pending_input(*console);
+    read_char(*console, c);
+    EXPECT_EQ(c, 'y');
+    discard_pending_input(*console);
+    read_char(*console, c);
+    EXPECT_EQ(c, 'Q');
+    close(fd);
+    close(sink);
+}
+
+TEST(DiscardPendingInput, NeverWaitsBeyondTheLineEnd)
+{
+    // The writer stays open: a discard that read on would block forever.
+    PipeConsole pc("ab\n", false);
     EXPECT_EQ(pc.next(), 'a');
     discard_pending_input(*pc.console);
     discard_pending_input(*pc.console);
