@@ -53,9 +53,9 @@ void hand_out_line(Console &console)
 // Reads the next block of input. Output goes out first, since the read may
 // wait for the user. A live terminal's end of input only ends this read; a
 // file or a pipe that has ended, a read error, or a terminal that has hung
-// up ends input for good. A hung-up terminal also ends the run, since no
-// one is left to answer and every pause would pass at once. Any end of
-// input ends the line that was being read.
+// up ends input for good. A hung-up terminal or a failed read also ends
+// the run, since no one is left to answer and every pause would pass at
+// once. Any end of input ends the line that was being read.
 bool refill(Console &console)
 {
     if (console.in_ended)
@@ -72,6 +72,8 @@ bool refill(Console &console)
         console.in_line_ended = true;
         if (console.in_is_terminal)
             console.terminal_lost = terminal_hung_up(console.in_fd, n);
+        else if (n < 0)
+            console.read_error = error;
         if (n < 0 || !console.in_is_terminal || console.terminal_lost)
             console.in_ended = true;
         return false;
@@ -117,6 +119,7 @@ void open_console(Console &console, int in_fd, int out_fd)
     console.in_len = 0;
     console.out_len = 0;
     console.write_error = 0;
+    console.read_error = 0;
 }
 
 void open_standard_console(Console &console)
@@ -157,9 +160,20 @@ bool flush_output(Console &console)
     return console.write_error == 0;
 }
 
+bool finish_output(Console &console)
+{
+    if (!flush_output(console))
+        return false;
+    int error = 0;
+    if (!close_descriptor(console.out_fd, error))
+        console.write_error = error;
+    return console.write_error == 0;
+}
+
 bool console_ok(const Console &console)
 {
-    return console.write_error == 0 && !console.terminal_lost;
+    return console.write_error == 0 && console.read_error == 0 &&
+           !console.terminal_lost;
 }
 
 bool write_text(Console &console, std::string_view text)
@@ -226,33 +240,79 @@ void discard_pending_input(Console &console)
     }
 }
 
-const char *describe_error(int error)
+const char *describe_error(int error, Transfer transfer)
 {
+    bool output = transfer == Transfer::output;
     switch (error) {
     case ENOSPC:
         return "kein Platz mehr auf dem Datentraeger";
+    case EFBIG:
+        return "die Datei hat die erlaubte Groesse erreicht";
     case EBADF:
-        return "die Ausgabe ist geschlossen";
+        return output ? "die Ausgabe ist geschlossen"
+                      : "die Eingabe ist geschlossen";
     case EPIPE:
         return "der Empfaenger der Ausgabe ist beendet";
     case EIO:
         return "Ein-/Ausgabefehler";
+    case EACCES:
+    case EPERM:
+        return output ? "keine Berechtigung zum Schreiben"
+                      : "keine Berechtigung zum Lesen";
+    case EISDIR:
+        return output ? "die Ausgabe ist ein Verzeichnis"
+                      : "die Eingabe ist ein Verzeichnis";
+    case EROFS:
+        return "das Dateisystem ist schreibgeschuetzt";
+    case EINVAL:
+        return output ? "die Ausgabe eignet sich nicht zum Schreiben"
+                      : "die Eingabe eignet sich nicht zum Lesen";
+    case ECONNRESET:
+        return "die Verbindung wurde von der Gegenseite abgebrochen";
+    case ENOTCONN:
+        return "die Verbindung besteht nicht mehr";
+    case ETIMEDOUT:
+        return "Zeitueberschreitung";
+    case ENXIO:
+    case ENODEV:
+        return "das Geraet ist nicht vorhanden";
+    case ENOMEM:
+    case ENOBUFS:
+        return "nicht genug Speicher";
     default:
         return describe_system_error(error);
     }
 }
 
+void format_failure(Message &line, const Console &console)
+{
+    line.length = 0;
+    append_text(line, "geraden-aufgaben: ");
+    int error =
+        console.write_error != 0 ? console.write_error : console.read_error;
+    Transfer transfer =
+        console.write_error != 0 ? Transfer::output : Transfer::input;
+    if (error == 0) {
+        append_text(line, "Eingabe abgebrochen: das Terminal wurde getrennt\n");
+        return;
+    }
+    append_text(line, transfer == Transfer::output
+                          ? "Ausgabe nicht geschrieben: "
+                          : "Eingabe nicht gelesen: ");
+    const char *words = describe_error(error, transfer);
+    if (words != nullptr) {
+        append_text(line, words);
+    } else {
+        append_text(line, "Systemfehler Nummer ");
+        append_number(line, error);
+    }
+    append_text(line, "\n");
+}
+
 void report_failure(const Console &console)
 {
     Message line{};
-    if (console.write_error != 0) {
-        append_text(line, "geraden-aufgaben: Ausgabe nicht geschrieben: ");
-        append_text(line, describe_error(console.write_error));
-    } else {
-        append_text(line, "geraden-aufgaben: Eingabe abgebrochen: das "
-                          "Terminal wurde getrennt");
-    }
-    append_text(line, "\n");
+    format_failure(line, console);
     // Standard error is the last place to report to; if it fails as well,
     // the exit status still tells.
     int error = 0;

@@ -36,7 +36,11 @@ struct Console {
     char out_buf[output_capacity]; // output not yet written
     std::size_t out_len;           // bytes held in out_buf
     int write_error;               // errno of the first failed write, or 0
+    int read_error;                // errno of a failed read of a file or pipe
 };
+
+// Which way a failed transfer went.
+enum class Transfer { input, output };
 
 // One message being put together before it is written.
 struct Message {
@@ -56,15 +60,20 @@ void append_text(Message &message, std::string_view text);
 // Appends `value` in signed decimal notation to `message`.
 void append_number(Message &message, std::int64_t value);
 
-// True while output works and the input terminal has not hung up.
+// True while output works, input has not failed and the input terminal
+// has not hung up.
 bool console_ok(const Console &console);
 
-// Writes one message; false once output has failed or the input terminal
-// has hung up, after which nothing more is written.
+// Writes one message; false once output or input has failed or the input
+// terminal has hung up, after which nothing more is written.
 bool write_text(Console &console, std::string_view text);
 
 // Writes out all collected output; false once any write has failed.
 bool flush_output(Console &console);
+
+// Writes out all collected output and closes the output, which may report
+// a failure of its own; false once any of it has failed.
+bool finish_output(Console &console);
 
 // Reads the very next character into `c`; at end of input `c` is untouched.
 void read_char(Console &console, char &c);
@@ -78,10 +87,13 @@ void read_int(Console &console, std::int32_t &value);
 // for it; never reads beyond it.
 void discard_pending_input(Console &console);
 
-// German words for the errors a user can meet (disk full, quota, closed
-// output, a pipe without reader, an I/O error); the system's for the rest.
-const char *describe_error(int error);
+// German words for `error`, met while reading or writing; nullptr for an
+// error without words of its own.
+const char *describe_error(int error, Transfer transfer);
 
-// Writes one line in German to standard error naming what ended the run:
-// the failed write or the hang-up.
+// Puts the German line that names what ended the run into `line`: the
+// failed write, the failed read or the hang-up.
+void format_failure(Message &line, const Console &console);
+
+// Writes that line to standard error.
 void report_failure(const Console &console);

@@ -5,7 +5,6 @@
 #include "system_io.h"
 
 #include <cerrno>
-#include <cstring>
 
 extern "C" {
 // Waits for the next typed line and copies up to `capacity` bytes of it to
@@ -49,9 +48,15 @@ long write_block(int fd, const char *data, std::size_t size, int &error)
     return n;
 }
 
-const char *describe_system_error(int error)
+bool close_descriptor(int, int &)
 {
-    return std::strerror(error);
+    // The page's output has nothing to close.
+    return true;
+}
+
+const char *describe_system_error(int)
+{
+    return nullptr;
 }
 
 int finish_program(int status)

@@ -1,5 +1,5 @@
-// The console helpers, fed through pipes: number parsing, line handling and
-// the output buffer.
+// The console helpers, fed through pipes: number parsing, line handling,
+// the output buffer and the line that names a failure.
 #include "console_io.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +10,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -297,6 +297,22 @@ TEST(DiscardPendingInput, NeverWaitsBeyondTheLineEnd)
     SUCCEED();
 }
 
+// A non-blocking pipe with nothing in it yet: the read waits for the
+// answer instead of taking the empty pipe for the end of input.
+TEST(ReadChar, WaitsOnANonBlockingPipe)
+{
+    PipeConsole pc("", false);
+    int in = pc.console->in_fd;
+    ASSERT_EQ(fcntl(in, F_SETFL, fcntl(in, F_GETFL) | O_NONBLOCK), 0);
+    std::thread answer([&pc] {
+        usleep(200000);
+        EXPECT_EQ(write(pc.in_writer, "j\n", 2), 2);
+    });
+    EXPECT_EQ(pc.next(), 'j');
+    answer.join();
+    EXPECT_TRUE(console_ok(*pc.console));
+}
+
 TEST(WriteText, CollectsOutputUntilTheProgramWaits)
 {
     PipeConsole pc("\n");
@@ -358,21 +374,75 @@ TEST(WriteText, FailedWriteIsReportedAndSticks)
     close(full);
 }
 
-TEST(DescribeError, GermanForWhatUsersMeetSystemTextOtherwise)
+// The closing of the output is checked as well: a failure reported only
+// there still fails the run.
+TEST(FinishOutput, FailedCloseIsReported)
 {
+    int closed = open("/dev/null", O_WRONLY);
+    ASSERT_GE(closed, 0);
+    close(closed);
+    auto console = std::make_unique<Console>();
+    open_console(*console, -1, closed);
+    EXPECT_FALSE(finish_output(*console));
+    EXPECT_EQ(console->write_error, EBADF);
+}
+
+// Reading a directory fails: the run ends, and the line says why.
+TEST(ReadChar, FailedReadEndsTheRun)
+{
+    int directory = open("/tmp", O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(directory, 0);
+    auto console = std::make_unique<Console>();
+    open_console(*console, directory, -1);
+    char c = 'q';
+    read_char(*console, c);
+    EXPECT_EQ(c, 'q');
+    EXPECT_EQ(console->read_error, EISDIR);
+    EXPECT_FALSE(console_ok(*console));
+    close(directory);
+}
+
+TEST(FormatFailure, OneGermanLineForEveryCause)
+{
+    const std::string out = "geraden-aufgaben: Ausgabe nicht geschrieben: ";
+    const std::string in = "geraden-aufgaben: Eingabe nicht gelesen: ";
     const struct {
-        int error;
-        const char *words;
+        int write_error;
+        int read_error;
+        std::string line;
     } cases[] = {
-        {ENOSPC, "kein Platz mehr auf dem Datentraeger"},
-        {EDQUOT, "Speicherkontingent (Quota) ausgeschoepft"},
-        {EBADF, "die Ausgabe ist geschlossen"},
-        {EPIPE, "der Empfaenger der Ausgabe ist beendet"},
-        {EIO, "Ein-/Ausgabefehler"},
-        {ENOENT, std::strerror(ENOENT)},
+        {ENOSPC, 0, out + "kein Platz mehr auf dem Datentraeger\n"},
+        {EDQUOT, 0, out + "Speicherkontingent (Quota) ausgeschoepft\n"},
+        {EFBIG, 0, out + "die Datei hat die erlaubte Groesse erreicht\n"},
+        {EBADF, 0, out + "die Ausgabe ist geschlossen\n"},
+        {0, EBADF, in + "die Eingabe ist geschlossen\n"},
+        {EPIPE, 0, out + "der Empfaenger der Ausgabe ist beendet\n"},
+        {EIO, 0, out + "Ein-/Ausgabefehler\n"},
+        {EACCES, 0, out + "keine Berechtigung zum Schreiben\n"},
+        {0, EACCES, in + "keine Berechtigung zum Lesen\n"},
+        {EISDIR, 0, out + "die Ausgabe ist ein Verzeichnis\n"},
+        {0, EISDIR, in + "die Eingabe ist ein Verzeichnis\n"},
+        {EROFS, 0, out + "das Dateisystem ist schreibgeschuetzt\n"},
+        {EINVAL, 0, out + "die Ausgabe eignet sich nicht zum Schreiben\n"},
+        {ECONNRESET, 0,
+         out + "die Verbindung wurde von der Gegenseite abgebrochen\n"},
+        {ESTALE, 0,
+         out + "die Datei ist auf dem Server nicht mehr vorhanden\n"},
+        {EXDEV, 0, out + "Systemfehler Nummer " + std::to_string(EXDEV) + "\n"},
+        {0, 0,
+         "geraden-aufgaben: Eingabe abgebrochen: das Terminal wurde "
+         "getrennt\n"},
     };
-    for (const auto &c : cases)
-        EXPECT_STREQ(describe_error(c.error), c.words) << c.error;
+    for (const auto &c : cases) {
+        auto console = std::make_unique<Console>();
+        open_console(*console, -1, -1);
+        console->write_error = c.write_error;
+        console->read_error = c.read_error;
+        console->terminal_lost = c.write_error == 0 && c.read_error == 0;
+        Message line{};
+        format_failure(line, *console);
+        EXPECT_EQ(std::string(line.text, line.length), c.line);
+    }
 }
 
 } // namespace
