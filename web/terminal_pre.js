@@ -1,50 +1,73 @@
 // The program's side of the terminal that the page shows. In the page's
 // worker, typed lines arrive as messages and wait here until the program
-// reads them, and output goes back as messages. Under node, standard input
-// and output stand in for the page, so that tests can pipe lines through.
+// reads them, and output goes back as messages. Under node the program
+// reads and writes the process's own descriptors, as it does on Linux, so
+// that tests can run it with pipes, files and terminals. Errors are handed
+// back by name ('EBADF'); terminal_library.js turns them into numbers.
 var geradenTerminal = (function () {
   var onNode = typeof process === 'object' &&
     typeof process.versions === 'object' &&
     typeof process.versions.node === 'string';
-  var lines = [];        // typed lines not yet read, as UTF-8 bytes
-  var onLine = null;     // the read that waits for the next line
-  var pending = new Uint8Array(0); // node: input read but not handed out
-  var inputEnded = false;          // node: standard input is at its end
+  var fs = onNode ? require('fs') : null;
+  var lines = [];    // typed lines not yet read, as UTF-8 bytes
+  var onLine = null; // the read that waits for the next line
+  var replaced = {}; // node: per descriptor, whether node put it in place
+  var nap = onNode ? new Int32Array(new SharedArrayBuffer(4)) : null;
 
-  function join(a, b) {
-    var both = new Uint8Array(a.length + b.length);
-    both.set(a);
-    both.set(b, a.length);
-    return both;
+  // Node: lets a few milliseconds pass without using the processor, while
+  // a non-blocking descriptor is not ready; node has no poll to wait with.
+  function waitAMoment() {
+    Atomics.wait(nap, 0, 0, 10);
   }
 
-  // Node: the next line of standard input, its line feed included, or
-  // null at the end of input.
-  function readNodeLine() {
-    var fs = require('fs');
-    for (;;) {
-      var end = pending.indexOf(10);
-      if (end >= 0 || (inputEnded && pending.length > 0)) {
-        var line = pending.subarray(0, end >= 0 ? end + 1 : pending.length);
-        pending = pending.subarray(line.length);
-        return line;
-      }
-      if (inputEnded)
-        return null;
-      var chunk = new Uint8Array(65536);
-      var n = 0;
+  // Node: whether `fd` is the /dev/null that node puts, open for reading
+  // and writing, in place of a standard descriptor that was closed when it
+  // started. A shell's `>/dev/null` opens it for writing only; where the
+  // system shows a descriptor's flags (Linux), they tell the two apart.
+  function standsInForClosed(fd) {
+    if (!(fd in replaced)) {
+      replaced[fd] = false;
       try {
-        n = fs.readSync(0, chunk, 0, chunk.length, null);
+        var status = fs.fstatSync(fd);
+        var info = fs.readFileSync('/proc/self/fdinfo/' + fd, 'latin1');
+        var flags = /^flags:\s*([0-7]+)/m.exec(info);
+        replaced[fd] = status.isCharacterDevice() &&
+          status.rdev === fs.statSync('/dev/null').rdev &&
+          flags !== null && (parseInt(flags[1], 8) & 3) === 2;
       } catch (e) {
-        if (e.code === 'EAGAIN')
-          continue;
-        if (e.code !== 'EOF')
-          throw e;
+        // Without /proc the descriptor is taken as it is.
       }
-      if (n === 0)
-        inputEnded = true;
-      else
-        pending = join(pending, chunk.subarray(0, n));
+    }
+    return replaced[fd];
+  }
+
+  // Node: the cause of a failed transfer on `fd`. A descriptor that is
+  // open, but not in the direction asked for, fails with EBADF just as a
+  // closed one does; fstat tells them apart.
+  function cause(fd, error) {
+    if (error.code !== 'EBADF')
+      return error.code || 'EIO';
+    try {
+      return fs.fstatSync(fd).isDirectory() ? 'EISDIR' : 'EACCES';
+    } catch (notOpen) {
+      return 'EBADF';
+    }
+  }
+
+  // Node: runs `transfer` until it neither waits for a non-blocking
+  // descriptor nor is interrupted; returns its count or the error's name.
+  function retry(fd, transfer) {
+    for (;;) {
+      try {
+        return transfer();
+      } catch (e) {
+        if (e.code === 'EOF')
+          return 0;
+        if (e.code === 'EAGAIN')
+          waitAMoment();
+        else if (e.code !== 'EINTR')
+          return cause(fd, e);
+      }
     }
   }
 
@@ -62,23 +85,33 @@ var geradenTerminal = (function () {
   }
 
   return {
-    // True when a read can be answered at once: a line is waiting, or,
-    // under node, input has ended.
+    // Whether `fd` delivers typed lines: the page always does.
+    isTerminal: function (fd) {
+      return !onNode || require('tty').isatty(fd);
+    },
+    // Whether the terminal `fd` has gone: a terminal that has been hung up
+    // no longer answers as one.
+    terminalGone: function (fd) {
+      return onNode && !require('tty').isatty(fd);
+    },
+    // True when a read can be answered at once: a line is waiting, or the
+    // program runs under node, where reads wait by themselves.
     ready: function () {
-      if (onNode && lines.length === 0) {
-        var line = readNodeLine();
-        if (line)
-          lines.push(line);
-      }
       return onNode || lines.length > 0;
     },
     // Calls `wake` once the next line has been typed.
     whenReady: function (wake) {
       onLine = wake;
     },
-    // Copies up to `capacity` bytes of the next line to `buffer`; what does
-    // not fit is read next time. Returns how many, 0 at the end of input.
+    // Copies up to `capacity` bytes of input to `buffer`: of the next line
+    // in the page, where what does not fit is read next time. Returns how
+    // many, 0 at the end of input.
     take: function (buffer, capacity) {
+      if (onNode) {
+        return retry(0, function () {
+          return fs.readSync(0, HEAPU8, buffer, capacity, null);
+        });
+      }
       if (lines.length === 0)
         return 0;
       var line = lines[0];
@@ -91,19 +124,24 @@ var geradenTerminal = (function () {
       return n;
     },
     write: function (fd, data, size) {
-      var bytes = HEAPU8.slice(data, data + size);
       if (!onNode) {
+        var bytes = HEAPU8.slice(data, data + size);
         postMessage({type: 'output', bytes: bytes}, [bytes.buffer]);
         return size;
       }
-      for (;;) {
-        try {
-          return require('fs').writeSync(fd, bytes);
-        } catch (e) {
-          if (e.code !== 'EAGAIN')
-            return -1;
-        }
-      }
+      if (standsInForClosed(fd))
+        return 'EBADF';
+      return retry(fd, function () {
+        return fs.writeSync(fd, HEAPU8, data, size);
+      });
+    },
+    close: function (fd) {
+      if (!onNode)
+        return 0;
+      return retry(fd, function () {
+        fs.closeSync(fd);
+        return 0;
+      });
     },
     exit: function (status) {
       if (onNode)
