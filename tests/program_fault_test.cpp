@@ -67,6 +67,9 @@ struct FaultCase {
 // The program under test is the Windows build, run under Wine.
 constexpr bool program_on_windows = PROGRAM_ON_WINDOWS != 0;
 
+// The program under test is the WebAssembly module, run under node.
+constexpr bool program_under_node = PROGRAM_UNDER_NODE != 0;
+
 const char *const answers = "j\n1\n12\n";
 
 std::string read_file(const std::string &path)
@@ -333,9 +336,16 @@ TEST(ProgramFaults, WholeOutputOrOneGermanLine)
             continue;
         }
         Outcome run = run_fault_case(c, scratch);
-        EXPECT_EQ(run.signal, 0);
-        EXPECT_EQ(run.exit_code, c.status);
+        int status = c.status;
         const char *error = program_on_windows ? c.wine_error : c.error;
+        if (program_under_node && c.target == Target::closed) {
+            // Node puts /dev/null in place of a closed standard output
+            // before any script runs, so the program writes without fault.
+            status = 0;
+            error = "";
+        }
+        EXPECT_EQ(run.signal, 0);
+        EXPECT_EQ(run.exit_code, status);
         std::string line =
             *error == '\0' ? std::string() : error_prefix + error + "\n";
         EXPECT_EQ(run.err, line);

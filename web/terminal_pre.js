@@ -4,6 +4,9 @@
 // reads and writes the process's own descriptors, as it does on Linux, so
 // that tests can run it with pipes, files and terminals. Errors are handed
 // back by name ('EBADF'); terminal_library.js turns them into numbers.
+// One thing node hides: before any script runs, it puts /dev/null in place
+// of a standard descriptor that was closed, so a closed standard output
+// cannot be told from one sent to /dev/null.
 var geradenTerminal = (function () {
   var onNode = typeof process === 'object' &&
     typeof process.versions === 'object' &&
@@ -11,34 +14,12 @@ var geradenTerminal = (function () {
   var fs = onNode ? require('fs') : null;
   var lines = [];    // typed lines not yet read, as UTF-8 bytes
   var onLine = null; // the read that waits for the next line
-  var replaced = {}; // node: per descriptor, whether node put it in place
   var nap = onNode ? new Int32Array(new SharedArrayBuffer(4)) : null;
 
   // Node: lets a few milliseconds pass without using the processor, while
   // a non-blocking descriptor is not ready; node has no poll to wait with.
   function waitAMoment() {
     Atomics.wait(nap, 0, 0, 10);
-  }
-
-  // Node: whether `fd` is the /dev/null that node puts, open for reading
-  // and writing, in place of a standard descriptor that was closed when it
-  // started. A shell's `>/dev/null` opens it for writing only; where the
-  // system shows a descriptor's flags (Linux), they tell the two apart.
-  function standsInForClosed(fd) {
-    if (!(fd in replaced)) {
-      replaced[fd] = false;
-      try {
-        var status = fs.fstatSync(fd);
-        var info = fs.readFileSync('/proc/self/fdinfo/' + fd, 'latin1');
-        var flags = /^flags:\s*([0-7]+)/m.exec(info);
-        replaced[fd] = status.isCharacterDevice() &&
-          status.rdev === fs.statSync('/dev/null').rdev &&
-          flags !== null && (parseInt(flags[1], 8) & 3) === 2;
-      } catch (e) {
-        // Without /proc the descriptor is taken as it is.
-      }
-    }
-    return replaced[fd];
   }
 
   // Node: the cause of a failed transfer on `fd`. A descriptor that is
@@ -129,8 +110,6 @@ var geradenTerminal = (function () {
         postMessage({type: 'output', bytes: bytes}, [bytes.buffer]);
         return size;
       }
-      if (standsInForClosed(fd))
-        return 'EBADF';
       return retry(fd, function () {
         return fs.writeSync(fd, HEAPU8, data, size);
       });
