@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes, in reads of arbitrary size, to the console input
 // helpers and to the bounds dialogue, and checks what they promise: the
-// buffer is never left, a discard never drops past the current line, and a
+// buffer is never left, a discard drops through the end of the current
+// line, even when it comes in a later read, and never past it, and a
 // bound changes only when a whole number that fits into 32 bits was read,
 // and a terminal that has hung up gets no more output.
 #include "console_io.h"
@@ -64,18 +65,22 @@ void check_buffer(const Console &console)
     check(console.in_len <= input_capacity);
 }
 
-// The discard drops the rest of one line: no line feed but its last byte,
-// and it stops at a line end or at the end of the block.
-void checked_discard(Console &console)
+// The discard drops the rest of one line, reading on where its end is yet
+// to come: no line feed but its last byte, and it stops at a line end, at
+// the end of input, where the line reaches longest_line, or at a
+// terminal's end of a read.
+void checked_discard(Console &console, const std::string &delivered)
 {
-    std::size_t from = console.in_pos;
+    std::size_t from = console.in_offset + console.in_pos;
     discard_pending_input(console);
     check_buffer(console);
-    std::size_t to = console.in_pos;
-    check(from <= to);
+    check(console.in_line_ended);
+    std::size_t to = console.in_offset + console.in_pos;
+    check(from <= to && to <= delivered.size());
     for (std::size_t i = from; i + 1 < to; i++)
-        check(console.in_buf[i] != '\n');
-    check(to == from || to == console.in_len || console.in_buf[to - 1] == '\n');
+        check(delivered[i] != '\n');
+    check(to == from || delivered[to - 1] == '\n' || to == delivered.size() ||
+          console.in_is_terminal || console.in_line_length == longest_line);
 }
 
 // True when `text` holds `value` as the end of a run of digits: earlier
@@ -144,7 +149,7 @@ void fuzz_helpers(Console &console, std::uint64_t program,
             break;
         }
         case 2:
-            checked_discard(console);
+            checked_discard(console, delivered);
             break;
         default:
             // Once the terminal has hung up, nothing more goes out.

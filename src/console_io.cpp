@@ -23,24 +23,39 @@ bool is_digit(int c)
     return c >= '0' && c <= '9';
 }
 
-// End of the line that starts at `from`: just past its line feed, or the
-// end of the block when the line goes on beyond it.
-std::size_t line_end_after(const Console &console, std::size_t from)
+// Hands out the line that starts, or goes on, at in_pos: finds its end in
+// the block, and whether it ends there. A line ends with its line feed, at
+// the end of input, or once it is longest_line bytes long. At a terminal,
+// where one read delivers one typed line, it also ends with the block,
+// unless the line filled the whole block and more of it may follow.
+void hand_out_line(Console &console)
 {
-    const void *newline =
-        std::memchr(console.in_buf + from, '\n', console.in_len - from);
-    if (newline == nullptr)
-        return console.in_len;
-    return static_cast<std::size_t>(static_cast<const char *>(newline) -
-                                    console.in_buf) +
-           1;
+    if (console.in_line_ended)
+        console.in_line_length = 0;
+    std::size_t room = longest_line - console.in_line_length;
+    std::size_t available = console.in_len - console.in_pos;
+    std::size_t span = available < room ? available : room;
+    const char *from = console.in_buf + console.in_pos;
+    const auto *newline =
+        static_cast<const char *>(std::memchr(from, '\n', span));
+    std::size_t length = newline == nullptr
+                             ? span
+                             : static_cast<std::size_t>(newline - from) + 1;
+    console.in_line_end = console.in_pos + length;
+    console.in_line_length += length;
+    bool whole_block_typed =
+        console.in_is_terminal && console.in_len < input_capacity;
+    console.in_line_ended = newline != nullptr ||
+                            console.in_line_length == longest_line ||
+                            whole_block_typed;
 }
 
 // Reads the next block of input. Output goes out first, since the read may
 // wait for the user. A live terminal's end of input only ends this read; a
 // file or a pipe that has ended, a read error, or a terminal that has hung
-// up ends input for good. A hung-up terminal also ends the run, since no
-// one is left to answer and every pause would pass at once.
+// up ends input for good. A hung-up terminal or a failed read also ends
+// the run, since no one is left to answer and every pause would pass at
+// once. Any end of input ends the line that was being read.
 bool refill(Console &console)
 {
     if (console.in_ended)
@@ -49,12 +64,16 @@ bool refill(Console &console)
         return false;
     int error = 0;
     long n = read_block(console.in_fd, console.in_buf, input_capacity, error);
+    console.in_offset += console.in_len;
     console.in_pos = 0;
     console.in_line_end = 0;
     console.in_len = 0;
     if (n <= 0) {
+        console.in_line_ended = true;
         if (console.in_is_terminal)
             console.terminal_lost = terminal_hung_up(console.in_fd, n);
+        else if (n < 0)
+            console.read_error = error;
         if (n < 0 || !console.in_is_terminal || console.terminal_lost)
             console.in_ended = true;
         return false;
@@ -64,14 +83,14 @@ bool refill(Console &console)
 }
 
 // Makes sure a character of the current line is at hand, handing out the
-// next buffered line once the current one is used up.
+// next line once the current one is used up.
 bool have_input(Console &console)
 {
     if (console.in_pos < console.in_line_end)
         return true;
     if (console.in_pos == console.in_len && !refill(console))
         return false;
-    console.in_line_end = line_end_after(console, console.in_pos);
+    hand_out_line(console);
     return true;
 }
 
@@ -92,11 +111,15 @@ void open_console(Console &console, int in_fd, int out_fd)
     console.out_is_terminal = is_terminal(out_fd);
     console.in_ended = false;
     console.terminal_lost = false;
+    console.in_offset = 0;
     console.in_pos = 0;
     console.in_line_end = 0;
+    console.in_line_ended = true;
+    console.in_line_length = 0;
     console.in_len = 0;
     console.out_len = 0;
     console.write_error = 0;
+    console.read_error = 0;
 }
 
 void open_standard_console(Console &console)
@@ -137,9 +160,20 @@ bool flush_output(Console &console)
     return console.write_error == 0;
 }
 
+bool finish_output(Console &console)
+{
+    if (!flush_output(console))
+        return false;
+    int error = 0;
+    if (!close_descriptor(console.out_fd, error))
+        console.write_error = error;
+    return console.write_error == 0;
+}
+
 bool console_ok(const Console &console)
 {
-    return console.write_error == 0 && !console.terminal_lost;
+    return console.write_error == 0 && console.read_error == 0 &&
+           !console.terminal_lost;
 }
 
 bool write_text(Console &console, std::string_view text)
@@ -200,35 +234,85 @@ void read_int(Console &console, std::int32_t &value)
 void discard_pending_input(Console &console)
 {
     console.in_pos = console.in_line_end;
+    while (!console.in_line_ended && refill(console)) {
+        hand_out_line(console);
+        console.in_pos = console.in_line_end;
+    }
 }
 
-const char *describe_error(int error)
+const char *describe_error(int error, Transfer transfer)
 {
+    bool output = transfer == Transfer::output;
     switch (error) {
     case ENOSPC:
         return "kein Platz mehr auf dem Datentraeger";
+    case EFBIG:
+        return "die Datei hat die erlaubte Groesse erreicht";
     case EBADF:
-        return "die Ausgabe ist geschlossen";
+        return output ? "die Ausgabe ist geschlossen"
+                      : "die Eingabe ist geschlossen";
     case EPIPE:
         return "der Empfaenger der Ausgabe ist beendet";
     case EIO:
         return "Ein-/Ausgabefehler";
+    case EACCES:
+    case EPERM:
+        return output ? "keine Berechtigung zum Schreiben"
+                      : "keine Berechtigung zum Lesen";
+    case EISDIR:
+        return output ? "die Ausgabe ist ein Verzeichnis"
+                      : "die Eingabe ist ein Verzeichnis";
+    case EROFS:
+        return "das Dateisystem ist schreibgeschuetzt";
+    case EINVAL:
+        return output ? "die Ausgabe eignet sich nicht zum Schreiben"
+                      : "die Eingabe eignet sich nicht zum Lesen";
+    case ECONNRESET:
+        return "die Verbindung wurde von der Gegenseite abgebrochen";
+    case ENOTCONN:
+        return "die Verbindung besteht nicht mehr";
+    case ETIMEDOUT:
+        return "Zeitueberschreitung";
+    case ENXIO:
+    case ENODEV:
+        return "das Geraet ist nicht vorhanden";
+    case ENOMEM:
+    case ENOBUFS:
+        return "nicht genug Speicher";
     default:
         return describe_system_error(error);
     }
 }
 
+void format_failure(Message &line, const Console &console)
+{
+    line.length = 0;
+    append_text(line, "geraden-aufgaben: ");
+    int error =
+        console.write_error != 0 ? console.write_error : console.read_error;
+    Transfer transfer =
+        console.write_error != 0 ? Transfer::output : Transfer::input;
+    if (error == 0) {
+        append_text(line, "Eingabe abgebrochen: das Terminal wurde getrennt\n");
+        return;
+    }
+    append_text(line, transfer == Transfer::output
+                          ? "Ausgabe nicht geschrieben: "
+                          : "Eingabe nicht gelesen: ");
+    const char *words = describe_error(error, transfer);
+    if (words != nullptr) {
+        append_text(line, words);
+    } else {
+        append_text(line, "Systemfehler Nummer ");
+        append_number(line, error);
+    }
+    append_text(line, "\n");
+}
+
 void report_failure(const Console &console)
 {
     Message line{};
-    if (console.write_error != 0) {
-        append_text(line, "geraden-aufgaben: Ausgabe nicht geschrieben: ");
-        append_text(line, describe_error(console.write_error));
-    } else {
-        append_text(line, "geraden-aufgaben: Eingabe abgebrochen: das "
-                          "Terminal wurde getrennt");
-    }
-    append_text(line, "\n");
+    format_failure(line, console);
     // Standard error is the last place to report to; if it fails as well,
     // the exit status still tells.
     int error = 0;

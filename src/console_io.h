@@ -11,6 +11,10 @@
 constexpr std::size_t input_capacity = 4096;
 constexpr std::size_t output_capacity = 65536;
 
+// A line of input that runs on for longer than this counts as ended here,
+// so that input without line feeds is still taken in bounded pieces.
+constexpr std::size_t longest_line = 65536;
+
 // Longest message the program formats in one piece.
 constexpr std::size_t message_capacity = 1024;
 
@@ -23,13 +27,20 @@ struct Console {
     bool in_ended;                 // end of input seen and final
     bool terminal_lost;            // the input terminal has hung up
     char in_buf[input_capacity];   // the last block read
+    std::size_t in_offset;         // bytes of input read before that block
     std::size_t in_pos;            // next character not yet consumed
     std::size_t in_line_end;       // end of the line handed out last
+    bool in_line_ended;            // that line ends there, not in later input
+    std::size_t in_line_length;    // its bytes up to in_line_end, all blocks
     std::size_t in_len;            // bytes held in in_buf
     char out_buf[output_capacity]; // output not yet written
     std::size_t out_len;           // bytes held in out_buf
     int write_error;               // errno of the first failed write, or 0
+    int read_error;                // errno of a failed read of a file or pipe
 };
+
+// Which way a failed transfer went.
+enum class Transfer { input, output };
 
 // One message being put together before it is written.
 struct Message {
@@ -49,15 +60,20 @@ void append_text(Message &message, std::string_view text);
 // Appends `value` in signed decimal notation to `message`.
 void append_number(Message &message, std::int64_t value);
 
-// True while output works and the input terminal has not hung up.
+// True while output works, input has not failed and the input terminal
+// has not hung up.
 bool console_ok(const Console &console);
 
-// Writes one message; false once output has failed or the input terminal
-// has hung up, after which nothing more is written.
+// Writes one message; false once output or input has failed or the input
+// terminal has hung up, after which nothing more is written.
 bool write_text(Console &console, std::string_view text);
 
 // Writes out all collected output; false once any write has failed.
 bool flush_output(Console &console);
+
+// Writes out all collected output and closes the output, which may report
+// a failure of its own; false once any of it has failed.
+bool finish_output(Console &console);
 
 // Reads the very next character into `c`; at end of input `c` is untouched.
 void read_char(Console &console, char &c);
@@ -66,13 +82,18 @@ void read_char(Console &console, char &c);
 // at end of input, or when the number does not fit, `value` is untouched.
 void read_int(Console &console, std::int32_t &value);
 
-// Drops what is left of the line handed out last; never waits.
+// Drops what is left of the line handed out last, through its line end.
+// When that end is still to come in a file or a pipe, reads on (and waits)
+// for it; never reads beyond it.
 void discard_pending_input(Console &console);
 
-// German words for the errors a user can meet (disk full, quota, closed
-// output, a pipe without reader, an I/O error); the system's for the rest.
-const char *describe_error(int error);
+// German words for `error`, met while reading or writing; nullptr for an
+// error without words of its own.
+const char *describe_error(int error, Transfer transfer);
 
-// Writes one line in German to standard error naming what ended the run:
-// the failed write or the hang-up.
+// Puts the German line that names what ended the run into `line`: the
+// failed write, the failed read or the hang-up.
+void format_failure(Message &line, const Console &console);
+
+// Writes that line to standard error.
 void report_failure(const Console &console);

@@ -33,7 +33,8 @@ bool write_banner(Console &console, ValueRange range)
     return write_text(console, {banner.text, banner.length});
 }
 
-// Everything the user sees, in order; false once output has failed.
+// Everything the user sees, in order; false once output or input has
+// failed or the terminal has hung up.
 bool converse(Console &console)
 {
     ValueRange range{-6, 6};
@@ -50,10 +51,12 @@ bool converse(Console &console)
     if (!write_text(console, {total.text, total.length}))
         return false;
     // The output is complete by now: a terminal that hangs up instead of
-    // answering the closing prompt costs nothing.
+    // answering the closing prompt, or input that fails there, costs
+    // nothing. Closing the output is the last chance for the system to
+    // report that it could not store it.
     char closing = 0;
     read_char(console, closing);
-    return flush_output(console);
+    return finish_output(console);
 }
 
 } // namespace

@@ -9,5 +9,5 @@
 void format_exercise(Message &block, const Exercise &exercise);
 
 // Writes the block of `exercise`, then waits for a line of input and drops
-// it; false once output has failed or the terminal has hung up.
+// it; false once output or input has failed or the terminal has hung up.
 bool show_exercise(Console &console, const Exercise &exercise);

@@ -8,26 +8,35 @@ constexpr int standard_input = 0;  // descriptor of standard input
 constexpr int standard_output = 1; // descriptor of standard output
 constexpr int standard_error = 2;  // descriptor of standard error
 
-// Makes the standard streams pass every byte through unchanged.
+// Makes the standard streams pass every byte through unchanged, and lets a
+// write beyond a file-size limit fail like any other write rather than end
+// the program.
 void prepare_standard_streams();
 
 // True when `fd` is an interactive terminal, which delivers typed lines.
 bool is_terminal(int fd);
 
-// Reads up to `capacity` bytes, retrying interrupted reads; returns the
-// count, 0 at end of input, or -1 with the cause in `error`.
+// Reads up to `capacity` bytes, retrying interrupted reads and waiting while
+// a non-blocking descriptor has nothing yet; returns the count, 0 at end of
+// input, or -1 with the cause in `error`.
 long read_block(int fd, char *buffer, std::size_t capacity, int &error);
 
 // True when the terminal `fd`, whose read has just returned `read_result`
 // (0 or -1), is gone for good rather than ending one read (Ctrl-D).
 bool terminal_hung_up(int fd, long read_result);
 
-// Writes up to `size` bytes; returns how many went out, or -1 with the
-// cause in `error`. A reader that has gone away is reported as EPIPE.
+// Writes up to `size` bytes, waiting while a non-blocking descriptor is
+// full; returns how many went out, or -1 with the cause in `error`. A
+// reader that has gone away is reported as EPIPE, a descriptor open for
+// reading only as EACCES and a directory as EISDIR.
 long write_block(int fd, const char *data, std::size_t size, int &error);
 
-// Words for an error that is particular to this system, in German where
-// a user may meet it; the console words the common ones itself.
+// Closes `fd` after its last write; false with the cause in `error` when
+// the system reports a failure only now (some network file systems do).
+bool close_descriptor(int fd, int &error);
+
+// German words for an error that only this system knows by name, or
+// nullptr; the console words the common ones itself.
 const char *describe_system_error(int error);
 
 // Hands the program's exit status to whatever started it; returns it for

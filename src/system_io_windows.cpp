@@ -1,5 +1,5 @@
 // The console's system calls on Windows, through the C runtime's
-// descriptors, which it keeps in binary mode.
+// descriptors, which it keeps in binary mode, and WriteFile for writing.
 #include "system_io.h"
 
 #include <fcntl.h>
@@ -8,12 +8,12 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 
 void prepare_standard_streams()
 {
     // In text mode the runtime would write every line feed as CR LF and
-    // take a Ctrl-Z byte in a file for its end.
+    // take a Ctrl-Z byte in a file for its end. A write that a file-size
+    // limit stops simply fails, since Windows sends no signal for it.
     _setmode(standard_input, _O_BINARY);
     _setmode(standard_output, _O_BINARY);
     _setmode(standard_error, _O_BINARY);
@@ -32,6 +32,48 @@ bool is_terminal(int fd)
     return GetConsoleMode(reinterpret_cast<HANDLE>(handle), &mode) != 0;
 }
 
+namespace {
+
+// The console's name for a system error code of a failed WriteFile. A pipe
+// of Windows whose reader has gone is being closed (ERROR_NO_DATA); under
+// Wine a POSIX pipe is no longer connected. Causes without a name of
+// their own count as errors of the device.
+int error_from_system(DWORD code)
+{
+    switch (code) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_FILE_TOO_LARGE:
+        return EFBIG;
+    case ERROR_NO_DATA:
+    case ERROR_BROKEN_PIPE:
+    case ERROR_PIPE_NOT_CONNECTED:
+        return EPIPE;
+    case ERROR_INVALID_HANDLE:
+        return EBADF;
+    case ERROR_ACCESS_DENIED:
+        return EACCES;
+    case ERROR_WRITE_PROTECT:
+        return EROFS;
+    case ERROR_INVALID_PARAMETER:
+    case ERROR_INVALID_FUNCTION:
+        return EINVAL;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+        return ENOMEM;
+    case ERROR_NETNAME_DELETED:
+    case ERROR_UNEXP_NET_ERR:
+        return ECONNRESET;
+    case ERROR_SEM_TIMEOUT:
+        return ETIMEDOUT;
+    default:
+        return EIO;
+    }
+}
+
+} // namespace
+
 long read_block(int fd, char *buffer, std::size_t capacity, int &error)
 {
     int n = _read(fd, buffer, static_cast<unsigned>(capacity));
@@ -49,25 +91,35 @@ bool terminal_hung_up(int, long read_result)
 
 long write_block(int fd, const char *data, std::size_t size, int &error)
 {
-    // The runtime reports a pipe without reader as EINVAL or EPIPE; the
-    // system's own code tells, which a failure of the runtime's own (a bad
-    // descriptor) leaves as it was. A pipe of Windows whose reader has gone
-    // is being closed (ERROR_NO_DATA); under Wine a POSIX pipe is no longer
-    // connected.
-    _doserrno = 0;
-    int n = _write(fd, data, static_cast<unsigned>(size));
-    if (n >= 0)
-        return n;
-    unsigned long cause = _doserrno;
-    bool reader_gone = cause == ERROR_NO_DATA || cause == ERROR_BROKEN_PIPE ||
-                       cause == ERROR_PIPE_NOT_CONNECTED;
-    error = reader_gone ? EPIPE : errno;
+    // WriteFile itself, since the runtime's _write reports a write that
+    // went out only in part as a failure with a stale error, and hides
+    // the system's cause; GetLastError tells it.
+    std::intptr_t handle = _get_osfhandle(fd);
+    if (handle == -1) {
+        error = EBADF;
+        return -1;
+    }
+    DWORD chunk = size < 0x40000000 ? static_cast<DWORD>(size) : 0x40000000;
+    DWORD written = 0;
+    if (WriteFile(reinterpret_cast<HANDLE>(handle), data, chunk, &written,
+                  nullptr) != 0 ||
+        written > 0)
+        return static_cast<long>(written);
+    error = error_from_system(GetLastError());
     return -1;
 }
 
-const char *describe_system_error(int error)
+bool close_descriptor(int fd, int &error)
 {
-    return std::strerror(error);
+    if (_close(fd) == 0)
+        return true;
+    error = errno;
+    return false;
+}
+
+const char *describe_system_error(int)
+{
+    return nullptr;
 }
 
 int finish_program(int status)

@@ -1,17 +1,19 @@
-// The console helpers, fed through pipes: number parsing, line handling and
-// the output buffer.
+// The console helpers, fed through pipes: number parsing, line handling,
+// the output buffer and the line that names a failure.
 #include "console_io.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -180,27 +182,135 @@ TEST(DiscardPendingInput, AnswerThenBoundsOnSeparateLines)
     EXPECT_EQ(pc.next(), nothing);
 }
 
-TEST(DiscardPendingInput, LongLineArrivesInPieces)
+// A console reading `chunks`, each delivered by a read of its own, as a
+// pipe does when its writer writes slower than the program reads.
+class SplitInput {
+  public:
+    explicit SplitInput(std::initializer_list<std::string> chunks)
+    {
+        int fds[2];
+        EXPECT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, fds), 0);
+        for (const std::string &chunk : chunks)
+            EXPECT_EQ(send(fds[1], chunk.data(), chunk.size(), 0),
+                      static_cast<ssize_t>(chunk.size()));
+        close(fds[1]);
+        int sink = open("/dev/null", O_WRONLY);
+        open_console(*console, fds[0], sink);
+    }
+    ~SplitInput()
+    {
+        close(console->in_fd);
+        close(console->out_fd);
+    }
+    SplitInput(const SplitInput &) = delete;
+    SplitInput &operator=(const SplitInput &) = delete;
+
+    int next()
+    {
+        char c = '\x7f';
+        read_char(*console, c);
+        return c == '\x7f' ? nothing : c;
+    }
+
+    std::unique_ptr<Console> console = std::make_unique<Console>();
+};
+
+// The discard drops through the line end that a later read brings, and
+// never further, however the lines are split between reads.
+TEST(DiscardPendingInput, FindsTheLineEndInLaterReads)
 {
-    std::string input(input_capacity + 100, 'x');
-    input += "\nY\n";
-    PipeConsole pc(input);
-    EXPECT_EQ(pc.next(), 'x');
-    discard_pending_input(*pc.console);
-    // The first block held only part of the line; the rest comes next.
-    EXPECT_EQ(pc.next(), 'x');
-    discard_pending_input(*pc.console);
-    EXPECT_EQ(pc.next(), 'Y');
+    const std::string block(input_capacity, 'a');
+    const struct {
+        const char *what;
+        std::initializer_list<std::string> chunks;
+    } cases[] = {
+        {"answer split", {"j", "a\n1\n"}},
+        {"line end alone", {"ja", "\n", "1\n"}},
+        {"line over three reads", {"j", "a", "a\n1\n"}},
+        {"full block, line end next", {block, "a\n1\n"}},
+        {"full blocks", {block, block, "\n1\n"}},
+        {"line end last in its read", {"ja\n", "1\n"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SplitInput input(c.chunks);
+        input.next();
+        discard_pending_input(*input.console);
+        EXPECT_EQ(input.next(), '1');
+        discard_pending_input(*input.console);
+        EXPECT_EQ(input.next(), nothing);
+    }
 }
 
-TEST(DiscardPendingInput, NeverWaits)
+// A terminal delivers one typed line per read, also one ended by Ctrl-D
+// without a line feed; only a line that filled the whole read goes on.
+TEST(DiscardPendingInput, AtATerminalEachReadIsALine)
 {
-    // The writer stays open: a discard that read would block forever.
-    PipeConsole pc("ab", false);
+    SplitInput input(
+        {"ja", "1\n", std::string(input_capacity, 'a'), "b\n", "2\n"});
+    Console &console = *input.console;
+    console.in_is_terminal = true;
+    EXPECT_EQ(input.next(), 'j');
+    discard_pending_input(console);
+    EXPECT_EQ(input.next(), '1');
+    discard_pending_input(console);
+    EXPECT_EQ(input.next(), 'a');
+    discard_pending_input(console);
+    EXPECT_EQ(input.next(), '2');
+}
+
+// A file whose first line runs on beyond longest_line: that line counts as
+// ended there, and the rest is the next line.
+TEST(DiscardPendingInput, LongestLineEndsTheLine)
+{
+    char name[] = "/tmp/geraden-test-XXXXXX";
+    int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    unlink(name);
+    const std::string input = std::string(longest_line, 'x') + "yz\nQ\n";
+    ASSERT_EQ(write(fd, input.data(), input.size()),
+              static_cast<ssize_t>(input.size()));
+    lseek(fd, 0, SEEK_SET);
+    int sink = open("/dev/null", O_WRONLY);
+    auto console = std::make_unique<Console>();
+    open_console(*console, fd, sink);
+    char c = 0;
+    read_char(*console, c);
+    EXPECT_EQ(c, 'x');
+    discard_pending_input(*console);
+    read_char(*console, c);
+    EXPECT_EQ(c, 'y');
+    discard_pending_input(*console);
+    read_char(*console, c);
+    EXPECT_EQ(c, 'Q');
+    close(fd);
+    close(sink);
+}
+
+TEST(DiscardPendingInput, NeverWaitsBeyondTheLineEnd)
+{
+    // The writer stays open: a discard that read on would block forever.
+    PipeConsole pc("ab\n", false);
     EXPECT_EQ(pc.next(), 'a');
     discard_pending_input(*pc.console);
     discard_pending_input(*pc.console);
     SUCCEED();
+}
+
+// A non-blocking pipe with nothing in it yet: the read waits for the
+// answer instead of taking the empty pipe for the end of input.
+TEST(ReadChar, WaitsOnANonBlockingPipe)
+{
+    PipeConsole pc("", false);
+    int in = pc.console->in_fd;
+    ASSERT_EQ(fcntl(in, F_SETFL, fcntl(in, F_GETFL) | O_NONBLOCK), 0);
+    std::thread answer([&pc] {
+        usleep(200000);
+        EXPECT_EQ(write(pc.in_writer, "j\n", 2), 2);
+    });
+    EXPECT_EQ(pc.next(), 'j');
+    answer.join();
+    EXPECT_TRUE(console_ok(*pc.console));
 }
 
 TEST(WriteText, CollectsOutputUntilTheProgramWaits)
@@ -264,21 +374,75 @@ TEST(WriteText, FailedWriteIsReportedAndSticks)
     close(full);
 }
 
-TEST(DescribeError, GermanForWhatUsersMeetSystemTextOtherwise)
+// The closing of the output is checked as well: a failure reported only
+// there still fails the run.
+TEST(FinishOutput, FailedCloseIsReported)
 {
+    int closed = open("/dev/null", O_WRONLY);
+    ASSERT_GE(closed, 0);
+    close(closed);
+    auto console = std::make_unique<Console>();
+    open_console(*console, -1, closed);
+    EXPECT_FALSE(finish_output(*console));
+    EXPECT_EQ(console->write_error, EBADF);
+}
+
+// Reading a directory fails: the run ends, and the line says why.
+TEST(ReadChar, FailedReadEndsTheRun)
+{
+    int directory = open("/tmp", O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(directory, 0);
+    auto console = std::make_unique<Console>();
+    open_console(*console, directory, -1);
+    char c = 'q';
+    read_char(*console, c);
+    EXPECT_EQ(c, 'q');
+    EXPECT_EQ(console->read_error, EISDIR);
+    EXPECT_FALSE(console_ok(*console));
+    close(directory);
+}
+
+TEST(FormatFailure, OneGermanLineForEveryCause)
+{
+    const std::string out = "geraden-aufgaben: Ausgabe nicht geschrieben: ";
+    const std::string in = "geraden-aufgaben: Eingabe nicht gelesen: ";
     const struct {
-        int error;
-        const char *words;
+        int write_error;
+        int read_error;
+        std::string line;
     } cases[] = {
-        {ENOSPC, "kein Platz mehr auf dem Datentraeger"},
-        {EDQUOT, "Speicherkontingent (Quota) ausgeschoepft"},
-        {EBADF, "die Ausgabe ist geschlossen"},
-        {EPIPE, "der Empfaenger der Ausgabe ist beendet"},
-        {EIO, "Ein-/Ausgabefehler"},
-        {ENOENT, std::strerror(ENOENT)},
+        {ENOSPC, 0, out + "kein Platz mehr auf dem Datentraeger\n"},
+        {EDQUOT, 0, out + "Speicherkontingent (Quota) ausgeschoepft\n"},
+        {EFBIG, 0, out + "die Datei hat die erlaubte Groesse erreicht\n"},
+        {EBADF, 0, out + "die Ausgabe ist geschlossen\n"},
+        {0, EBADF, in + "die Eingabe ist geschlossen\n"},
+        {EPIPE, 0, out + "der Empfaenger der Ausgabe ist beendet\n"},
+        {EIO, 0, out + "Ein-/Ausgabefehler\n"},
+        {EACCES, 0, out + "keine Berechtigung zum Schreiben\n"},
+        {0, EACCES, in + "keine Berechtigung zum Lesen\n"},
+        {EISDIR, 0, out + "die Ausgabe ist ein Verzeichnis\n"},
+        {0, EISDIR, in + "die Eingabe ist ein Verzeichnis\n"},
+        {EROFS, 0, out + "das Dateisystem ist schreibgeschuetzt\n"},
+        {EINVAL, 0, out + "die Ausgabe eignet sich nicht zum Schreiben\n"},
+        {ECONNRESET, 0,
+         out + "die Verbindung wurde von der Gegenseite abgebrochen\n"},
+        {ESTALE, 0,
+         out + "die Datei ist auf dem Server nicht mehr vorhanden\n"},
+        {EXDEV, 0, out + "Systemfehler Nummer " + std::to_string(EXDEV) + "\n"},
+        {0, 0,
+         "geraden-aufgaben: Eingabe abgebrochen: das Terminal wurde "
+         "getrennt\n"},
     };
-    for (const auto &c : cases)
-        EXPECT_STREQ(describe_error(c.error), c.words) << c.error;
+    for (const auto &c : cases) {
+        auto console = std::make_unique<Console>();
+        open_console(*console, -1, -1);
+        console->write_error = c.write_error;
+        console->read_error = c.read_error;
+        console->terminal_lost = c.write_error == 0 && c.read_error == 0;
+        Message line{};
+        format_failure(line, *console);
+        EXPECT_EQ(std::string(line.text, line.length), c.line);
+    }
 }
 
 } // namespace

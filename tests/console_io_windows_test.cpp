@@ -128,7 +128,7 @@ TEST(WindowsConsole, PipeWithoutReaderIsReportedAsSuch)
     EXPECT_TRUE(write_text(*console, "Hallo\n"));
     EXPECT_FALSE(flush_output(*console));
     EXPECT_EQ(console->write_error, EPIPE);
-    EXPECT_STREQ(describe_error(console->write_error),
+    EXPECT_STREQ(describe_error(console->write_error, Transfer::output),
                  "der Empfaenger der Ausgabe ist beendet");
     _close(ends[1]);
 }

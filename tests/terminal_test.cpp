@@ -1,6 +1,6 @@
 // The program at a real terminal: a pseudo-terminal with echo off, typed
-// lines answering prompts and pauses, Ctrl-D at a pause, and a terminal
-// that hangs up while the program waits.
+// lines answering prompts and pauses, Ctrl-D at a pause, a terminal left
+// non-blocking, and a terminal that hangs up while the program waits.
 #include "program_runner.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +33,12 @@ class Terminal : public testing::Test {
         settings.c_cc[VMIN] = 1;
         pid = forkpty(&screen, nullptr, &settings, nullptr);
         ASSERT_GE(pid, 0);
-        if (pid == 0)
+        if (pid == 0) {
+            // The terminal's one open file, shared by both descriptors.
+            if (non_blocking)
+                fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
             exec_program();
+        }
     }
     void TearDown() override
     {
@@ -74,7 +78,28 @@ class Terminal : public testing::Test {
     int screen = -1;
     std::string seen;
     std::string before;
+    bool non_blocking = false; // the program starts with O_NONBLOCK set
 };
+
+// A terminal left non-blocking by whatever started the program: each read
+// still waits for its line, and nothing is taken for a hang-up.
+class NonBlockingTerminal : public Terminal {
+  protected:
+    NonBlockingTerminal() { non_blocking = true; }
+};
+
+TEST_F(NonBlockingTerminal, WaitsForEachLine)
+{
+    expect_then_wait("Wollen Sie die Grenzen aendern (j/n)?\n");
+    type("j\n");
+    expect_then_wait("untere Grenze eingeben\n");
+    type("1\n");
+    expect_then_wait("obere Grenze eingeben\n");
+    type("12\n");
+    expect_then_wait(first_h + "sind identisch \n" + pause_prompt);
+    type("\n");
+    expect_then_wait(second_h + "sind identisch \n" + pause_prompt);
+}
 
 TEST_F(Terminal, WholeSessionOverOneToTwelve)
 {

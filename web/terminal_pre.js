@@ -1,50 +1,54 @@
 // The program's side of the terminal that the page shows. In the page's
 // worker, typed lines arrive as messages and wait here until the program
-// reads them, and output goes back as messages. Under node, standard input
-// and output stand in for the page, so that tests can pipe lines through.
+// reads them, and output goes back as messages. Under node the program
+// reads and writes the process's own descriptors, as it does on Linux, so
+// that tests can run it with pipes, files and terminals. Errors are handed
+// back by name ('EBADF'); terminal_library.js turns them into numbers.
+// One thing node hides: before any script runs, it puts /dev/null in place
+// of a standard descriptor that was closed, so a closed standard output
+// cannot be told from one sent to /dev/null.
 var geradenTerminal = (function () {
   var onNode = typeof process === 'object' &&
     typeof process.versions === 'object' &&
     typeof process.versions.node === 'string';
-  var lines = [];        // typed lines not yet read, as UTF-8 bytes
-  var onLine = null;     // the read that waits for the next line
-  var pending = new Uint8Array(0); // node: input read but not handed out
-  var inputEnded = false;          // node: standard input is at its end
+  var fs = onNode ? require('fs') : null;
+  var lines = [];    // typed lines not yet read, as UTF-8 bytes
+  var onLine = null; // the read that waits for the next line
+  var nap = onNode ? new Int32Array(new SharedArrayBuffer(4)) : null;
 
-  function join(a, b) {
-    var both = new Uint8Array(a.length + b.length);
-    both.set(a);
-    both.set(b, a.length);
-    return both;
+  // Node: lets a few milliseconds pass without using the processor, while
+  // a non-blocking descriptor is not ready; node has no poll to wait with.
+  function waitAMoment() {
+    Atomics.wait(nap, 0, 0, 10);
   }
 
-  // Node: the next line of standard input, its line feed included, or
-  // null at the end of input.
-  function readNodeLine() {
-    var fs = require('fs');
+  // Node: the cause of a failed transfer on `fd`. A descriptor that is
+  // open, but not in the direction asked for, fails with EBADF just as a
+  // closed one does; fstat tells them apart.
+  function cause(fd, error) {
+    if (error.code !== 'EBADF')
+      return error.code || 'EIO';
+    try {
+      return fs.fstatSync(fd).isDirectory() ? 'EISDIR' : 'EACCES';
+    } catch (notOpen) {
+      return 'EBADF';
+    }
+  }
+
+  // Node: runs `transfer` until it neither waits for a non-blocking
+  // descriptor nor is interrupted; returns its count or the error's name.
+  function retry(fd, transfer) {
     for (;;) {
-      var end = pending.indexOf(10);
-      if (end >= 0 || (inputEnded && pending.length > 0)) {
-        var line = pending.subarray(0, end >= 0 ? end + 1 : pending.length);
-        pending = pending.subarray(line.length);
-        return line;
-      }
-      if (inputEnded)
-        return null;
-      var chunk = new Uint8Array(65536);
-      var n = 0;
       try {
-        n = fs.readSync(0, chunk, 0, chunk.length, null);
+        return transfer();
       } catch (e) {
+        if (e.code === 'EOF')
+          return 0;
         if (e.code === 'EAGAIN')
-          continue;
-        if (e.code !== 'EOF')
-          throw e;
+          waitAMoment();
+        else if (e.code !== 'EINTR')
+          return cause(fd, e);
       }
-      if (n === 0)
-        inputEnded = true;
-      else
-        pending = join(pending, chunk.subarray(0, n));
     }
   }
 
@@ -62,23 +66,33 @@ var geradenTerminal = (function () {
   }
 
   return {
-    // True when a read can be answered at once: a line is waiting, or,
-    // under node, input has ended.
+    // Whether `fd` delivers typed lines: the page always does.
+    isTerminal: function (fd) {
+      return !onNode || require('tty').isatty(fd);
+    },
+    // Whether the terminal `fd` has gone: a terminal that has been hung up
+    // no longer answers as one.
+    terminalGone: function (fd) {
+      return onNode && !require('tty').isatty(fd);
+    },
+    // True when a read can be answered at once: a line is waiting, or the
+    // program runs under node, where reads wait by themselves.
     ready: function () {
-      if (onNode && lines.length === 0) {
-        var line = readNodeLine();
-        if (line)
-          lines.push(line);
-      }
       return onNode || lines.length > 0;
     },
     // Calls `wake` once the next line has been typed.
     whenReady: function (wake) {
       onLine = wake;
     },
-    // Copies up to `capacity` bytes of the next line to `buffer`; what does
-    // not fit is read next time. Returns how many, 0 at the end of input.
+    // Copies up to `capacity` bytes of input to `buffer`: of the next line
+    // in the page, where what does not fit is read next time. Returns how
+    // many, 0 at the end of input.
     take: function (buffer, capacity) {
+      if (onNode) {
+        return retry(0, function () {
+          return fs.readSync(0, HEAPU8, buffer, capacity, null);
+        });
+      }
       if (lines.length === 0)
         return 0;
       var line = lines[0];
@@ -91,19 +105,22 @@ var geradenTerminal = (function () {
       return n;
     },
     write: function (fd, data, size) {
-      var bytes = HEAPU8.slice(data, data + size);
       if (!onNode) {
+        var bytes = HEAPU8.slice(data, data + size);
         postMessage({type: 'output', bytes: bytes}, [bytes.buffer]);
         return size;
       }
-      for (;;) {
-        try {
-          return require('fs').writeSync(fd, bytes);
-        } catch (e) {
-          if (e.code !== 'EAGAIN')
-            return -1;
-        }
-      }
+      return retry(fd, function () {
+        return fs.writeSync(fd, HEAPU8, data, size);
+      });
+    },
+    close: function (fd) {
+      if (!onNode)
+        return 0;
+      return retry(fd, function () {
+        fs.closeSync(fd);
+        return 0;
+      });
     },
     exit: function (status) {
       if (onNode)
