@@ -6,12 +6,15 @@
 // the measured times to browser_test_report.txt beside the page, and ends
 // with one "N passed, N failed" line.
 //   node browser_test.mjs BUILD-WEB-DIR TRANSCRIPT SHEET-DUMP
+// GERADEN_ENGINES=firefox,webkit picks engines, GERADEN_ONLY=text the
+// tests whose names hold the text.
 import {engineNames, launch} from './driver.mjs';
 import {execFileSync} from 'node:child_process';
 import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import {createRequire} from 'node:module';
 import {pathToFileURL} from 'node:url';
 
 const [buildDir, transcriptPath, sheetDump] = process.argv.slice(2);
@@ -20,6 +23,8 @@ const pageUrl = pathToFileURL(pagePath).href;
 const transcript = readFileSync(transcriptPath, 'latin1');
 const pausePrompt = 'Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n';
 const question = 'Wollen Sie die Grenzen aendern (j/n)?\n';
+const axeSource = readFileSync(
+  createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const scratch = mkdtempSync(path.join(os.tmpdir(), 'geraden-browser-'));
 
 let passed = 0;
@@ -425,6 +430,70 @@ function timeChange(values) {
   });
 }
 
+// The rules of WCAG 2.0 and 2.1, levels A and AA, that axe-core finds
+// broken in the page as it is now, as "rule: where" lines.
+async function accessibilityFaults(page) {
+  await page.inject(axeSource);
+  return page.evaluate(async () => {
+    const result = await window.axe.run(document, {runOnly: {type: 'tag',
+      values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa']}});
+    return result.violations.map((v) => `${v.id}: ${
+      v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  });
+}
+
+const accessibilityTests = {
+  async 'accessible: no WCAG 2.1 A or AA fault in any view or state'(
+      browser) {
+    const faults = [];
+    const audit = async (state, page) => {
+      for (const fault of await accessibilityFaults(page))
+        faults.push(`${state}: ${fault}`);
+    };
+    const running = await openProgram(browser, pageUrl);
+    await audit('terminal running', running);
+    await running.enter('#input', 'j');
+    await running.enter('#input', '5 -5');
+    await waitForText(running, 'Bitte Programm beenden mit ENTER\n');
+    await running.enter('#input', '');
+    await running.waitFor('the end', () => document.getElementById('status')
+      .textContent.includes('beendet'));
+    await audit('terminal ended', running);
+    await running.close();
+    const sheet = await openSheet(browser, mixedSheet);
+    await audit('mixed sheet with solutions', sheet);
+    await sheet.close();
+    const empty = await browser.open(pageUrl + fragment(
+      {...defaultSheet, from: -6, to: 5}));
+    await empty.waitFor('the sentence', statusShows, ['keine Aufgabe']);
+    await audit('range without exercises', empty);
+    await empty.close();
+    check(faults.length === 0, faults.join('; '));
+  },
+
+  async 'reflow: 320 CSS pixels wide, no sideways scrolling of the page'(
+      browser) {
+    // MiniBrowser's window is never narrower than 447 pixels.
+    const width = browser.name === 'webkit' ? 447 : 320;
+    const wide = () => {
+      const page = document.documentElement;
+      return page.scrollWidth > page.clientWidth + 1 ?
+        `${page.scrollWidth} > ${page.clientWidth}` : null;
+    };
+    const program = await browser.open(pageUrl, width, 640);
+    await waitForText(program, question);
+    const programWide = await program.evaluate(wide);
+    await program.close();
+    const sheet = await browser.open(pageUrl + fragment(mixedSheet), width,
+                                     640);
+    await sheet.waitFor('the sheet', sheetShown);
+    const sheetWide = await sheet.evaluate(wide);
+    await sheet.close();
+    check(programWide === null, `the program view scrolls: ${programWide}`);
+    check(sheetWide === null, `the sheet view scrolls: ${sheetWide}`);
+  },
+};
+
 const sheetTests = {
   async 'sheet: from its fragment, as the core draws it, twice the same'(
       browser) {
@@ -676,8 +745,10 @@ const sheetTests = {
 const started = Date.now();
 for (const engine of engineNames) {
   const browser = await launch(engine);
-  for (const [name, body] of Object.entries({...programTests,
-                                             ...sheetTests})) {
+  for (const [name, body] of Object.entries({...programTests, ...sheetTests,
+                                             ...accessibilityTests})) {
+    if (!name.includes(process.env.GERADEN_ONLY || ''))
+      continue;
     const began = Date.now();
     try {
       await body(browser);

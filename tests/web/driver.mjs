@@ -110,6 +110,12 @@ class Page {
     await this.evaluate(showPrintRules);
   }
 
+  // Runs the script text `source` in the page, past the page's own
+  // Content-Security-Policy.
+  async inject(source) {
+    await this.page.evaluate(source);
+  }
+
   async screenshot(path) {
     await this.page.screenshot({path});
   }
@@ -206,6 +212,10 @@ class WebDriverPage {
 
   async printView() {
     await this.evaluate(showPrintRules);
+  }
+
+  async inject(source) {
+    await this.call('POST', '/execute/sync', {script: source, args: []});
   }
 
   async screenshot(path) {
