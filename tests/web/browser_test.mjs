@@ -471,6 +471,69 @@ const accessibilityTests = {
     check(faults.length === 0, faults.join('; '));
   },
 
+  async 'keyboard: the whole page by Tab, Enter and typed answers'(browser) {
+    const page = await openProgram(browser, pageUrl);
+    // Printing would open the browser's dialog; the test only notes it.
+    await page.evaluate(() => {
+      window.print = () => { window.printed = true; };
+    });
+    const focused = () => {
+      const active = document.activeElement;
+      const style = getComputedStyle(active);
+      return {id: active.id || active.tagName,
+              shows: style.outlineStyle !== 'none' &&
+                     parseFloat(style.outlineWidth) > 0};
+    };
+    // Presses Tab (or Shift+Tab, `back`) until `id` has the focus; every
+    // control on the way must show its focus.
+    const tabTo = async (id, back = false) => {
+      if ((await page.evaluate(focused)).id === id)
+        return;
+      for (let presses = 0; presses < 40; presses++) {
+        await page.press(back ? 'Shift+Tab' : 'Tab');
+        const now = await page.evaluate(focused);
+        if (now.id !== 'BODY')
+          check(now.shows, `${now.id} does not show its focus`);
+        if (now.id === id)
+          return;
+      }
+      throw new Error(`Tab never reached ${id}`);
+    };
+    const enterLine = async (text) => {
+      await page.type(text);
+      await page.press('Enter');
+    };
+    check((await page.evaluate(focused)).id === 'input',
+          'the input field has the focus at the start');
+    await enterLine('j');
+    await enterLine('1');
+    await enterLine('12');
+    await waitForText(page, pausePrompt);
+    await tabTo('show-sheet', true);
+    await page.press('Enter');
+    await page.waitFor('the sheet', sheetShown);
+    await tabTo('sheet-from');
+    await page.type('-8');
+    await page.waitFor('the range -8..6', statusShows,
+                       ['im Bereich \u22128 bis 6']);
+    const before = await page.evaluate(() => location.hash);
+    await tabTo('sheet-new');
+    await page.press('Enter');
+    await page.waitFor('a new sheet', (hash) => location.hash !== hash &&
+      document.getElementById('sheet-status').textContent
+        .startsWith('Blatt'), [before]);
+    await tabTo('sheet-print');
+    await page.press('Enter');
+    check(await page.evaluate(() => window.printed === true),
+          'Drucken prints');
+    await tabTo('show-program', true);
+    await page.press('Enter');
+    await tabTo('input');
+    await enterLine('');
+    await waitForText(page, pausePrompt, 2);
+    await page.close();
+  },
+
   async 'reflow: 320 CSS pixels wide, no sideways scrolling of the page'(
       browser) {
     // MiniBrowser's window is never narrower than 447 pixels.

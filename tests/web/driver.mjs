@@ -100,9 +100,19 @@ class Page {
     await this.page.keyboard.press('Enter');
   }
 
-  // Presses a key ('Enter', 'Tab', ...) where the focus is.
+  // Presses a key ('Enter', 'Tab', 'Shift+Tab', ...) where the focus is.
   async press(key) {
-    await this.page.keyboard.press(key);
+    const keys = key.split('+');
+    for (const held of keys.slice(0, -1))
+      await this.page.keyboard.down(held);
+    await this.page.keyboard.press(keys[keys.length - 1]);
+    for (const held of keys.slice(0, -1).reverse())
+      await this.page.keyboard.up(held);
+  }
+
+  // Types `text` where the focus is, key by key.
+  async type(text) {
+    await this.page.keyboard.type(text);
   }
 
   // Shows the page as it prints.
@@ -134,7 +144,8 @@ class Page {
 // --- WebKit over W3C WebDriver ---
 
 // WebKit's keys for WebDriver's "element send keys".
-const webDriverKeys = {Enter: '\uE007', Tab: '\uE004'};
+const webDriverKeys = {Enter: '\uE007', Tab: '\uE004',
+                       'Shift+Tab': '\uE008\uE004'};
 
 function freePort() {
   return new Promise((resolve) => {
@@ -208,6 +219,13 @@ class WebDriverPage {
     const active = Object.values(await this.call('GET', '/element/active'))[0];
     await this.call('POST', `/element/${active}/value`,
                     {text: webDriverKeys[key] || key});
+  }
+
+  async type(text) {
+    if (text === '')
+      return;
+    const active = Object.values(await this.call('GET', '/element/active'))[0];
+    await this.call('POST', `/element/${active}/value`, {text});
   }
 
   async printView() {
