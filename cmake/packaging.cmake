@@ -132,8 +132,11 @@ install(CODE [[
 ]])
 install(FILES ${PROJECT_BINARY_DIR}/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${GERADEN_WEB_PAGE}
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/geraden-aufgaben OPTIONAL)
+# The web page where it has been built; without it, not even its folder.
+install(CODE "if(EXISTS \"${GERADEN_WEB_PAGE}\")
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/geraden-aufgaben\"
+      TYPE FILE FILES \"${GERADEN_WEB_PAGE}\")
+  endif()")
 
 # Only in the Debian package: its changelog, the lintian overrides, and
 # the entries of a desktop's menu with their icon: one for the program in

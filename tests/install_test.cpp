@@ -134,8 +134,8 @@ TEST_F(InstallTree, PutsNothingElseInPlace)
 {
     ASSERT_TRUE(install());
     std::set<std::string> found = tree(prefix);
-    found.erase("share/geraden-aufgaben/geraden-aufgaben.html");
-    found.erase("share/geraden-aufgaben");
+    if (found.erase("share/geraden-aufgaben/geraden-aufgaben.html") == 1)
+        found.erase("share/geraden-aufgaben");
     std::set<std::string> expected = {"bin",
                                       "bin/geraden-aufgaben",
                                       "share",
