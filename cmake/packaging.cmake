@@ -1,7 +1,9 @@
 # What `cmake --install` puts in place, a manifest that `uninstall` reads,
 # and the packages CPack makes: a Debian package on Linux, a .zip on
 # Windows. Both hold the web page too, where it has been built
-# (GERADEN_WEB_PAGE).
+# (GERADEN_WEB_PAGE). What only the Debian package needs (its changelog,
+# lintian overrides, menu entries and icon) is the component `deb`, which a
+# plain install leaves out.
 
 set(GERADEN_WEB_PAGE ${PROJECT_SOURCE_DIR}/build-web/geraden-aufgaben.html
     CACHE FILEPATH "The web page to install beside the program, if built")
@@ -62,35 +64,29 @@ ${license_text}")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${PROJECT_SOURCE_DIR}/LICENSE)
 
-# Manual page and changelog go out compressed, as Debian wants them;
-# -n keeps the name and time out, so the same sources give the same bytes.
-set(compressed "")
-foreach(pair "man/geraden-aufgaben.1:geraden-aufgaben.1.gz"
-             "packaging/changelog:changelog.gz")
-  string(REPLACE ":" ";" pair ${pair})
-  list(GET pair 0 source)
-  list(GET pair 1 target)
-  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${target}
-    COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/${source} > ${target}
-    DEPENDS ${PROJECT_SOURCE_DIR}/${source}
-    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-    VERBATIM)
-  list(APPEND compressed ${PROJECT_BINARY_DIR}/${target})
-endforeach()
-add_custom_target(compressed_docs ALL DEPENDS ${compressed})
+# The changelog goes out compressed, as Debian wants it; -n keeps the name
+# and time out, so the same sources give the same bytes.
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/changelog.gz
+  COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/packaging/changelog > changelog.gz
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog
+  WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+  VERBATIM)
+add_custom_target(compressed_docs ALL DEPENDS ${PROJECT_BINARY_DIR}/changelog.gz)
 
-# The directories below the prefix that this install creates, noted before
-# anything is put in place, so that uninstall can take them away again.
+install(CODE "include(\"${PROJECT_SOURCE_DIR}/cmake/prefix_key.cmake\")")
+
+# The directories that this install creates, the prefix and its missing
+# parents among them, noted before anything is put in place, so that
+# uninstall can take them away again.
 set(install_dirs ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_MANDIR}/man1
-    ${CMAKE_INSTALL_DOCDIR} ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-    ${CMAKE_INSTALL_DATADIR}/geraden-aufgaben)
+    ${CMAKE_INSTALL_DOCDIR} ${CMAKE_INSTALL_DATADIR}/geraden-aufgaben)
 install(CODE "set(geraden_install_dirs \"${install_dirs}\")")
 install(CODE [[
   set(geraden_created_dirs "")
-  set(top "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+  geraden_prefix_key("${CMAKE_INSTALL_PREFIX}" top)
   foreach(dir IN LISTS geraden_install_dirs)
     set(path "${top}/${dir}")
-    while(NOT EXISTS "${path}" AND NOT path STREQUAL top)
+    while(NOT EXISTS "${path}" AND NOT path STREQUAL "/")
       list(APPEND geraden_created_dirs "${path}")
       get_filename_component(path "${path}" DIRECTORY)
     endwhile()
@@ -105,15 +101,65 @@ install(TARGETS geraden-aufgaben RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(CODE "execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
   \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/geraden-aufgaben\"
   COMMAND_ERROR_IS_FATAL ANY)")
-install(FILES ${PROJECT_BINARY_DIR}/geraden-aufgaben.1.gz
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog.gz
+# The manual page names the licence and the web page where this install
+# puts them, so it is written, and compressed, as it is installed: its
+# source names the places of the Debian package.
+install(CODE "set(geraden_manual \"${PROJECT_SOURCE_DIR}/man/geraden-aufgaben.1\")
+  set(geraden_scratch \"${PROJECT_BINARY_DIR}/manual\")
+  set(geraden_mandir \"${CMAKE_INSTALL_MANDIR}\")
+  set(geraden_docdir \"${CMAKE_INSTALL_DOCDIR}\")
+  set(geraden_pagedir \"${CMAKE_INSTALL_DATADIR}/geraden-aufgaben\")")
+install(CODE [[
+  file(READ "${geraden_manual}" page)
+  geraden_prefix_key("${CMAKE_INSTALL_PREFIX}" prefix)
+  foreach(pair "share/doc/geraden-aufgaben:${geraden_docdir}"
+               "share/geraden-aufgaben:${geraden_pagedir}")
+    string(REPLACE ":" ";" pair "${pair}")
+    list(GET pair 0 packaged)
+    list(GET pair 1 here)
+    cmake_path(APPEND prefix "${here}" OUTPUT_VARIABLE here)
+    string(REPLACE "/usr/${packaged}/" "${here}/" page "${page}")
+  endforeach()
+  # A folder of its own for each install, as two may run at once.
+  string(RANDOM LENGTH 16 tag)
+  set(scratch "${geraden_scratch}/${tag}")
+  file(WRITE "${scratch}/geraden-aufgaben.1" "${page}")
+  execute_process(COMMAND gzip -9n geraden-aufgaben.1
+    WORKING_DIRECTORY "${scratch}" COMMAND_ERROR_IS_FATAL ANY)
+  file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${geraden_mandir}/man1"
+    TYPE FILE FILES "${scratch}/geraden-aufgaben.1.gz")
+  file(REMOVE_RECURSE "${scratch}")
+]])
+install(FILES ${PROJECT_BINARY_DIR}/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${GERADEN_WEB_PAGE}
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/geraden-aufgaben OPTIONAL)
+# The web page where it has been built; without it, not even its folder.
+install(CODE "if(EXISTS \"${GERADEN_WEB_PAGE}\")
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/geraden-aufgaben\"
+      TYPE FILE FILES \"${GERADEN_WEB_PAGE}\")
+  endif()")
+
+# Only in the Debian package: its changelog, the lintian overrides, and
+# the entries of a desktop's menu with their icon: one for the program in
+# a terminal, and one that opens the web page, where there is one, in the
+# default browser.
+install(FILES ${PROJECT_BINARY_DIR}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR}
+        COMPONENT deb EXCLUDE_FROM_ALL)
 install(FILES packaging/lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-        RENAME geraden-aufgaben)
+        RENAME geraden-aufgaben
+        COMPONENT deb EXCLUDE_FROM_ALL)
+install(FILES packaging/geraden-aufgaben.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+        COMPONENT deb EXCLUDE_FROM_ALL)
+install(FILES packaging/geraden-aufgaben.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        COMPONENT deb EXCLUDE_FROM_ALL)
+install(CODE "if(EXISTS \"${GERADEN_WEB_PAGE}\")
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\"
+      TYPE FILE FILES \"${PROJECT_SOURCE_DIR}/packaging/geraden-aufgaben-arbeitsblatt.desktop\")
+  endif()"
+  COMPONENT deb EXCLUDE_FROM_ALL)
 
 # The manifest of this install: every file and every directory it created,
 # kept in the build folder, one per prefix, so that an install elsewhere
@@ -125,7 +171,8 @@ install(CODE [[
   if("$ENV{DESTDIR}" STREQUAL "")
     string(REPLACE ";" "\n" files "${CMAKE_INSTALL_MANIFEST_FILES}")
     string(REPLACE ";" "\n" dirs "${geraden_created_dirs}")
-    string(MAKE_C_IDENTIFIER "${CMAKE_INSTALL_PREFIX}" name)
+    geraden_prefix_key("${CMAKE_INSTALL_PREFIX}" key)
+    string(MAKE_C_IDENTIFIER "${key}" name)
     file(WRITE "${geraden_manifest_dir}/${name}.txt" "${files}\n${dirs}\n")
   endif()
 ]])
@@ -140,11 +187,17 @@ set(GERADEN_MAINTAINER "geraden-aufgaben maintainers <maintainers@geraden-aufgab
     CACHE STRING "Maintainer named in the Debian package")
 
 set(CPACK_GENERATOR DEB)
+# One package from both components: what every install puts in place, and
+# what only the package holds.
+set(CPACK_INSTALL_CMAKE_PROJECTS
+    "${PROJECT_BINARY_DIR};${PROJECT_NAME};Unspecified;/"
+    "${PROJECT_BINARY_DIR};${PROJECT_NAME};deb;/")
 set(CPACK_PACKAGE_NAME geraden-aufgaben)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${GERADEN_MAINTAINER}")
+# The summary says what the package is for, to whoever installs it.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "practice exercises on identical lines in space (German)")
+    "German maths exercises for school: identical lines in space")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
@@ -153,6 +206,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The web page's menu entry opens it with xdg-open.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS xdg-utils)
 # The first line of the package description is the summary above; dpkg
 # wants every further line indented by one space, which CPack adds.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
@@ -161,13 +216,14 @@ analytic geometry. It writes exercises about two straight lines in space,
 each in parametric form, whose solution is that the lines are identical.
 It finds every such exercise whose twelve shown numbers are whole,
 nonzero, pairwise different and inside a range the user may change, and
-shows each one with its solution. The program speaks German.
+shows each one with its solution. The program speaks German. A menu
+entry starts it in a terminal.
 .
 The package also holds the same program as a web page that works
 offline in any current browser,
 /usr/share/geraden-aufgaben/geraden-aufgaben.html, which also makes
 printable worksheets: numbered exercises for one or two groups, drawn by
 a sheet number that brings the same sheet back, with worked solutions on
-pages of their own.")
+pages of their own. A second menu entry opens it in the default browser.")
 
 include(CPack)

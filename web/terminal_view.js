@@ -9,6 +9,7 @@ var terminalView = (function () {
   var input = document.getElementById('input');
   var line = document.getElementById('line');
   var restart = document.getElementById('restart');
+  var enter = document.getElementById('enter');
   var programUrl = null;
   var worker = null;
   var decoder = null;
@@ -51,9 +52,33 @@ var terminalView = (function () {
         if (lines === 64)
           end = from;
       }
-      block.append(text.slice(0, end));
+      appendKeepingSpacedWords(block, text.slice(0, end));
       text = text.slice(end);
     }
+  }
+
+  // A word written with its letters spaced out, such as the banner's
+  // "A U F G A B E N - G E N E R A T O R", would break between any two of
+  // its letters on a narrow screen. Such runs go into elements that do not
+  // wrap; the text itself, and so the screen's text, stays as it was.
+  var spacedWord = /(^|\s)((?:[A-Za-z-] ){3,}[A-Za-z-])(?=\s|$)/g;
+
+  function appendKeepingSpacedWords(parent, text) {
+    var from = 0;
+    var match;
+    spacedWord.lastIndex = 0;
+    while ((match = spacedWord.exec(text)) !== null) {
+      var start = match.index + match[1].length;
+      if (start > from)
+        parent.append(text.slice(from, start));
+      var word = document.createElement('span');
+      word.className = 'spaced';
+      word.textContent = match[2];
+      parent.append(word);
+      from = start + match[2].length;
+    }
+    if (from < text.length)
+      parent.append(text.slice(from));
   }
 
   function flush() {
@@ -75,6 +100,10 @@ var terminalView = (function () {
     worker = null;
     document.body.classList.add('ended');
     status.textContent = text;
+    // The line can take nothing more: it looks so, and says what can.
+    input.disabled = true;
+    enter.disabled = true;
+    input.placeholder = '„Neu starten“ oben';
     restart.focus();
   }
 
@@ -92,6 +121,9 @@ var terminalView = (function () {
     decoder = new TextDecoder();
     document.body.classList.remove('ended');
     status.textContent = 'Das Programm läuft.';
+    input.disabled = false;
+    enter.disabled = false;
+    input.placeholder = '';
     worker = new Worker(programUrl);
     worker.onmessage = function (event) {
       var message = event.data;

@@ -1,6 +1,7 @@
 // The web page in real browsers, through the thin layer of driver.mjs: the
 // program view (the dialogue, the whole default range by ENTER, restart,
-// print view, from disk and from a server on 127.0.0.1) and the worksheet
+// the line after the end, a phone's screen, print view, from disk and from
+// a server on 127.0.0.1) and the worksheet
 // view (sheets from their fragment held against the native core, the
 // printed A4 pages, ranges without a sheet). Reports per engine, writes
 // the measured times to browser_test_report.txt beside the page, and ends
@@ -219,6 +220,117 @@ const programTests = {
       await page.close();
     } finally {
       server.close();
+    }
+  },
+
+  async 'program: the line disabled after the end, back on restart'(
+      browser) {
+    const page = await openProgram(browser, pageUrl);
+    const line = () => {
+      const look = (element) => {
+        const style = getComputedStyle(element);
+        return [style.color, style.backgroundColor, style.borderStyle,
+                style.cursor].join(' ');
+      };
+      const input = document.getElementById('input');
+      const enter = document.getElementById('enter');
+      return {
+        disabled: [input.matches(':disabled'), enter.matches(':disabled')],
+        look: [look(input), look(enter)],
+        says: input.placeholder + ' ' + enter.textContent,
+        focused: document.activeElement === input,
+      };
+    };
+    const running = await page.evaluate(line);
+    check(!running.disabled[0] && !running.disabled[1] && running.focused,
+          'the line takes input while the program runs');
+    await page.enter('#input', 'j');
+    await page.enter('#input', '5 -5');
+    await waitForText(page, 'Bitte Programm beenden mit ENTER\n');
+    await page.enter('#input', '');
+    await page.waitFor('the end', () => document.getElementById('status')
+      .textContent.includes('beendet'));
+    const ended = await page.evaluate(line);
+    check(ended.disabled[0] && ended.disabled[1],
+          'field and button are disabled after the end');
+    check(ended.look[0] !== running.look[0] &&
+          ended.look[1] !== running.look[1],
+          'field and button look different after the end');
+    check(ended.says.includes('„Neu starten“'),
+          `the line says what to do next: ${ended.says}`);
+    const before = await screen(page);
+    await page.click('#enter');
+    await page.evaluate(() => new Promise((resolve) =>
+      requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    check((await screen(page)) === before, 'the button takes nothing more');
+    await page.click('#restart');
+    await waitForText(page, question);
+    const restarted = await page.evaluate(line);
+    check(JSON.stringify(restarted) === JSON.stringify(running),
+          `restart brings the line back as it was: ${
+            JSON.stringify(restarted)}`);
+    await page.close();
+  },
+
+  async 'program: on a phone the open guide leaves the output half'(
+      browser) {
+    const page = await browser.open(pageUrl, 390, 844);
+    await waitForText(page, question);
+    await page.click('#program summary');
+    const measured = await page.evaluate(() => new Promise((resolve) => {
+      requestAnimationFrame(() => requestAnimationFrame(() => {
+        const guide = document.querySelector('#program details');
+        const last = guide.lastElementChild;
+        last.scrollIntoView({block: 'end'});
+        resolve({
+          open: guide.open,
+          output: document.getElementById('output')
+            .getBoundingClientRect().height,
+          lastBottom: last.getBoundingClientRect().bottom,
+          height: innerHeight,
+        });
+      }));
+    }));
+    check(measured.open, 'the guide is open');
+    check(measured.output >= measured.height / 2, `the output is ${
+      measured.output} px high in a view of ${measured.height} px`);
+    check(measured.lastBottom <= measured.height + 1,
+          'the end of the guide can be brought into view');
+    await page.close();
+  },
+
+  async 'program: the spaced-out title whole on narrow screens'(browser) {
+    for (const [width, height] of [[390, 844], [320, 568]]) {
+      const page = await browser.open(pageUrl, width, height);
+      await waitForText(page, question);
+      const title = await page.evaluate((word) => {
+        // The rectangles of each letter of `word` on screen: one line
+        // holds them all when their tops are the same.
+        const output = document.getElementById('output');
+        const at = output.textContent.indexOf(word);
+        const walker = document.createTreeWalker(output,
+                                                 NodeFilter.SHOW_TEXT);
+        const tops = new Set();
+        let offset = 0;
+        for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+          for (let i = 0; i < node.length; i++, offset++) {
+            if (offset < at || offset >= at + word.length ||
+                node.data[i] === ' ')
+              continue;
+            const range = document.createRange();
+            range.setStart(node, i);
+            range.setEnd(node, i + 1);
+            tops.add(Math.round(range.getBoundingClientRect().top));
+          }
+        }
+        return {lines: tops.size, banner: output.textContent.split('\n')[0]};
+      }, 'A U F G A B E N - G E N E R A T O R');
+      check(title.banner === 'Dies ist ein A U F G A B E N - G E N E R A ' +
+            'T O R (Aufgaben-Erstellungsprogramm)',
+            `the banner's text is the program's: ${title.banner}`);
+      check(title.lines === 1, `the title takes ${title.lines} lines at ${
+        width} px`);
+      await page.close();
     }
   },
 
