@@ -221,7 +221,9 @@ std::optional<Position> classify(const LinePair &p, ValueRange range)
         return Position::parallel;
     }
     const bool meet = dot(cross(u, w), d).n == 0;
-    for (auto [i, j] : {std::pair{0, 1}, std::pair{0, 2}, std::pair{1, 2}}) {
+    for (auto [i, j] : {std::pair<std::size_t, std::size_t>{0, 1},
+                        std::pair<std::size_t, std::size_t>{0, 2},
+                        std::pair<std::size_t, std::size_t>{1, 2}}) {
         const Q det = u[j] * w[i] - u[i] * w[j];
         if (det.n == 0)
             continue;
