@@ -68,12 +68,11 @@ struct Steps {
 
 // The search for nice parallel exercises: k first, then directions u with
 // k*u in range, then points a and parameters r with a + r*u in range. It
-// stops at the first one, or, given `found`, lists them all until there
-// are more than `most`.
+// lists them in `found` until there are more than `most`.
 struct ParallelSearch {
     ValueRange range;
     Steps &steps;
-    std::vector<LinePair> *found = nullptr;
+    std::vector<LinePair> &found;
     std::size_t most = 0;
     std::int64_t k = 0;
     LinePair lines{};
@@ -110,10 +109,8 @@ struct ParallelSearch {
             const std::int64_t r2 = (lines.b[2] - lines.a[2]) / lines.u[2];
             if (r0 == r1 && r0 == r2)
                 return false;
-            if (found == nullptr)
-                return true;
-            found->push_back(lines);
-            return found->size() > most;
+            found.push_back(lines);
+            return found.size() > most;
         }
         for (std::int64_t a = range.lower; a <= range.upper; a++) {
             if (!free(a))
@@ -252,7 +249,7 @@ std::optional<std::vector<LinePair>>
 all_parallel(ValueRange range, std::size_t most, Steps &steps)
 {
     std::vector<LinePair> found;
-    ParallelSearch search{range, steps, &found, most, 0, {}, {}};
+    ParallelSearch search{range, steps, found, most, 0, {}, {}};
     if (search.any() || steps.stopped)
         return std::nullopt;
     return found;
@@ -312,18 +309,6 @@ draw_positions(const std::vector<Position> &available, int per_group,
 
 } // namespace
 
-std::optional<bool> holds_parallel(ValueRange range, ProgressAction progress)
-{
-    if (!positions_can_be_worked_out(range) || nonzero_values(range) < 12)
-        return false;
-    Steps steps{progress};
-    ParallelSearch search{range, steps, nullptr, 0, 0, {}, {}};
-    const bool found = search.any();
-    if (steps.stopped)
-        return std::nullopt;
-    return found;
-}
-
 std::optional<std::vector<LinePair>>
 list_parallel(ValueRange range, std::size_t most, ProgressAction progress)
 {
@@ -350,14 +335,20 @@ MixedSheet draw_mixed_sheet(const MixedSettings &settings,
         sheet.problem = MixedProblem::no_position;
         return sheet;
     }
-    const std::optional<bool> parallel = holds_parallel(range, progress);
-    if (!parallel) {
+    // Where a range has few parallel exercises, as narrow ranges of only
+    // positive values do, a draw from the list of them all is quicker.
+    constexpr std::size_t listed_most = 4096;
+    Steps steps{progress};
+    const std::optional<std::vector<LinePair>> parallel_list =
+        all_parallel(range, listed_most, steps);
+    if (steps.stopped) {
         sheet.problem = MixedProblem::stopped;
         return sheet;
     }
+    const bool parallel = !parallel_list || !parallel_list->empty();
     const std::int64_t classes =
         distinct_exercises(std::max<std::int64_t>(0, settings.identical_total));
-    sheet.positions = {classes > 0, *parallel, true, true};
+    sheet.positions = {classes > 0, parallel, true, true};
     std::vector<Position> available;
     for (int p = 0; p < positions_count; p++)
         if (sheet.positions[static_cast<std::size_t>(p)])
@@ -392,17 +383,6 @@ MixedSheet draw_mixed_sheet(const MixedSettings &settings,
     for (const NumberedExercise &e : identical)
         used.push_back(class_of(line_pair_of(e.exercise)));
     Candidates candidates{range, random, {}};
-    Steps steps{progress};
-    // Where a range has few parallel exercises, as narrow ranges of only
-    // positive values do, a draw from the list of them all is quicker.
-    constexpr std::size_t listed_most = 4096;
-    std::optional<std::vector<LinePair>> parallel_list;
-    if (*parallel)
-        parallel_list = all_parallel(range, listed_most, steps);
-    if (steps.stopped) {
-        sheet.problem = MixedProblem::stopped;
-        return sheet;
-    }
     std::size_t next_identical = 0;
     for (const auto &group_order : order) {
         std::vector<MixedExercise> group;

@@ -47,14 +47,10 @@ struct MixedSheet {
     std::vector<std::vector<MixedExercise>> groups; // group A, then B
 };
 
-// Whether `range` holds a nice parallel exercise, found by a search that
-// calls `progress` now and then and stops when it returns false (the
-// answer is then nothing).
-std::optional<bool> holds_parallel(ValueRange range, ProgressAction progress);
-
 // Every nice parallel exercise of `range` in the order of a search, when
-// there are at most `most`; nothing when there are more or `progress`
-// stopped the search.
+// there are at most `most`; nothing when there are more (so with `most`
+// 0, nothing says that the range holds one) or `progress` stopped the
+// search.
 std::optional<std::vector<LinePair>>
 list_parallel(ValueRange range, std::size_t most, ProgressAction progress);
 

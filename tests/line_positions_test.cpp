@@ -283,7 +283,7 @@ TEST(SolvePosition, AgreesWithVectorAlgebra)
         EXPECT_GT(count, 20);
 }
 
-TEST(HoldsParallel, FindsOneWhereThereIsOne)
+TEST(ListParallel, FindsOneWhereThereIsOne)
 {
     struct Row {
         ValueRange range;
@@ -293,7 +293,8 @@ TEST(HoldsParallel, FindsOneWhereThereIsOne)
          {Row{{-6, 6}, true}, Row{{1, 12}, true}, Row{{2, 13}, true},
           Row{{-11, 1}, false}, Row{{100, 111}, false}, Row{{10, 60}, false},
           Row{{-6, 5}, false}})
-        EXPECT_EQ(holds_parallel(row.range, no_progress()), row.holds)
+        EXPECT_EQ(!list_parallel(row.range, 0, no_progress()).has_value(),
+                  row.holds)
             << row.range.lower << ".." << row.range.upper;
 }
 

@@ -54,6 +54,17 @@ function waitForText(page, text, count = 1) {
   }, [text, count]);
 }
 
+// Answers the program with the empty range 5..-5 and its closing ENTER,
+// and waits until the page says that the program has ended.
+async function runEmptyRange(page) {
+  await page.enter('#input', 'j');
+  await page.enter('#input', '5 -5');
+  await waitForText(page, 'Bitte Programm beenden mit ENTER\n');
+  await page.enter('#input', '');
+  await page.waitFor('the end', () => document.getElementById('status')
+    .textContent.includes('beendet'));
+}
+
 async function openProgram(browser, url) {
   const page = await browser.open(url);
   await waitForText(page, question);
@@ -244,12 +255,7 @@ const programTests = {
     const running = await page.evaluate(line);
     check(!running.disabled[0] && !running.disabled[1] && running.focused,
           'the line takes input while the program runs');
-    await page.enter('#input', 'j');
-    await page.enter('#input', '5 -5');
-    await waitForText(page, 'Bitte Programm beenden mit ENTER\n');
-    await page.enter('#input', '');
-    await page.waitFor('the end', () => document.getElementById('status')
-      .textContent.includes('beendet'));
+    await runEmptyRange(page);
     const ended = await page.evaluate(line);
     check(ended.disabled[0] && ended.disabled[1],
           'field and button are disabled after the end');
@@ -564,12 +570,7 @@ const accessibilityTests = {
     };
     const running = await openProgram(browser, pageUrl);
     await audit('terminal running', running);
-    await running.enter('#input', 'j');
-    await running.enter('#input', '5 -5');
-    await waitForText(running, 'Bitte Programm beenden mit ENTER\n');
-    await running.enter('#input', '');
-    await running.waitFor('the end', () => document.getElementById('status')
-      .textContent.includes('beendet'));
+    await runEmptyRange(running);
     await audit('terminal ended', running);
     await running.close();
     const sheet = await openSheet(browser, mixedSheet);

@@ -53,12 +53,49 @@ function showPrintRules() {
   }
 }
 
-// One open page of Chromium or Firefox.
-class Page {
-  constructor(page) {
-    this.page = page;
+// What every page does alike, built on the engine's own `evaluate` and
+// `press`.
+class PageActions {
+  constructor() {
     this.requests = [];
     this.errors = [];
+  }
+
+  // Waits until `fn` (run in the page with `args`) gives a true value, and
+  // gives it back; fails with `what` after `timeout` ms.
+  async waitFor(what, fn, args = [], timeout = 30000) {
+    const until = Date.now() + timeout;
+    for (;;) {
+      const value = await this.evaluate(fn, ...args);
+      if (value)
+        return value;
+      if (Date.now() > until)
+        throw new Error(`waited ${timeout} ms for ${what}`);
+      await sleep(5);
+    }
+  }
+
+  // Puts `text` into the field `selector` and presses Enter there.
+  async enter(selector, text) {
+    await this.evaluate((s, t) => {
+      const field = document.querySelector(s);
+      field.value = t;
+      field.focus();
+    }, selector, text);
+    await this.press('Enter');
+  }
+
+  // Shows the page as it prints.
+  async printView() {
+    await this.evaluate(showPrintRules);
+  }
+}
+
+// One open page of Chromium or Firefox.
+class Page extends PageActions {
+  constructor(page) {
+    super();
+    this.page = page;
     page.on('request', (request) => this.requests.push(request.url()));
     page.on('pageerror', (error) => this.errors.push(error.message));
   }
@@ -72,32 +109,8 @@ class Page {
     return this.page.evaluate(fn, ...args);
   }
 
-  // Waits until `fn` (run in the page with `args`) gives a true value, and
-  // gives it back; fails with `what` after `timeout` ms.
-  async waitFor(what, fn, args = [], timeout = 30000) {
-    const until = Date.now() + timeout;
-    for (;;) {
-      const value = await this.page.evaluate(fn, ...args);
-      if (value)
-        return value;
-      if (Date.now() > until)
-        throw new Error(`waited ${timeout} ms for ${what}`);
-      await sleep(5);
-    }
-  }
-
   async click(selector) {
     await this.page.click(selector);
-  }
-
-  // Puts `text` into the field `selector` and presses Enter there.
-  async enter(selector, text) {
-    await this.page.evaluate((s, t) => {
-      const field = document.querySelector(s);
-      field.value = t;
-      field.focus();
-    }, selector, text);
-    await this.page.keyboard.press('Enter');
   }
 
   // Presses a key ('Enter', 'Tab', 'Shift+Tab', ...) where the focus is.
@@ -113,11 +126,6 @@ class Page {
   // Types `text` where the focus is, key by key.
   async type(text) {
     await this.page.keyboard.type(text);
-  }
-
-  // Shows the page as it prints.
-  async printView() {
-    await this.evaluate(showPrintRules);
   }
 
   // Runs the script text `source` in the page, past the page's own
@@ -160,11 +168,10 @@ function freePort() {
 // The page of a WebDriver session. WebKit's driver cannot watch requests
 // or errors, nor print to PDF; those checks are left to the engines that
 // can.
-class WebDriverPage {
+class WebDriverPage extends PageActions {
   constructor(call) {
+    super();
     this.call = call;
-    this.requests = [];
-    this.errors = [];
   }
 
   async goto(url) {
@@ -183,18 +190,6 @@ class WebDriverPage {
     });
   }
 
-  async waitFor(what, fn, args = [], timeout = 30000) {
-    const until = Date.now() + timeout;
-    for (;;) {
-      const value = await this.evaluate(fn, ...args);
-      if (value)
-        return value;
-      if (Date.now() > until)
-        throw new Error(`waited ${timeout} ms for ${what}`);
-      await sleep(5);
-    }
-  }
-
   async element(selector) {
     const found = await this.call('POST', '/element',
                                   {using: 'css selector', value: selector});
@@ -206,30 +201,19 @@ class WebDriverPage {
                     {});
   }
 
-  async enter(selector, text) {
-    await this.evaluate((s, t) => {
-      const field = document.querySelector(s);
-      field.value = t;
-      field.focus();
-    }, selector, text);
-    await this.press('Enter');
-  }
-
-  async press(key) {
-    const active = Object.values(await this.call('GET', '/element/active'))[0];
-    await this.call('POST', `/element/${active}/value`,
-                    {text: webDriverKeys[key] || key});
-  }
-
-  async type(text) {
-    if (text === '')
-      return;
+  // Sends `text` (characters or WebDriver's keys) to the focused element.
+  async sendToActive(text) {
     const active = Object.values(await this.call('GET', '/element/active'))[0];
     await this.call('POST', `/element/${active}/value`, {text});
   }
 
-  async printView() {
-    await this.evaluate(showPrintRules);
+  async press(key) {
+    await this.sendToActive(webDriverKeys[key] || key);
+  }
+
+  async type(text) {
+    if (text !== '')
+      await this.sendToActive(text);
   }
 
   async inject(source) {
