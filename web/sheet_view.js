@@ -290,7 +290,7 @@
     largest.hidden = false;
   }
 
-  function aufgaben(n) {
+  function exerciseCount(n) {
     return n + (n === 1 ? ' Aufgabe' : ' Aufgaben');
   }
 
@@ -310,7 +310,7 @@
       return;
     }
     say('Blatt ' + s.sheet + ': ' + (s.groups === 2 ? 'je Gruppe ' : '') +
-        aufgaben(s.perGroup) + ' aus ' + shown(total) + ' im Bereich ' +
+        exerciseCount(s.perGroup) + ' aus ' + shown(total) + ' im Bereich ' +
         rangeText(s) + '.');
     pages.replaceChildren.apply(pages, sheetPages.layOut(s, total,
                                                          sheet.groups));
@@ -358,7 +358,7 @@
       return;
     }
     say('Blatt ' + s.sheet + ', gemischt: ' +
-        (s.groups === 2 ? 'je Gruppe ' : '') + aufgaben(s.perGroup) +
+        (s.groups === 2 ? 'je Gruppe ' : '') + exerciseCount(s.perGroup) +
         ' im Bereich ' + rangeText(s) + '.' +
         missingPositions(s, sheet, total));
     pages.replaceChildren.apply(pages, sheetPages.layOut(
