@@ -1,7 +1,8 @@
 # Puts the page's parts into its markup, giving one HTML file that needs
-# nothing else: cmake -DPAGE=page.html "-DPARTS=NAME=file;..."
+# nothing else: cmake -DPAGE=page.html "-DPARTS=NAME=file;..." -DNODE=node
 # -DOUTPUT=out.html -P assemble_page.cmake replaces each @NAME@ of the
-# markup by the contents of its file.
+# markup by the contents of its file; a WebAssembly module (.wasm) goes in
+# as base64, which node writes.
 cmake_minimum_required(VERSION 3.25)
 file(READ "${PAGE}" page)
 foreach(part IN LISTS PARTS)
@@ -9,7 +10,17 @@ foreach(part IN LISTS PARTS)
   string(SUBSTRING "${part}" 0 ${at} name)
   math(EXPR at "${at} + 1")
   string(SUBSTRING "${part}" ${at} -1 path)
-  file(READ "${path}" text)
+  if(path MATCHES "\\.wasm$")
+    execute_process(
+      COMMAND "${NODE}" -e "process.stdout.write(require('fs').readFileSync(process.argv[1]).toString('base64'))" "${path}"
+      OUTPUT_VARIABLE text
+      RESULT_VARIABLE failed)
+    if(failed OR text STREQUAL "")
+      message(FATAL_ERROR "could not write ${path} as base64")
+    endif()
+  else()
+    file(READ "${path}" text)
+  endif()
   # Every part sits in a script or style element, which would end at
   # "</script" or "</style".
   string(REPLACE "</script" "<\\/script" text "${text}")

@@ -30,8 +30,7 @@
   var largest = field('sheet-largest');
   var pages = field('sheet-pages');
 
-  var coreUrl = null;
-  var worker = null;
+  var worker = null;       // the core's worker, while it lives
   var busy = null;        // what the worker is on: {type, key, started}
   var totals = new Map(); // "from,to": the core's answer for a whole count
   var latest = 0;         // id of the request whose answer is wanted
@@ -117,22 +116,17 @@
   function ensureWorker() {
     if (worker)
       return;
-    if (coreUrl === null) {
-      coreUrl = URL.createObjectURL(new Blob(
-        [field('sheet-core-code').textContent], {type: 'text/javascript'}));
-    }
-    worker = new Worker(coreUrl);
-    worker.onmessage = answered;
-    worker.onerror = function () {
+    worker = workerStart.sheetCore();
+    worker.listen(answered, function () {
       endWorker();
       say('Beim Rechnen ist ein Fehler aufgetreten. Ändern Sie eine ' +
           'Einstellung, um es noch einmal zu versuchen.', true);
-    };
+    });
   }
 
   function endWorker() {
     if (worker)
-      worker.terminate();
+      worker.stop();
     worker = null;
     idle();
   }
@@ -148,7 +142,7 @@
   function ask(request, key) {
     ensureWorker();
     busy = {type: request.type, key: key, started: Date.now(), counted: 0};
-    worker.postMessage(request);
+    worker.post(request);
     clearInterval(ticker);
     ticker = setInterval(showProgress, 250);
   }

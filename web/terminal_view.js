@@ -1,8 +1,9 @@
 'use strict';
 // The program view: the page is the program's terminal. It shows what the
 // program writes, echoes each typed line and hands it to the program, which
-// runs in a worker made from the program's script, so the page never waits
-// for it. The program starts when its view is first shown.
+// runs in a worker (web/worker_start.js), so the page never waits for it.
+// The program starts when its view is first shown, or already as the page
+// opens on this view.
 var terminalView = (function () {
   var output = document.getElementById('output');
   var status = document.getElementById('status');
@@ -10,8 +11,8 @@ var terminalView = (function () {
   var line = document.getElementById('line');
   var restart = document.getElementById('restart');
   var enter = document.getElementById('enter');
-  var programUrl = null;
-  var worker = null;
+  var program = null;     // the running program's worker
+  var started = false;    // whether the program has ever been started
   var decoder = null;
   var pending = '';       // text not yet on screen
   var scheduled = false;  // a frame will put it there
@@ -95,9 +96,7 @@ var terminalView = (function () {
 
   function finish(text) {
     running = false;
-    if (worker)
-      worker.terminate();
-    worker = null;
+    program.stop();
     document.body.classList.add('ended');
     status.textContent = text;
     // The line can take nothing more: it looks so, and says what can.
@@ -108,13 +107,9 @@ var terminalView = (function () {
   }
 
   function start() {
-    if (worker)
-      worker.terminate();
-    if (programUrl === null) {
-      programUrl = URL.createObjectURL(new Blob(
-        [document.getElementById('program-code').textContent],
-        {type: 'text/javascript'}));
-    }
+    if (program)
+      program.stop();
+    started = true;
     output.textContent = '';
     pending = '';
     block = null;
@@ -124,19 +119,18 @@ var terminalView = (function () {
     input.disabled = false;
     enter.disabled = false;
     input.placeholder = '';
-    worker = new Worker(programUrl);
-    worker.onmessage = function (event) {
+    running = true;
+    program = workerStart.program();
+    program.listen(function (event) {
       var message = event.data;
       if (message.type === 'output')
         show(decoder.decode(message.bytes, {stream: true}));
       else if (message.type === 'exit')
         finish('Das Programm ist beendet. „Neu starten“ beginnt von vorn.');
-    };
-    worker.onerror = function () {
+    }, function () {
       finish('Das Programm ist mit einem Fehler abgebrochen. ' +
              '„Neu starten“ beginnt von vorn.');
-    };
-    running = true;
+    });
     input.focus();
   }
 
@@ -148,7 +142,7 @@ var terminalView = (function () {
     input.value = '';
     // The terminal shows the typed line where it was typed.
     show(text + '\n');
-    worker.postMessage({type: 'line', text: text});
+    program.post({type: 'line', text: text});
     input.focus();
   });
   restart.addEventListener('click', start);
@@ -156,7 +150,7 @@ var terminalView = (function () {
   return {
     // Called whenever the view is shown: the first time starts the program.
     shown: function () {
-      if (programUrl === null)
+      if (!started)
         start();
       else if (running)
         input.focus();
