@@ -76,13 +76,50 @@ function onlyLocal(requests, url) {
                                u.startsWith('blob:') || u.startsWith('data:'));
 }
 
+// Runs in the page: the time from navigation until the program's first
+// words were put on screen, once they are. It waits without asking the
+// page again and again, which would itself hold up the page's start.
+function firstOutputTime() {
+  const mark = () => performance.getEntriesByName('first-output')[0];
+  return new Promise((resolve) => {
+    if (mark())
+      return resolve(mark().startTime);
+    new PerformanceObserver((list, observer) => {
+      if (mark()) {
+        observer.disconnect();
+        resolve(mark().startTime);
+      }
+    }).observe({type: 'mark', buffered: true});
+  });
+}
+
 const programTests = {
+  async 'program: on screen at once, median of 9 loads from disk'(browser) {
+    // One tab, where the file is opened again and again, each time after
+    // an empty page: a new tab each time would add the engine's own start
+    // of a tab, and a page loaded over itself the end of the one before. The
+    // first loads after the engine started also time the engine warming
+    // up; they are reported apart.
+    const page = await browser.open('about:blank');
+    const times = [];
+    for (let load = 1; load <= 12; load++) {
+      await page.goto('about:blank');
+      await page.goto(`${pageUrl}?load=${load}`);
+      times.push(await page.evaluate(firstOutputTime));
+    }
+    check((await screen(page)).startsWith('Dies ist ein A U F G A B E N'),
+          'the first words are the banner');
+    const ms = (values) => values.map((t) => t.toFixed(0)).join(' ');
+    report.push(`${browser.name}: load to the banner on screen, from disk: ` +
+                `median ${median(times.slice(3)).toFixed(0)} ms of loads ` +
+                `4 to 12 (${ms(times.slice(3))}); loads 1 to 3 after the ` +
+                `engine started: ${ms(times.slice(0, 3))} ms`);
+    await page.close();
+  },
+
   async 'program: 1..12 from disk, first exercises by key and by button'(
       browser) {
     const page = await openProgram(browser, pageUrl);
-    report.push(`${browser.name}: load to first output from file://: ${
-      (await page.evaluate(() => performance.getEntriesByName(
-        'first-output')[0].startTime)).toFixed(0)} ms`);
     await page.enter('#input', 'j');
     await waitForText(page, 'untere Grenze eingeben\n');
     await page.enter('#input', '1');
