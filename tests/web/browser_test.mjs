@@ -561,9 +561,33 @@ async function expectNoClash(page) {
   await page.close();
 }
 
+// The report's words for times given by timeChange.
+function sheetTimes(times) {
+  const onScreen = times.map((t) => t.onScreen);
+  return `on screen: median ${median(onScreen).toFixed(0)} ms, slowest ${
+    Math.max(...onScreen).toFixed(0)} ms (laid out: median ${
+    median(times.map((t) => t.laidOut)).toFixed(0)} ms)`;
+}
+
 // Runs in the page: sets the fields `values` (id to value), and gives the
-// time from that change to the new sheet on screen.
+// times from that change until the new sheet is laid out, and until it is
+// on screen.
 function timeChange(values) {
+  // Gives `done` the times since `started` until `element` is laid out
+  // in the next frame, and until that frame is painted: a frame's
+  // callbacks run before its layout, and a message sent from one arrives
+  // after its paint.
+  function afterNextPaint(element, started, done) {
+    requestAnimationFrame(() => {
+      element.getBoundingClientRect();
+      const laidOut = performance.now() - started;
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => done({
+        laidOut, onScreen: performance.now() - started});
+      channel.port2.postMessage(null);
+    });
+  }
+
   return new Promise((resolve) => {
     const started = performance.now();
     const pages = document.getElementById('sheet-pages');
@@ -572,7 +596,7 @@ function timeChange(values) {
       const now = pages.querySelector('.exercise');
       if (now && now !== before) {
         observer.disconnect();
-        requestAnimationFrame(() => resolve(performance.now() - started));
+        afterNextPaint(pages, started, resolve);
       }
     });
     observer.observe(pages, {childList: true});
@@ -682,6 +706,51 @@ const accessibilityTests = {
     await enterLine('');
     await waitForText(page, pausePrompt, 2);
     await page.close();
+  },
+
+  async 'zoom 200 %: in 640 by 360 CSS pixels every control is in reach'(
+      browser) {
+    // A window of 1280 by 720 pixels at 200 % zoom lays the page out in
+    // 640 by 360 CSS pixels. Each control, scrolled to, must lie wholly
+    // inside the window, on top; neither the page nor the sheet's preview
+    // may scroll sideways. (Inside the preview's shrunk pages, WebKit
+    // gives the boxes of elements unshrunk, so they are not asked.)
+    const outOfReach = (selectors) => {
+      for (const scroller of [document.documentElement,
+                              document.getElementById('sheet-pages')]) {
+        if (scroller.scrollWidth > scroller.clientWidth + 1)
+          return `${scroller.tagName} scrolls sideways`;
+      }
+      for (const selector of selectors) {
+        const control = document.querySelector(selector);
+        control.scrollIntoView({block: 'nearest', inline: 'nearest'});
+        const box = control.getBoundingClientRect();
+        const inside = box.width > 0 && box.height > 0 && box.left >= 0 &&
+          box.top >= 0 && box.right <= innerWidth + 1 &&
+          box.bottom <= innerHeight + 1;
+        const onTop = control.contains(document.elementFromPoint(
+          box.left + box.width / 2, box.top + box.height / 2));
+        if (!inside || !onTop)
+          return `${selector} is out of reach`;
+      }
+      return null;
+    };
+    const program = await browser.open(pageUrl, 640, 360);
+    await waitForText(program, question);
+    const programFault = await program.evaluate(outOfReach, [
+      '#show-program', '#show-sheet', '#restart', '#output', '#input',
+      '#enter', '#program summary']);
+    await program.close();
+    const sheet = await browser.open(pageUrl + fragment(mixedSheet), 640,
+                                     360);
+    await sheet.waitFor('the sheet', sheetShown);
+    const sheetFault = await sheet.evaluate(outOfReach, [
+      '#sheet-from', '#sheet-to', '#sheet-kind', '#sheet-count',
+      '#sheet-groups', '#sheet-solutions', '#sheet-number', '#sheet-new',
+      '#sheet-print', '#sheet .sheet-help summary']);
+    await sheet.close();
+    check(programFault === null, `program view: ${programFault}`);
+    check(sheetFault === null, `sheet view: ${sheetFault}`);
   },
 
   async 'reflow: 320 CSS pixels wide, no sideways scrolling of the page'(
@@ -878,25 +947,9 @@ const sheetTests = {
     const page = await openSheet(browser, defaultSheet);
     // From a change of the sheet number to the new sheet on screen.
     const times = [];
-    for (let n = 1; n <= 9; n++) {
-      times.push(await page.evaluate((number) => new Promise((resolve) => {
-        const started = performance.now();
-        const pages = document.getElementById('sheet-pages');
-        const observer = new MutationObserver(() => {
-          if (pages.querySelector('.exercise')) {
-            observer.disconnect();
-            requestAnimationFrame(() => resolve(performance.now() - started));
-          }
-        });
-        observer.observe(pages, {childList: true});
-        const field = document.getElementById('sheet-number');
-        field.value = String(number);
-        field.dispatchEvent(new Event('input', {bubbles: true}));
-      }), 100 + n));
-    }
-    report.push(`${browser.name}: new sheet of -6..6 on screen: median ${
-      median(times).toFixed(0)} ms, slowest ${
-      Math.max(...times).toFixed(0)} ms`);
+    for (let n = 1; n <= 9; n++)
+      times.push(await page.evaluate(timeChange, {'sheet-number': 100 + n}));
+    report.push(`${browser.name}: new sheet of -6..6 ${sheetTimes(times)}`);
     const wide = await page.evaluate(() => new Promise((resolve) => {
       const started = performance.now();
       const pages = document.getElementById('sheet-pages');
@@ -923,16 +976,15 @@ const sheetTests = {
     const times = [];
     for (let n = 1; n <= 7; n++)
       times.push(await page.evaluate(timeChange, {'sheet-number': 200 + n}));
-    report.push(`${browser.name}: new mixed sheet of 12 for -6..6 on ` +
-                `screen: median ${median(times).toFixed(0)} ms, slowest ${
-                Math.max(...times).toFixed(0)} ms`);
+    report.push(`${browser.name}: new mixed sheet of 12 for -6..6 ${
+      sheetTimes(times)}`);
     const wide = [];
     for (let n = 1; n <= 3; n++) {
       wide.push(await page.evaluate(timeChange, {
         'sheet-from': -10, 'sheet-to': 10, 'sheet-number': 300 + n}));
     }
     report.push(`${browser.name}: new mixed sheet of 12 for -10..10 on ` +
-                `screen: ${wide.map((t) => t.toFixed(0)).join(', ')} ms ` +
+                `screen: ${wide.map((t) => t.onScreen.toFixed(0)).join(', ')} ms ` +
                 '(the first counts the range)');
     await page.close();
   },
