@@ -88,14 +88,53 @@ var sheetPages = (function () {
     }), 'vector');
   }
 
-  function block(children) {
-    var made = math('math', [math('mrow', children)]);
-    made.setAttribute('display', 'block');
+  // What a screen reader says for a formula where it cannot read MathML:
+  // "Vektor x" for an arrowed name, a column vector as its components
+  // between brackets, apart by semicolons (a comma between numbers would
+  // be heard as a decimal comma), and equations row by row.
+  var SPOKEN = {'\u00b7': 'mal', '\u21d2': 'also', '\u2192': ''};
+
+  function spoken(node) {
+    var parts = Array.prototype.map.call(node.children, spoken);
+    switch (node.localName) {
+    case 'mo':
+      return node.textContent in SPOKEN ? SPOKEN[node.textContent]
+                                        : node.textContent;
+    case 'mi': case 'mn': case 'mtext':
+      return node.textContent;
+    case 'mover':
+      return 'Vektor ' + parts[0];
+    case 'mfrac':
+      return parts[0] + '/' + parts[1];
+    case 'mtable':
+      return node.getAttribute('class') === 'vector' ?
+        'Spaltenvektor (' + parts.join('; ') + ')' : parts.join('; ');
+    case 'mrow':
+      // A sign and its number stay together: "−4", not "− 4".
+      if (parts.length === 2 && parts[0] === MINUS)
+        return MINUS + parts[1];
+    }
+    return parts.filter(Boolean).join(' ').replace(/\( | \)| :/g,
+                                                   function (gap) {
+      return gap.trim();
+    });
+  }
+
+  // A formula: its MathML and what is said for it.
+  function formula(content, display) {
+    var made = math('math', [content]);
+    if (display)
+      made.setAttribute('display', 'block');
+    made.setAttribute('alttext', spoken(made));
     return made;
   }
 
+  function block(children) {
+    return formula(math('mrow', children), true);
+  }
+
   function inline(children) {
-    return math('math', [math('mrow', children)]);
+    return formula(math('mrow', children), false);
   }
 
   function lineOf(name, parameter, point, direction) {
@@ -111,9 +150,7 @@ var sheetPages = (function () {
       }));
     }), 'equations');
     made.setAttribute('columnalign', 'right left left left');
-    made = math('math', [made]);
-    made.setAttribute('display', 'block');
-    return made;
+    return formula(made, true);
   }
 
   // --- Exercises and solutions ---

@@ -645,6 +645,47 @@ const accessibilityTests = {
     check(faults.length === 0, faults.join('; '));
   },
 
+  async 'accessible: formulas have a spoken form, the log only grows'(
+      browser) {
+    // Each formula says in words what it shows, for readers without
+    // MathML: the first line of the first exercise, and every formula
+    // of the sheet at all.
+    const sheet = await openSheet(browser, mixedSheet);
+    const spoken = await sheet.evaluate(() => {
+      const first = document.querySelector('.exercise');
+      return {
+        values: first.dataset.werte.split(' ').map(Number),
+        line: first.querySelector('math').getAttribute('alttext'),
+        silent: [...document.querySelectorAll('#sheet-pages math')]
+          .filter((m) => !m.getAttribute('alttext')).length,
+      };
+    });
+    await sheet.close();
+    const number = (v) => (v < 0 ? '\u2212' : '') + Math.abs(v);
+    const vector = (vs) => `Spaltenvektor (${vs.map(number).join('; ')})`;
+    const expected = `g: Vektor x = ${vector(spoken.values.slice(0, 3))} ` +
+      `+ r mal ${vector(spoken.values.slice(3, 6))}`;
+    check(spoken.line === expected, `g is said as: ${spoken.line}`);
+    check(spoken.silent === 0, `${spoken.silent} formulas say nothing`);
+
+    // The program's log keeps what it has shown and adds to it, so that a
+    // screen reader announces only what is new.
+    const program = await openProgram(browser, pageUrl);
+    const kept = await program.evaluate(() => {
+      const output = document.getElementById('output');
+      window.firstOutput = output.firstChild;
+      return output.getAttribute('role') === 'log' &&
+        output.getAttribute('aria-live') === 'polite';
+    });
+    await program.enter('#input', 'n');
+    await waitForText(program, pausePrompt);
+    const same = await program.evaluate(() =>
+      document.getElementById('output').firstChild === window.firstOutput);
+    await program.close();
+    check(kept, 'the output is a polite log');
+    check(same, 'the output shown before was rewritten');
+  },
+
   async 'keyboard: the whole page by Tab, Enter and typed answers'(browser) {
     const page = await openProgram(browser, pageUrl);
     // Printing would open the browser's dialog; the test only notes it.
