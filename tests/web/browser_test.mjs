@@ -98,11 +98,12 @@ const programTests = {
     // One tab, where the file is opened again and again, each time after
     // an empty page: a new tab each time would add the engine's own start
     // of a tab, and a page loaded over itself the end of the one before. The
-    // first loads after the engine started also time the engine warming
-    // up; they are reported apart.
+    // first six loads after the engine started also time the engine
+    // warming up (Chromium's take that long to settle); they are reported
+    // apart.
     const page = await browser.open('about:blank');
     const times = [];
-    for (let load = 1; load <= 12; load++) {
+    for (let load = 1; load <= 15; load++) {
       await page.goto('about:blank');
       await page.goto(`${pageUrl}?load=${load}`);
       times.push(await page.evaluate(firstOutputTime));
@@ -111,9 +112,9 @@ const programTests = {
           'the first words are the banner');
     const ms = (values) => values.map((t) => t.toFixed(0)).join(' ');
     report.push(`${browser.name}: load to the banner on screen, from disk: ` +
-                `median ${median(times.slice(3)).toFixed(0)} ms of loads ` +
-                `4 to 12 (${ms(times.slice(3))}); loads 1 to 3 after the ` +
-                `engine started: ${ms(times.slice(0, 3))} ms`);
+                `median ${median(times.slice(6)).toFixed(0)} ms of loads ` +
+                `7 to 15 (${ms(times.slice(6))}); loads 1 to 6 after the ` +
+                `engine started: ${ms(times.slice(0, 6))} ms`);
     await page.close();
   },
 
