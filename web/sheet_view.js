@@ -30,7 +30,7 @@
   var largest = field('sheet-largest');
   var pages = field('sheet-pages');
 
-  var worker = null;       // the core's worker, while it lives
+  var worker = null;      // the core's worker, while it lives
   var busy = null;        // what the worker is on: {type, key, started}
   var totals = new Map(); // "from,to": the core's answer for a whole count
   var latest = 0;         // id of the request whose answer is wanted

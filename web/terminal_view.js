@@ -11,8 +11,7 @@ var terminalView = (function () {
   var line = document.getElementById('line');
   var restart = document.getElementById('restart');
   var enter = document.getElementById('enter');
-  var program = null;     // the running program's worker
-  var started = false;    // whether the program has ever been started
+  var program = null;     // the program's worker, once it has started
   var decoder = null;
   var pending = '';       // text not yet on screen
   var scheduled = false;  // a frame will put it there
@@ -97,6 +96,8 @@ var terminalView = (function () {
   function finish(text) {
     running = false;
     program.stop();
+    // The program's last words are on screen before the end is said.
+    flush();
     document.body.classList.add('ended');
     status.textContent = text;
     // The line can take nothing more: it looks so, and says what can.
@@ -109,7 +110,6 @@ var terminalView = (function () {
   function start() {
     if (program)
       program.stop();
-    started = true;
     output.textContent = '';
     pending = '';
     block = null;
@@ -150,7 +150,7 @@ var terminalView = (function () {
   return {
     // Called whenever the view is shown: the first time starts the program.
     shown: function () {
-      if (!started)
+      if (program === null)
         start();
       else if (running)
         input.focus();

@@ -1025,9 +1025,10 @@ const sheetTests = {
       wide.push(await page.evaluate(timeChange, {
         'sheet-from': -10, 'sheet-to': 10, 'sheet-number': 300 + n}));
     }
+    const onScreen = wide.map((t) => t.onScreen.toFixed(0));
     report.push(`${browser.name}: new mixed sheet of 12 for -10..10 on ` +
-                `screen: ${wide.map((t) => t.onScreen.toFixed(0)).join(', ')} ms ` +
-                '(the first counts the range)');
+                `screen: ${onScreen.join(', ')} ms (the first counts the ` +
+                'range)');
     await page.close();
   },
 
