@@ -868,6 +868,28 @@ const sheetTests = {
       await expectNoClash(await openSheet(browser, s));
   },
 
+  async 'mixed sheet: each part of an equation stays in its cell'(browser) {
+    // Aligned the wrong way, WebKit scatters a cell's parts across the
+    // page, and no other check notices.
+    const page = await openSheet(browser, mixedSheet);
+    const stray = await page.evaluate(() => {
+      const cells = document.querySelectorAll(
+        '#sheet-pages mtable.equations mtd');
+      for (const cell of cells) {
+        const box = cell.getBoundingClientRect();
+        for (const part of cell.querySelectorAll('mi, mn, mo, mtext')) {
+          const at = part.getBoundingClientRect();
+          if (at.left < box.left - 1 || at.right > box.right + 1 ||
+              at.top < box.top - 1 || at.bottom > box.bottom + 1)
+            return `${part.textContent} of ${cell.textContent}`;
+        }
+      }
+      return cells.length === 0 ? 'no equations' : null;
+    });
+    await page.close();
+    check(stray === null, `out of its cell: ${stray}`);
+  },
+
   async 'mixed sheet: from its fragment, as the core draws it, printed'(
       browser) {
     const core = coreSheet(mixedSheet);
