@@ -3,13 +3,13 @@
 // exercise on ranges of every kind; the formatting of exercise blocks; and
 // a worksheet counted and drawn.
 // Run it to see the ratios in one run.
-#include "exercise_display.h"
-#include "exercise_numbers.h"
-#include "exercise_search.h"
-#include "line_positions.h"
+#include "console/exercise_display.h"
 #include "reference_search.h"
-#include "wide_range_search.h"
-#include "worksheet.h"
+#include "search/exercise_numbers.h"
+#include "search/exercise_search.h"
+#include "search/wide_range_search.h"
+#include "sheets/line_positions.h"
+#include "sheets/worksheet.h"
 
 #include <benchmark/benchmark.h>
 

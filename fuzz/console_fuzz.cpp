@@ -4,8 +4,8 @@
 // line, even when it comes in a later read, and never past it, and a
 // bound changes only when a whole number that fits into 32 bits was read,
 // and a terminal that has hung up gets no more output.
-#include "console_io.h"
-#include "dialogue.h"
+#include "console/console_io.h"
+#include "console/dialogue.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

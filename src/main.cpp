@@ -1,7 +1,7 @@
 // geraden-aufgaben: practice exercises on two parametric lines in space
 // that turn out to be identical.
-#include "dialogue.h"
-#include "system_io.h"
+#include "console/dialogue.h"
+#include "console/system_io.h"
 
 int main()
 {

@@ -2,7 +2,7 @@
 // alone, as a student finds it. Pure: no I/O.
 #pragma once
 
-#include "exercise_model.h"
+#include "search/exercise_model.h"
 
 // Why g and h of an exercise are identical: w = k*u componentwise, and the
 // point b of h is the point of g at r = s, b = a + s*u componentwise.

@@ -1,6 +1,6 @@
 // The console helpers, fed through pipes: number parsing, line handling,
 // the output buffer and the line that names a failure.
-#include "console_io.h"
+#include "console/console_io.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The console helpers on Windows, fed through the C runtime's pipes: bytes
 // pass unchanged in both directions, lines typed at a console end in CR LF,
 // and a pipe or NUL is not taken for a terminal.
-#include "console_io.h"
-#include "system_io.h"
+#include "console/console_io.h"
+#include "console/system_io.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The total line: the count of a long run is printed in full.
-#include "dialogue.h"
+#include "console/dialogue.h"
 
 #include <gtest/gtest.h>
 

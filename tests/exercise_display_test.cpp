@@ -1,7 +1,7 @@
 // The block of one exercise, formatted as "%.0f" would write its numbers:
 // signs, the largest magnitudes of the 32-bit span, and the exact text
 // around them.
-#include "exercise_display.h"
+#include "console/exercise_display.h"
 
 #include <gtest/gtest.h>
 

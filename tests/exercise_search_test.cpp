@@ -1,6 +1,6 @@
 // The search: counts, first and last exercises of several ranges, and the
 // acceptance test condition by condition.
-#include "exercise_search.h"
+#include "search/exercise_search.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The rule of nice exercises of each relative position, held against
 // exercises just inside and just outside it and against an independent
 // computation in exact fractions; and mixed sheets as drawn.
-#include "exercise_search.h"
-#include "line_positions.h"
-#include "mixed_sheet.h"
-#include "sheet_random.h"
+#include "search/exercise_search.h"
+#include "sheets/line_positions.h"
+#include "sheets/mixed_sheet.h"
+#include "sheets/sheet_random.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // that the pruned search must match exercise for exercise.
 #pragma once
 
-#include "exercise_model.h"
+#include "search/exercise_model.h"
 
 // Visits all (upper - lower + 1)^8 candidates in loop order and hands every
 // acceptable one to `on_accept`; returns how many were accepted.

@@ -2,10 +2,10 @@
 // exercises in the same order, on ranges of twelve to fourteen values at
 // several offsets and at both ends of the 32-bit span; and every range that
 // is answered as empty without a walk checked against the walks.
-#include "exercise_search.h"
-#include "narrow_range_search.h"
 #include "reference_search.h"
-#include "wide_range_search.h"
+#include "search/exercise_search.h"
+#include "search/narrow_range_search.h"
+#include "search/wide_range_search.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // hold the page against: prints {"total":...,"sheet":...} as JSON, the
 // sheet of identical lines or, with "gemischt", the mixed one.
 //   sheet_dump LOWER UPPER PER_GROUP GROUPS SHEET_NUMBER [gemischt]
-#include "exercise_numbers.h"
-#include "mixed_sheet.h"
-#include "sheet_json.h"
-#include "worksheet.h"
+#include "search/exercise_numbers.h"
+#include "sheets/mixed_sheet.h"
+#include "sheets/sheet_json.h"
+#include "sheets/worksheet.h"
 
 #include <cstdio>
 #include <cstdlib>

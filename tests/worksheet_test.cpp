@@ -1,11 +1,11 @@
 // Exercise numbers, totals with a limit, the generator of sheets, drawn
 // sheets and worked solutions.
-#include "exercise_numbers.h"
-#include "exercise_search.h"
-#include "sheet_json.h"
-#include "sheet_random.h"
+#include "search/exercise_numbers.h"
+#include "search/exercise_search.h"
+#include "sheets/sheet_json.h"
+#include "sheets/sheet_random.h"
+#include "sheets/worksheet.h"
 #include "worked_solution.h"
-#include "worksheet.h"
 
 #include <gtest/gtest.h>
 

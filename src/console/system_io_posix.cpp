@@ -1,5 +1,5 @@
 // The console's system calls on POSIX systems (Linux, the BSDs, macOS).
-#include "system_io.h"
+#include "console/system_io.h"
 
 #include <poll.h>
 #include <sys/stat.h>

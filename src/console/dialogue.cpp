@@ -1,9 +1,9 @@
 // The program's entry routine: it introduces the kind of exercise, lets the
 // user change the range, runs the search with the display as its action and
 // reports the total. It alone decides the exit status.
-#include "dialogue.h"
+#include "console/dialogue.h"
 
-#include "exercise_display.h"
+#include "console/exercise_display.h"
 
 namespace {
 

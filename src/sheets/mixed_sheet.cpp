@@ -18,7 +18,7 @@
 // The draws take the generator in this order: for each group, the
 // positions that get one more exercise and the order of positions; then
 // the identical exercises; then the other exercises in sheet order.
-#include "mixed_sheet.h"
+#include "sheets/mixed_sheet.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // The choice of the walk that suits a range, after the ranges that can be
 // seen to hold no exercise at all have been answered without any walk.
-#include "exercise_search.h"
+#include "search/exercise_search.h"
 
-#include "narrow_range_search.h"
-#include "wide_range_search.h"
+#include "search/narrow_range_search.h"
+#include "search/wide_range_search.h"
 
 #include <algorithm>
 

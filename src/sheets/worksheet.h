@@ -4,20 +4,11 @@
 // exercise with its rows (x1, x2, x3) in another order. Pure: no I/O.
 #pragma once
 
-#include "exercise_model.h"
-#include "sheet_random.h"
+#include "search/exercise_model.h"
+#include "sheets/sheet_limits.h"
+#include "sheets/sheet_random.h"
 
 #include <vector>
-
-// Sheet numbers that draw sheets.
-constexpr std::int64_t first_sheet_number = 1;
-constexpr std::int64_t last_sheet_number = 999999;
-// The most exercises a group can have.
-constexpr int most_per_group = 30;
-// The most groups a sheet can have.
-constexpr int most_groups = 2;
-// The orders of the three rows of an exercise; all six give exercises.
-constexpr int row_orders = 6;
 
 // What makes a sheet.
 struct SheetSettings {

@@ -4,7 +4,7 @@
 // any range, and the tests compare it with the plain walk on narrow ones.
 #pragma once
 
-#include "exercise_model.h"
+#include "search/exercise_model.h"
 
 // Same as search_exercises, for any range.
 std::int64_t search_wide_range(ValueRange range, AcceptAction on_accept);

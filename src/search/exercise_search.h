@@ -3,7 +3,7 @@
 // the walk that suits the range. Pure: no I/O.
 #pragma once
 
-#include "exercise_model.h"
+#include "search/exercise_model.h"
 
 // Why a range holds no exercise, where an argument that covers every
 // candidate at once shows it, so that no walk is needed to say so.

@@ -1,8 +1,8 @@
 // Writing JSON by hand: the texts are few and small, and every value is a
 // whole number or a fixed word.
-#include "sheet_json.h"
+#include "sheets/sheet_json.h"
 
-#include "exercise_search.h"
+#include "search/exercise_search.h"
 #include "worked_solution.h"
 
 namespace {

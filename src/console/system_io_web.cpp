@@ -3,7 +3,7 @@
 // terminal. A read waits for the next typed line without blocking the
 // page, since the program runs in a worker and Asyncify suspends it there.
 // Under node they use the process's own descriptors.
-#include "system_io.h"
+#include "console/system_io.h"
 
 #include <cerrno>
 

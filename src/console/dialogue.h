@@ -1,8 +1,8 @@
 // The conversation around the exercises: banner, range dialogue, total.
 #pragma once
 
-#include "console_io.h"
-#include "exercise_search.h"
+#include "console/console_io.h"
+#include "search/exercise_search.h"
 
 // Asks whether to change `range` and reads the new bounds if so; false
 // once output or input has failed or the terminal has hung up.

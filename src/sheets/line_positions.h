@@ -18,14 +18,11 @@
 // hidden values outside the range.
 #pragma once
 
-#include "exercise_model.h"
+#include "search/exercise_model.h"
+#include "sheets/sheet_limits.h"
 
 #include <array>
 #include <optional>
-
-// The largest magnitude of a value that the positions are worked out for:
-// their products then stay far inside 64 bits.
-constexpr std::int64_t position_value_limit = 1000000;
 
 // The relative position of g and h.
 enum class Position { identical, parallel, intersecting, skew };

@@ -1,8 +1,8 @@
 // Console input and output over two descriptors, without stdio, so that
 // every read and every write is under the program's own control.
-#include "console_io.h"
+#include "console/console_io.h"
 
-#include "system_io.h"
+#include "console/system_io.h"
 
 #include <cerrno>
 #include <charconv>

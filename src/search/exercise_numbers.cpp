@@ -1,8 +1,8 @@
 // Numbers and totals, both by running the search and stopping it as soon
 // as the answer is known.
-#include "exercise_numbers.h"
+#include "search/exercise_numbers.h"
 
-#include "exercise_search.h"
+#include "search/exercise_search.h"
 
 std::optional<Exercise> exercise_at(ValueRange range, std::int64_t number)
 {

@@ -5,9 +5,9 @@
 // order. Everything comes from the sheet number. Pure: no I/O.
 #pragma once
 
-#include "exercise_numbers.h"
-#include "line_positions.h"
-#include "worksheet.h"
+#include "search/exercise_numbers.h"
+#include "sheets/line_positions.h"
+#include "sheets/worksheet.h"
 
 #include <array>
 #include <vector>

@@ -1,7 +1,7 @@
 // The pruned walk for ranges of any width: it keeps the loop order of the
 // plain enumeration (a1 a2 a3 u1 u2 u3 k s, each ascending) but leaves out
 // every value with which all candidates below it fail the acceptance test.
-#include "wide_range_search.h"
+#include "search/wide_range_search.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,6 +1,6 @@
 // The console's system calls on Windows, through the C runtime's
 // descriptors, which it keeps in binary mode, and WriteFile for writing.
-#include "system_io.h"
+#include "console/system_io.h"
 
 #include <fcntl.h>
 #include <io.h>

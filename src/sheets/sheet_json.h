@@ -2,9 +2,9 @@
 // what the core computes. Pure: no I/O.
 #pragma once
 
-#include "exercise_numbers.h"
-#include "mixed_sheet.h"
-#include "worksheet.h"
+#include "search/exercise_numbers.h"
+#include "sheets/mixed_sheet.h"
+#include "sheets/worksheet.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // and the search only combines components that can be part of one.
 #pragma once
 
-#include "exercise_model.h"
+#include "search/exercise_model.h"
 
 // The widest range, in values, that search_narrow_range takes.
 constexpr std::int64_t narrow_range_width = 24;

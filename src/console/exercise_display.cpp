@@ -1,5 +1,5 @@
 // The block of one exercise: line g, line h, the solution and the pause.
-#include "exercise_display.h"
+#include "console/exercise_display.h"
 
 #include <cstdint>
 #include <cstring>

@@ -4,7 +4,7 @@
 // limit. Pure: no I/O.
 #pragma once
 
-#include "exercise_model.h"
+#include "search/exercise_model.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 // within position_value_limit (below 2^20), a product of two values stays
 // below 2^40 and the numerators of Cramer's rule below 2^42, so r*u stays
 // below 2^62 and no step can overflow.
-#include "line_positions.h"
+#include "sheets/line_positions.h"
 
 #include <numeric>
 

@@ -10,10 +10,10 @@
 // Every class is equally likely and so is every row order, so each
 // exercise of the range has the same chance, and a sheet never holds two
 // exercises of one class.
-#include "worksheet.h"
+#include "sheets/worksheet.h"
 
-#include "exercise_search.h"
-#include "sheet_random.h"
+#include "search/exercise_search.h"
+#include "sheets/sheet_random.h"
 
 #include <algorithm>
 #include <array>

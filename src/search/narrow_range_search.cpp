@@ -4,7 +4,7 @@
 // components whose values stay apart. Values are kept as offsets from the
 // lower bound, one bit each; a pair is numbered (k - lower) * width +
 // (s - lower), so ascending numbers follow the loop order of k and then s.
-#include "narrow_range_search.h"
+#include "search/narrow_range_search.h"
 
 #include <bit>
 

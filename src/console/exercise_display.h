@@ -1,8 +1,8 @@
 // Shows one exercise with its solution and pauses until the user answers.
 #pragma once
 
-#include "console_io.h"
-#include "exercise_model.h"
+#include "console/console_io.h"
+#include "search/exercise_model.h"
 
 // Puts the block of one exercise, with its solution and the pause prompt,
 // into `block`.

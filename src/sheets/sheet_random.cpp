@@ -1,6 +1,6 @@
 // SplitMix64 and the draws built on it, step by step as the rules in the
 // header say; changing any step changes every sheet.
-#include "sheet_random.h"
+#include "sheets/sheet_random.h"
 
 #include <algorithm>
 #include <utility>

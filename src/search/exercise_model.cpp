@@ -1,5 +1,5 @@
 // The derived line h and the acceptance test.
-#include "exercise_model.h"
+#include "search/exercise_model.h"
 
 #include <bit>
 

@@ -1,0 +1,25 @@
+// Every limit of a sheet's settings, written once. The core checks against
+// them, and the page's build reads each `constexpr` line of this file into
+// the page, so keep each limit on one line with a plain whole number.
+#pragma once
+
+#include <cstdint>
+
+// Sheet numbers that draw sheets.
+constexpr std::int64_t first_sheet_number = 1;
+constexpr std::int64_t last_sheet_number = 999999;
+// The most exercises a group can have.
+constexpr int most_per_group = 30;
+// The most groups a sheet can have.
+constexpr int most_groups = 2;
+// The orders of the three rows of an exercise; all six give exercises.
+constexpr int row_orders = 6;
+// The most identical exercises a range may have for them to be counted and
+// numbered on a sheet.
+constexpr std::int64_t numbered_exercise_limit = 3000000;
+// The largest magnitude of a value that the positions of mixed sheets are
+// worked out for: their products then stay far inside 64 bits.
+constexpr std::int64_t position_value_limit = 1000000;
+// The bounds of a range, those of its 32-bit values.
+constexpr std::int64_t lowest_bound = -2147483648;
+constexpr std::int64_t highest_bound = 2147483647;
