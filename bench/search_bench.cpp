@@ -131,7 +131,7 @@ void first_exercises(benchmark::State &state)
 
 void format_block(benchmark::State &state)
 {
-    Exercise e{-6, -5, 5, -3, -2, 2, 3, 1, -1, 6, 4, -4, -2, -3};
+    const Exercise e{{-6, -5, 5}, {-3, -2, 2}, {3, 1, -1}, {6, 4, -4}, -2, -3};
     Message block{};
     for (auto _ : state) {
         format_exercise(block, e);
@@ -151,7 +151,8 @@ void count_and_draw_sheet(benchmark::State &state)
                      static_cast<std::int32_t>(state.range(0))};
     std::int64_t number = 0;
     for (auto _ : state) {
-        ExerciseTotal total = count_exercises(range, 3000000, no_progress());
+        ExerciseTotal total =
+            count_exercises(range, numbered_exercise_limit, no_progress());
         Sheet sheet = draw_sheet({range, total.count, 6, 2, ++number});
         benchmark::DoNotOptimize(sheet);
     }
@@ -173,10 +174,12 @@ void count_positions(benchmark::State &state)
     for (auto _ : state) {
         counts = {};
         do {
-            const LinePair lines{{v[0], v[1], v[2]},
+            const Exercise lines{{v[0], v[1], v[2]},
                                  {v[3], v[4], v[5]},
                                  {v[6], v[7], v[8]},
-                                 {v[9], v[10], v[11]}};
+                                 {v[9], v[10], v[11]},
+                                 0,
+                                 0};
             if (auto solved = solve_position(lines, range))
                 counts[static_cast<std::size_t>(solved->position)]++;
         } while (std::next_permutation(v.begin(), v.end()));

@@ -1,37 +1,15 @@
 // The search: counts, first and last exercises of several ranges, and the
 // acceptance test condition by condition.
+#include "exercise_fixtures.h"
 #include "search/exercise_search.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 namespace {
-
-// The eight free values of a candidate: a1 a2 a3 u1 u2 u3 k s.
-using Choice = std::array<int, 8>;
-
-Exercise make_exercise(const Choice &c)
-{
-    Exercise e{};
-    e.a1 = c[0];
-    e.a2 = c[1];
-    e.a3 = c[2];
-    e.u1 = c[3];
-    e.u2 = c[4];
-    e.u3 = c[5];
-    e.k = c[6];
-    e.s = c[7];
-    derive_line_h(e);
-    return e;
-}
-
-Choice choice_of(const Exercise &e)
-{
-    return {int(e.a1), int(e.a2), int(e.a3), int(e.u1),
-            int(e.u2), int(e.u3), int(e.k),  int(e.s)};
-}
 
 std::vector<Choice> collect(ValueRange range, std::int64_t &count)
 {
@@ -105,11 +83,8 @@ TEST(SearchExercises, DerivedFieldsReachTheAction)
     };
     EXPECT_EQ(search_exercises({-6, 6}, accept_action(take_first)), 1);
     ASSERT_TRUE(seen);
-    const double shown[] = {first.b1, first.b2, first.b3,
-                            first.w1, first.w2, first.w3};
-    const double expected[] = {3, 1, -1, 6, 4, -4};
-    for (int i = 0; i < 6; i++)
-        EXPECT_EQ(shown[i], expected[i]) << i;
+    EXPECT_EQ(first.b, (Vector{3, 1, -1}));
+    EXPECT_EQ(first.w, (Vector{6, 4, -4}));
 }
 
 TEST(SearchExercises, EmptyRangeNeverCallsTheAction)
@@ -123,39 +98,53 @@ TEST(SearchExercises, EmptyRangeNeverCallsTheAction)
     EXPECT_EQ(calls, 0);
 }
 
+// The value named `name` of `e`: "a1" to "w3", "k" or "s".
+std::int64_t &field(Exercise &e, std::string_view name)
+{
+    if (name == "k")
+        return e.k;
+    if (name == "s")
+        return e.s;
+    Vector &v = name[0] == 'a'   ? e.a
+                : name[0] == 'u' ? e.u
+                : name[0] == 'b' ? e.b
+                                 : e.w;
+    return v[static_cast<std::size_t>(name[1] - '1')];
+}
+
 // Each row changes one field of an accepted exercise of -6..6, so that the
 // candidate breaks exactly one condition.
 struct AcceptCase {
     const char *what;
-    double Exercise::*field;
-    double value;
+    const char *field; // "a1" to "w3", "k" or "s"
+    std::int64_t value;
     bool accepted;
 };
 
 const AcceptCase accept_cases[] = {
-    {"unchanged", &Exercise::s, -3, true},
-    {"s is 0", &Exercise::s, 0, false},
-    {"k is 0", &Exercise::k, 0, false},
-    {"k is 1", &Exercise::k, 1, false},
-    {"a2 is 0", &Exercise::a2, 0, false},
-    {"b3 is 0", &Exercise::b3, 0, false},
-    {"u1 is 0", &Exercise::u1, 0, false},
-    {"w2 is 0", &Exercise::w2, 0, false},
-    {"w1 above the range", &Exercise::w1, 7, false},
-    {"w3 below the range", &Exercise::w3, -7, false},
-    {"b1 above the range", &Exercise::b1, 7, false},
-    {"b2 below the range", &Exercise::b2, -7, false},
-    {"a1 repeated by w3", &Exercise::w3, -6, false},
-    {"u2 repeated by b1", &Exercise::b1, -2, false},
-    {"w2 repeated by w3", &Exercise::w3, 4, false},
-    {"k and s may repeat shown values", &Exercise::k, -6, true},
+    {"unchanged", "s", -3, true},
+    {"s is 0", "s", 0, false},
+    {"k is 0", "k", 0, false},
+    {"k is 1", "k", 1, false},
+    {"a2 is 0", "a2", 0, false},
+    {"b3 is 0", "b3", 0, false},
+    {"u1 is 0", "u1", 0, false},
+    {"w2 is 0", "w2", 0, false},
+    {"w1 above the range", "w1", 7, false},
+    {"w3 below the range", "w3", -7, false},
+    {"b1 above the range", "b1", 7, false},
+    {"b2 below the range", "b2", -7, false},
+    {"a1 repeated by w3", "w3", -6, false},
+    {"u2 repeated by b1", "b1", -2, false},
+    {"w2 repeated by w3", "w3", 4, false},
+    {"k and s may repeat shown values", "k", -6, true},
 };
 
 TEST(IsAcceptable, EachConditionOnItsOwn)
 {
     for (const AcceptCase &c : accept_cases) {
-        Exercise e = make_exercise({-6, -5, 5, -3, -2, 2, -2, -3});
-        e.*c.field = c.value;
+        Exercise e = exercise_of({-6, -5, 5, -3, -2, 2, -2, -3});
+        field(e, c.field) = c.value;
         EXPECT_EQ(is_acceptable(e, {-6, 6}), c.accepted) << c.what;
     }
 }
@@ -164,15 +153,15 @@ TEST(IsAcceptable, OppositeDirectionAndBoundsThemselves)
 {
     // k = -1: h runs the other way.
     EXPECT_TRUE(
-        is_acceptable(make_exercise({-6, -2, 2, -5, -3, -4, -1, -1}), {-6, 6}));
+        is_acceptable(exercise_of({-6, -2, 2, -5, -3, -4, -1, -1}), {-6, 6}));
     // w1 = 6 is the upper bound, w1 = -6 the lower one.
     EXPECT_TRUE(
-        is_acceptable(make_exercise({-6, -5, 5, -3, -2, 2, -2, -3}), {-6, 6}));
+        is_acceptable(exercise_of({-6, -5, 5, -3, -2, 2, -2, -3}), {-6, 6}));
     EXPECT_TRUE(
-        is_acceptable(make_exercise({6, 5, -5, 3, 2, -2, -2, -3}), {-6, 6}));
+        is_acceptable(exercise_of({6, 5, -5, 3, 2, -2, -2, -3}), {-6, 6}));
     // The same exercise with one bound moved inwards is out of range.
     EXPECT_FALSE(
-        is_acceptable(make_exercise({6, 5, -5, 3, 2, -2, -2, -3}), {-5, 6}));
+        is_acceptable(exercise_of({6, 5, -5, 3, 2, -2, -2, -3}), {-5, 6}));
 }
 
 // Repeated values are found alike in ranges of any width and wherever the
@@ -181,28 +170,47 @@ TEST(IsAcceptable, OppositeDirectionAndBoundsThemselves)
 // point outside a narrow range (which only a caller's loop can give).
 TEST(IsAcceptable, RepetitionsInNarrowAndWideRanges)
 {
-    const Exercise base = make_exercise({-6, -5, 5, -3, -2, 2, -2, -3});
+    const Exercise base = exercise_of({-6, -5, 5, -3, -2, 2, -2, -3});
     const struct {
         const char *what;
         ValueRange range;
-        double Exercise::*field;
-        double value;
+        const char *field;
+        std::int64_t value;
         bool accepted;
     } cases[] = {
-        {"narrow, all different", {-6, 6}, &Exercise::k, -2, true},
-        {"narrow, w3 repeats a1", {-6, 6}, &Exercise::w3, -6, false},
-        {"63 values, all different", {-6, 56}, &Exercise::k, -2, true},
-        {"63 values, b2 repeats b1", {-6, 56}, &Exercise::b2, 3, false},
-        {"64 values, b2 repeats b1", {-6, 57}, &Exercise::b2, 3, false},
-        {"wide, all different", {-1000, 1000}, &Exercise::k, -2, true},
-        {"wide, u3 repeats b3", {-1000, 1000}, &Exercise::u3, -1, false},
-        {"point below a narrow range", {-5, 6}, &Exercise::k, -2, true},
+        {"narrow, all different", {-6, 6}, "k", -2, true},
+        {"narrow, w3 repeats a1", {-6, 6}, "w3", -6, false},
+        {"63 values, all different", {-6, 56}, "k", -2, true},
+        {"63 values, b2 repeats b1", {-6, 56}, "b2", 3, false},
+        {"64 values, b2 repeats b1", {-6, 57}, "b2", 3, false},
+        {"wide, all different", {-1000, 1000}, "k", -2, true},
+        {"wide, u3 repeats b3", {-1000, 1000}, "u3", -1, false},
+        {"point below a narrow range", {-5, 6}, "k", -2, true},
     };
     for (const auto &c : cases) {
         Exercise e = base;
-        e.*c.field = c.value;
+        field(e, c.field) = c.value;
         EXPECT_EQ(is_acceptable(e, c.range), c.accepted) << c.what;
     }
+}
+
+TEST(WhyNoExercise, NamesTheArgument)
+{
+    struct Case {
+        ValueRange range;
+        EmptyReason reason;
+    };
+    const Case cases[] = {
+        {{5, -5}, EmptyReason::empty_range},
+        {{-6, 5}, EmptyReason::too_few_values},
+        {{1, 12}, EmptyReason::none},
+        {{-12, 1}, EmptyReason::no_factor},
+        {{32, 1120}, EmptyReason::values_too_large},
+        {{2, 13}, EmptyReason::none}, // empty, but only a walk shows it
+        {{-6, 6}, EmptyReason::none},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(why_no_exercise(c.range), c.reason) << c.range.lower;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The rule of nice exercises of each relative position, held against
 // exercises just inside and just outside it and against an independent
-// computation in exact fractions; and mixed sheets as drawn.
-#include "search/exercise_search.h"
+// computation in exact fractions.
+#include "exercise_fixtures.h"
 #include "sheets/line_positions.h"
 #include "sheets/mixed_sheet.h"
 #include "sheets/sheet_random.h"
@@ -17,19 +17,11 @@
 
 namespace {
 
-LinePair lines(std::array<std::int64_t, 12> v)
-{
-    return {{v[0], v[1], v[2]},
-            {v[3], v[4], v[5]},
-            {v[6], v[7], v[8]},
-            {v[9], v[10], v[11]}};
-}
-
 struct Case {
     const char *what;
     ValueRange range;
-    std::array<std::int64_t, 12> values; // a u b w
-    std::optional<Position> position;    // nothing: no exercise
+    ShownValues values;               // a u b w
+    std::optional<Position> position; // nothing: no exercise
 };
 
 // Each row sits just inside or just outside one condition of the rule.
@@ -100,7 +92,7 @@ TEST(SolvePosition, InsideAndOutsideTheRule)
 {
     for (const Case &c : cases) {
         std::optional<PositionSolution> got =
-            solve_position(lines(c.values), c.range);
+            solve_position(lines_of(c.values), c.range);
         EXPECT_EQ(got.has_value(), c.position.has_value()) << c.what;
         if (got && c.position) {
             EXPECT_EQ(got->position, *c.position) << c.what;
@@ -111,21 +103,23 @@ TEST(SolvePosition, InsideAndOutsideTheRule)
 TEST(SolvePosition, WorkedSolutions)
 {
     const ValueRange range{-20, 20};
-    PositionSolution parallel = *solve_position(lines(cases[4].values), range);
+    PositionSolution parallel =
+        *solve_position(lines_of(cases[4].values), range);
     EXPECT_EQ(parallel.k, -2);
-    EXPECT_EQ(parallel.point_r, (std::array<std::int64_t, 3>{2, -1, -2}));
+    EXPECT_EQ(parallel.point_r, (Vector{2, -1, -2}));
 
-    PositionSolution crossing = *solve_position(lines(cases[8].values), range);
+    PositionSolution crossing =
+        *solve_position(lines_of(cases[8].values), range);
     EXPECT_EQ(crossing.r, 1);
     EXPECT_EQ(crossing.t, 1);
     EXPECT_EQ(crossing.pair, (std::array<int, 2>{0, 1}));
     EXPECT_EQ(crossing.check, 2);
-    EXPECT_EQ(crossing.point, (std::array<std::int64_t, 3>{5, 7, 9}));
+    EXPECT_EQ(crossing.point, (Vector{5, 7, 9}));
     EXPECT_EQ(crossing.unequal, (std::array<int, 2>{0, 1}));
     EXPECT_EQ(crossing.quotients[0].numerator, 5);
     EXPECT_EQ(crossing.quotients[0].denominator, 2);
 
-    PositionSolution skew = *solve_position(lines(cases[11].values), range);
+    PositionSolution skew = *solve_position(lines_of(cases[11].values), range);
     EXPECT_EQ(skew.check_left, 9);  // 3 + 1*6
     EXPECT_EQ(skew.check_right, 8); // -3 + 1*11
 }
@@ -191,7 +185,7 @@ bool in_range(Q x, ValueRange range)
 // The position by vector algebra: u x w for parallel directions, the
 // triple product for a common point, and r and t of the rule by
 // Cramer's rule on fractions.
-std::optional<Position> classify(const LinePair &p, ValueRange range)
+std::optional<Position> classify(const Exercise &p, ValueRange range)
 {
     std::set<std::int64_t> seen;
     for (std::size_t i = 0; i < 3; i++)
@@ -241,9 +235,9 @@ std::optional<Position> classify(const LinePair &p, ValueRange range)
 
 TEST(SolvePosition, AgreesWithVectorAlgebra)
 {
-    std::vector<std::pair<LinePair, ValueRange>> candidates;
+    std::vector<std::pair<Exercise, ValueRange>> candidates;
     for (const Case &c : cases)
-        candidates.push_back({lines(c.values), c.range});
+        candidates.push_back({lines_of(c.values), c.range});
     // Random candidates of -7..7 and the exercises of drawn mixed sheets,
     // so that every position is there many times.
     const ValueRange range{-7, 7};
@@ -256,10 +250,8 @@ TEST(SolvePosition, AgreesWithVectorAlgebra)
             if (std::find(v.begin(), v.end(), x) == v.end())
                 v.push_back(x);
         }
-        candidates.push_back({{{v[0], v[1], v[2]},
-                               {v[3], v[4], v[5]},
-                               {v[6], v[7], v[8]},
-                               {v[9], v[10], v[11]}},
+        candidates.push_back({lines_of({v[0], v[1], v[2], v[3], v[4], v[5],
+                                        v[6], v[7], v[8], v[9], v[10], v[11]}),
                               range});
     }
     const std::int64_t total = 16656; // the identical exercises of -7..7
@@ -267,8 +259,8 @@ TEST(SolvePosition, AgreesWithVectorAlgebra)
         for (const auto &group :
              draw_mixed_sheet({range, total, 12, 2, sheet}, no_progress())
                  .groups)
-            for (const MixedExercise &e : group)
-                candidates.push_back({e.lines, range});
+            for (const SheetExercise &e : group)
+                candidates.push_back({e.exercise, range});
     int positions[4] = {};
     for (const auto &[p, r] : candidates) {
         std::optional<PositionSolution> got = solve_position(p, r);
@@ -283,144 +275,26 @@ TEST(SolvePosition, AgreesWithVectorAlgebra)
         EXPECT_GT(count, 20);
 }
 
-TEST(ListParallel, FindsOneWhereThereIsOne)
+// The solution read off k and s is the one found from the shown numbers.
+TEST(IdenticalSolution, IsWhatSolvePositionFinds)
 {
-    struct Row {
-        ValueRange range;
-        bool holds;
-    };
-    for (const Row &row :
-         {Row{{-6, 6}, true}, Row{{1, 12}, true}, Row{{2, 13}, true},
-          Row{{-11, 1}, false}, Row{{100, 111}, false}, Row{{10, 60}, false},
-          Row{{-6, 5}, false}})
-        EXPECT_EQ(!list_parallel(row.range, 0, no_progress()).has_value(),
-                  row.holds)
-            << row.range.lower << ".." << row.range.upper;
-}
-
-TEST(ListParallel, ListsEveryNiceParallelExercise)
-{
-    // 1..12 has 1032 of them, as trying all 12! orders of its values
-    // shows (the benchmark count_positions does).
-    std::optional<std::vector<LinePair>> listed =
-        list_parallel({1, 12}, 4096, no_progress());
-    ASSERT_TRUE(listed.has_value());
-    EXPECT_EQ(listed->size(), 1032u);
-    std::set<std::array<std::int64_t, 12>> distinct;
-    for (const LinePair &p : *listed) {
-        std::optional<PositionSolution> solved = solve_position(p, {1, 12});
-        ASSERT_TRUE(solved.has_value());
-        EXPECT_EQ(solved->position, Position::parallel);
-        distinct.insert({p.a[0], p.a[1], p.a[2], p.u[0], p.u[1], p.u[2], p.b[0],
-                         p.b[1], p.b[2], p.w[0], p.w[1], p.w[2]});
-    }
-    EXPECT_EQ(distinct.size(), listed->size());
-    EXPECT_FALSE(list_parallel({-6, 6}, 4096, no_progress()).has_value());
-}
-
-std::string positions_of(const std::vector<MixedExercise> &group)
-{
-    std::string letters;
-    for (const MixedExercise &e : group)
-        letters += "IPSW"[static_cast<int>(e.solution.position)];
-    return letters;
-}
-
-TEST(DrawMixedSheet, PinnedSheets)
-{
-    MixedSheet sheet =
-        draw_mixed_sheet({{-6, 6}, 912, 12, 2, 4711}, no_progress());
-    ASSERT_EQ(sheet.problem, MixedProblem::none);
-    EXPECT_EQ(positions_of(sheet.groups[0]), "SSPIIWPWPSIW");
-    EXPECT_EQ(positions_of(sheet.groups[1]), "PWSIPWIISWSP");
-    const LinePair &first = sheet.groups[0][0].lines;
-    EXPECT_EQ(first.a, (std::array<std::int64_t, 3>{-4, 6, -6}));
-    EXPECT_EQ(first.u, (std::array<std::int64_t, 3>{5, -5, 4}));
-    EXPECT_EQ(first.b, (std::array<std::int64_t, 3>{3, 2, 1}));
-    EXPECT_EQ(first.w, (std::array<std::int64_t, 3>{-2, -1, -3}));
-
-    MixedSheet narrow = draw_mixed_sheet({{-11, 1}, 0, 5, 1, 7}, no_progress());
-    ASSERT_EQ(narrow.problem, MixedProblem::none);
-    EXPECT_EQ(narrow.positions,
-              (std::array<bool, 4>{false, false, true, true}));
-    EXPECT_EQ(positions_of(narrow.groups[0]), "SWSWW");
-}
-
-// Each group holds each position the range has floor(n/k) or ceil(n/k)
-// times, every exercise is nice and of its position, identical ones are
-// the exercises with their numbers, and no class is there twice.
-TEST(DrawMixedSheet, EvenNiceAndEachClassOnce)
-{
-    struct Row {
-        ValueRange range;
-        std::int64_t identical_total;
-        int per_group;
-        int positions;
-    };
-    for (const Row &row : {Row{{-6, 6}, 912, 7, 4}, Row{{-6, 6}, 912, 30, 4},
-                           Row{{-11, 1}, 0, 9, 2}, Row{{-9, 9}, -1, 10, 3}}) {
-        for (std::int64_t number = 1; number <= 3; number++) {
-            MixedSheet sheet = draw_mixed_sheet(
-                {row.range, row.identical_total, row.per_group, 2, number},
-                no_progress());
-            ASSERT_EQ(sheet.problem, MixedProblem::none);
-            std::set<std::vector<std::int64_t>> classes;
-            for (const auto &group : sheet.groups) {
-                ASSERT_EQ(group.size(),
-                          static_cast<std::size_t>(row.per_group));
-                std::array<int, 4> held{};
-                for (const MixedExercise &e : group) {
-                    std::optional<PositionSolution> again =
-                        solve_position(e.lines, row.range);
-                    ASSERT_TRUE(again.has_value());
-                    EXPECT_EQ(again->position, e.solution.position);
-                    held[static_cast<std::size_t>(e.solution.position)]++;
-                    std::vector<std::vector<std::int64_t>> rows;
-                    for (std::size_t i = 0; i < 3; i++)
-                        rows.push_back({e.lines.a[i], e.lines.u[i],
-                                        e.lines.b[i], e.lines.w[i]});
-                    std::sort(rows.begin(), rows.end());
-                    std::vector<std::int64_t> key;
-                    for (const auto &r : rows)
-                        key.insert(key.end(), r.begin(), r.end());
-                    EXPECT_TRUE(classes.insert(key).second);
-                }
-                const int fewest = row.per_group / row.positions;
-                for (std::size_t p = 0; p < 4; p++) {
-                    if (!sheet.positions[p]) {
-                        EXPECT_EQ(held[p], 0);
-                        continue;
-                    }
-                    EXPECT_GE(held[p], fewest);
-                    EXPECT_LE(held[p], fewest + 1);
-                }
+    for (ValueRange range : {ValueRange{-6, 6}, ValueRange{1, 12}}) {
+        for (const Exercise &e : all_exercises(range)) {
+            const std::optional<PositionSolution> solved =
+                solve_position(lines_of(shown_values(e)), range);
+            ASSERT_TRUE(solved.has_value());
+            const PositionSolution read = identical_solution(e);
+            EXPECT_EQ(solved->position, read.position);
+            EXPECT_EQ(solved->k, read.k);
+            EXPECT_EQ(solved->point_r, read.point_r);
+            for (std::size_t i = 0; i < 3; i++) {
+                EXPECT_EQ(solved->quotients[i].numerator,
+                          read.quotients[i].numerator);
+                EXPECT_EQ(solved->quotients[i].denominator,
+                          read.quotients[i].denominator);
             }
         }
     }
-}
-
-TEST(DrawMixedSheet, RefusesWhatItCannotDraw)
-{
-    struct Row {
-        MixedSettings settings;
-        MixedProblem problem;
-        int largest;
-    };
-    const Row rows[] = {
-        {{{-2000000, 0}, -1, 6, 1, 1}, MixedProblem::values_too_large, 0},
-        {{{-6, 5}, 0, 6, 1, 1}, MixedProblem::no_position, 0},
-        {{{1, 12}, 36, 24, 2, 1}, MixedProblem::too_few_exercises, 12},
-        {{{-6, 6}, 912, 6, 1, 0}, MixedProblem::bad_settings, 0},
-    };
-    for (const Row &row : rows) {
-        MixedSheet sheet = draw_mixed_sheet(row.settings, no_progress());
-        EXPECT_EQ(sheet.problem, row.problem) << row.settings.range.lower;
-        EXPECT_EQ(sheet.largest, row.largest) << row.settings.range.lower;
-    }
-    auto stop = [](std::int64_t) { return false; };
-    EXPECT_EQ(draw_mixed_sheet({{-9, 9}, -1, 30, 2, 5}, progress_action(stop))
-                  .problem,
-              MixedProblem::stopped);
 }
 
 } // namespace

@@ -8,18 +8,18 @@
 // acceptable one to `on_accept`; returns how many were accepted.
 inline std::int64_t plain_search(ValueRange range, AcceptAction on_accept)
 {
-    const double lo = range.lower;
-    const double hi = range.upper;
+    const std::int64_t lo = range.lower;
+    const std::int64_t hi = range.upper;
     std::int64_t exercise_count = 0;
     Exercise e{};
-    for (e.a1 = lo; hi >= e.a1; e.a1 += 1.0)
-        for (e.a2 = lo; hi >= e.a2; e.a2 += 1.0)
-            for (e.a3 = lo; hi >= e.a3; e.a3 += 1.0)
-                for (e.u1 = lo; hi >= e.u1; e.u1 += 1.0)
-                    for (e.u2 = lo; hi >= e.u2; e.u2 += 1.0)
-                        for (e.u3 = lo; hi >= e.u3; e.u3 += 1.0)
-                            for (e.k = lo; hi >= e.k; e.k += 1.0)
-                                for (e.s = lo; hi >= e.s; e.s += 1.0) {
+    for (e.a[0] = lo; hi >= e.a[0]; e.a[0]++)
+        for (e.a[1] = lo; hi >= e.a[1]; e.a[1]++)
+            for (e.a[2] = lo; hi >= e.a[2]; e.a[2]++)
+                for (e.u[0] = lo; hi >= e.u[0]; e.u[0]++)
+                    for (e.u[1] = lo; hi >= e.u[1]; e.u[1]++)
+                        for (e.u[2] = lo; hi >= e.u[2]; e.u[2]++)
+                            for (e.k = lo; hi >= e.k; e.k++)
+                                for (e.s = lo; hi >= e.s; e.s++) {
                                     derive_line_h(e);
                                     if (!is_acceptable(e, range))
                                         continue;
@@ -45,23 +45,13 @@ struct LightWalk {
 inline bool light_factors(LightWalk &walk)
 {
     const ValueRange range = walk.range;
-    auto in_range = [range](std::int64_t value) {
-        return range.lower <= value && value <= range.upper;
-    };
     const std::int64_t *v = walk.v;
     for (std::int64_t k = range.lower; k <= range.upper; k++) {
-        if (!in_range(k * v[3]) || !in_range(k * v[4]) || !in_range(k * v[5]))
+        if (!in_range(k * v[3], range) || !in_range(k * v[4], range) ||
+            !in_range(k * v[5], range))
             continue;
         for (std::int64_t s = range.lower; s <= range.upper; s++) {
-            Exercise e{};
-            e.a1 = double(v[0]);
-            e.a2 = double(v[1]);
-            e.a3 = double(v[2]);
-            e.u1 = double(v[3]);
-            e.u2 = double(v[4]);
-            e.u3 = double(v[5]);
-            e.k = double(k);
-            e.s = double(s);
+            Exercise e{{v[0], v[1], v[2]}, {v[3], v[4], v[5]}, {}, {}, k, s};
             derive_line_h(e);
             if (!is_acceptable(e, range))
                 continue;

@@ -2,6 +2,7 @@
 // exercises in the same order, on ranges of twelve to fourteen values at
 // several offsets and at both ends of the 32-bit span; and every range that
 // is answered as empty without a walk checked against the walks.
+#include "exercise_fixtures.h"
 #include "reference_search.h"
 #include "search/exercise_search.h"
 #include "search/narrow_range_search.h"
@@ -14,15 +15,10 @@
 #include <ostream>
 #include <vector>
 
-// Names a range in test output as lower..upper.
-void PrintTo(const ValueRange &range, std::ostream *out)
-{
-    *out << range.lower << ".." << range.upper;
-}
-
 namespace {
 
-using Shown = std::array<double, 14>;
+// What an exercise shows, then k and s.
+using Shown = std::array<std::int64_t, 14>;
 
 using Search = std::int64_t (*)(ValueRange, AcceptAction);
 
@@ -32,8 +28,9 @@ std::vector<Shown> collect(Search search, ValueRange range,
 {
     std::vector<Shown> found;
     auto keep = [&found, limit](const Exercise &e) {
-        found.push_back({e.a1, e.a2, e.a3, e.u1, e.u2, e.u3, e.b1, e.b2, e.b3,
-                         e.w1, e.w2, e.w3, e.k, e.s});
+        const ShownValues v = shown_values(e);
+        found.push_back({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8],
+                         v[9], v[10], v[11], e.k, e.s});
         return found.size() < limit;
     };
     std::int64_t count = search(range, accept_action(keep));
@@ -128,10 +125,9 @@ TEST(WideRanges, FirstExercisesAsInTheLightlyPrunedWalk)
 // The walks without the shortcut for empty ranges.
 std::int64_t walk_only(ValueRange range, AcceptAction on_accept)
 {
-    std::int64_t width = std::int64_t{range.upper} - range.lower + 1;
-    if (width <= 0)
+    if (width(range) <= 0)
         return 0;
-    if (width <= narrow_range_width)
+    if (width(range) <= narrow_range_width)
         return search_narrow_range(range, on_accept);
     return search_wide_range(range, on_accept);
 }
@@ -154,7 +150,7 @@ TEST(EmptyRanges, ArgumentAgreesWithTheWalks)
         checked.push_back(wide);
     int proven = 0;
     for (ValueRange range : checked) {
-        if (!holds_no_exercise(range))
+        if (why_no_exercise(range) == EmptyReason::none)
             continue;
         proven++;
         SCOPED_TRACE(testing::PrintToString(range));
@@ -164,7 +160,7 @@ TEST(EmptyRanges, ArgumentAgreesWithTheWalks)
     for (ValueRange range : {ValueRange{-11, 0}, ValueRange{-10, 1},
                              ValueRange{1, 11}, ValueRange{5, -5}}) {
         SCOPED_TRACE(testing::PrintToString(range));
-        EXPECT_TRUE(holds_no_exercise(range));
+        EXPECT_NE(why_no_exercise(range), EmptyReason::none);
         EXPECT_EQ(collect(plain_search, range, 1).size(), 0u);
     }
 }
@@ -220,15 +216,16 @@ TEST(WidestRanges, FirstExercisesAcceptableAndInLoopOrder)
         ASSERT_EQ(found.size(), 300u);
         for (std::size_t i = 0; i < found.size(); i++) {
             const Shown &v = found[i];
-            Exercise e{v[0], v[1], v[2], v[3],  v[4],  v[5],  v[6],
-                       v[7], v[8], v[9], v[10], v[11], v[12], v[13]};
+            Exercise e = lines_of({v[0], v[1], v[2], v[3], v[4], v[5], v[6],
+                                   v[7], v[8], v[9], v[10], v[11]});
+            e.k = v[12];
+            e.s = v[13];
             EXPECT_TRUE(is_acceptable(e, range)) << "exercise " << i;
             if (i == 0)
                 continue;
             const Shown &before = found[i - 1];
             auto order = [](const Shown &x) {
-                return std::array<double, 8>{x[0], x[1], x[2],  x[3],
-                                             x[4], x[5], x[12], x[13]};
+                return Choice{x[0], x[1], x[2], x[3], x[4], x[5], x[12], x[13]};
             };
             EXPECT_LT(order(before), order(v)) << "exercise " << i;
         }

@@ -20,7 +20,8 @@ int main(int argc, char **argv)
         return 2;
     }
     const ValueRange range{std::atoi(argv[1]), std::atoi(argv[2])};
-    const ExerciseTotal total = count_exercises(range, 3000000, no_progress());
+    const ExerciseTotal total =
+        count_exercises(range, numbered_exercise_limit, no_progress());
     const SheetSettings settings{range, total.count, std::atoi(argv[3]),
                                  std::atoi(argv[4]), std::atoll(argv[5])};
     std::string sheet;

@@ -42,10 +42,7 @@ const char *geraden_count(int lower, int upper, double limit)
     const ValueRange range{lower, upper};
     answer = total_json(range,
                         count_exercises(range, static_cast<std::int64_t>(limit),
-                                        {[](void *, std::int64_t counted) {
-                                             return report(counted);
-                                         },
-                                         nullptr}));
+                                        progress_action(report)));
     return answer.c_str();
 }
 
@@ -64,13 +61,12 @@ const char *geraden_sheet(int lower, int upper, double total, int per_group,
 const char *geraden_mixed(int lower, int upper, double identical_total,
                           int per_group, int groups, int sheet_number)
 {
-    const MixedSettings settings{{lower, upper},
+    const SheetSettings settings{{lower, upper},
                                  static_cast<std::int64_t>(identical_total),
                                  per_group,
                                  groups,
                                  sheet_number};
-    answer = mixed_sheet_json(draw_mixed_sheet(
-        settings,
-        {[](void *, std::int64_t tried) { return report(tried); }, nullptr}));
+    answer =
+        mixed_sheet_json(draw_mixed_sheet(settings, progress_action(report)));
     return answer.c_str();
 }

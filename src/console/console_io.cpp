@@ -4,6 +4,7 @@
 
 #include "console/system_io.h"
 
+#include <cassert>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -131,6 +132,7 @@ void open_standard_console(Console &console)
 void append_text(Message &message, std::string_view text)
 {
     std::size_t room = message_capacity - message.length;
+    assert(text.size() <= room);
     std::size_t n = text.size() < room ? text.size() : room;
     std::memcpy(message.text + message.length, text.data(), n);
     message.length += n;
@@ -140,6 +142,7 @@ void append_number(Message &message, std::int64_t value)
 {
     char *end = message.text + message_capacity;
     auto result = std::to_chars(message.text + message.length, end, value);
+    assert(result.ec == std::errc());
     if (result.ec == std::errc())
         message.length = static_cast<std::size_t>(result.ptr - message.text);
 }

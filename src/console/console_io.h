@@ -54,10 +54,14 @@ void open_console(Console &console, int in_fd, int out_fd);
 // Prepares `console` for standard input and standard output.
 void open_standard_console(Console &console);
 
-// Appends `text` to `message`; text beyond the capacity is cut off.
+// Appends `text` to `message`, which must have room for it (asserted):
+// every message of the program, the banner with its two bounds the longest
+// at about 600 bytes, fits message_capacity. Should one ever not, the text
+// is cut off at the capacity rather than written past it.
 void append_text(Message &message, std::string_view text);
 
-// Appends `value` in signed decimal notation to `message`.
+// Appends `value` in signed decimal notation to `message`, which must have
+// room for it (asserted); without room nothing is appended.
 void append_number(Message &message, std::int64_t value);
 
 // True while output works, input has not failed and the input terminal

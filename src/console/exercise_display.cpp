@@ -20,11 +20,10 @@ char *put(char *p, const char (&text)[N])
     return p + (N - 1);
 }
 
-// Writes a shown value, a whole number inside a 32-bit range, as "%.0f"
-// would: a minus sign if negative, then the digits; returns the end.
-char *put_value(char *p, double value)
+// Writes a shown value, a whole number inside a 32-bit range: a minus sign
+// if negative, then the digits; returns the end.
+char *put_value(char *p, std::int64_t number)
 {
-    auto number = static_cast<std::int64_t>(value);
     std::uint64_t magnitude = number < 0
                                   ? 0 - static_cast<std::uint64_t>(number)
                                   : static_cast<std::uint64_t>(number);
@@ -51,9 +50,10 @@ char *put_value(char *p, double value)
     return p;
 }
 
+// Writes one row of a line, as "x1= -6 + r*-3", and its line feed.
 template <std::size_t N, std::size_t M>
-char *put_row(char *p, const char (&label)[N], double point,
-              const char (&parameter)[M], double direction)
+char *put_row(char *p, const char (&label)[N], std::int64_t point,
+              const char (&parameter)[M], std::int64_t direction)
 {
     p = put(p, label);
     p = put_value(p, point);
@@ -71,13 +71,13 @@ void format_exercise(Message &block, const Exercise &e)
     // into the block; the longest block fits, as checked above.
     char *p = block.text;
     p = put(p, "Die 2 Geraden mit der Parameterform:\n(g):\n");
-    p = put_row(p, "x1= ", e.a1, " + r*", e.u1);
-    p = put_row(p, "x2= ", e.a2, " + r*", e.u2);
-    p = put_row(p, "x3= ", e.a3, " + r*", e.u3);
+    p = put_row(p, "x1= ", e.a[0], " + r*", e.u[0]);
+    p = put_row(p, "x2= ", e.a[1], " + r*", e.u[1]);
+    p = put_row(p, "x3= ", e.a[2], " + r*", e.u[2]);
     p = put(p, "(h):\n");
-    p = put_row(p, "x1= ", e.b1, " + t*", e.w1);
-    p = put_row(p, "x2= ", e.b2, " + t*", e.w2);
-    p = put_row(p, "x3= ", e.b3, " + t*", e.w3);
+    p = put_row(p, "x1= ", e.b[0], " + t*", e.w[0]);
+    p = put_row(p, "x2= ", e.b[1], " + t*", e.w[1]);
+    p = put_row(p, "x3= ", e.b[2], " + t*", e.w[2]);
     p = put(p, "sind identisch \n"
                "Weitere Aufgabe mit Loesung: Bitte Taste druecken\n\n");
     block.length = static_cast<std::size_t>(p - block.text);

@@ -1,31 +1,36 @@
-// The derived line h and the acceptance test.
+// The derived line h and the tests of nice numbers and of an acceptable
+// exercise.
 #include "search/exercise_model.h"
 
 #include <bit>
 
 namespace {
 
-bool in_range(double value, ValueRange range)
+bool none_zero(const Vector &v)
 {
-    return static_cast<double>(range.lower) <= value &&
-           value <= static_cast<double>(range.upper);
+    return v[0] != 0 && v[1] != 0 && v[2] != 0;
+}
+
+bool all_in_range(const Vector &v, ValueRange range)
+{
+    return in_range(v[0], range) && in_range(v[1], range) &&
+           in_range(v[2], range);
 }
 
 // True when the twelve shown values are pairwise different. Where they all
 // lie within 64 values from the lower bound, as in every range people
 // practise with, each sets one bit, and they are different exactly when
 // twelve bits are set; otherwise all 66 pairs are compared.
-bool all_different(const double (&shown)[12], ValueRange range)
+bool all_different(const ShownValues &shown, ValueRange range)
 {
-    if (std::int64_t{range.upper} - range.lower < 64) {
-        const double lower = range.lower;
+    if (width(range) <= 64) {
         std::uint64_t bits = 0;
         bool nearby = true;
-        for (double value : shown) {
-            double offset = value - lower;
+        for (std::int64_t value : shown) {
+            const std::int64_t offset = value - range.lower;
             nearby = nearby && offset >= 0 && offset < 64;
             if (nearby)
-                bits |= std::uint64_t{1} << static_cast<int>(offset);
+                bits |= std::uint64_t{1} << offset;
         }
         if (nearby)
             return std::popcount(bits) == 12;
@@ -41,35 +46,46 @@ bool all_different(const double (&shown)[12], ValueRange range)
     return true;
 }
 
+// The tests of nice numbers in the order of the acceptance test, the cheap
+// ones first. The search's own loops keep a and u in range, so the
+// acceptance test checks the range of b and w alone.
+bool nice(const Exercise &e, ValueRange range, bool check_a_and_u)
+{
+    if (!none_zero(e.a) || !none_zero(e.b) || !none_zero(e.u) ||
+        !none_zero(e.w))
+        return false;
+    if (!all_in_range(e.w, range) || !all_in_range(e.b, range))
+        return false;
+    if (check_a_and_u &&
+        (!all_in_range(e.a, range) || !all_in_range(e.u, range)))
+        return false;
+    return all_different(shown_values(e), range);
+}
+
 } // namespace
 
 void derive_line_h(Exercise &e)
 {
-    e.w1 = e.k * e.u1;
-    e.w2 = e.k * e.u2;
-    e.w3 = e.k * e.u3;
-    e.b1 = e.a1 + e.s * e.u1;
-    e.b2 = e.a2 + e.s * e.u2;
-    e.b3 = e.a3 + e.s * e.u3;
+    for (std::size_t i = 0; i < 3; i++) {
+        e.w[i] = e.k * e.u[i];
+        e.b[i] = e.a[i] + e.s * e.u[i];
+    }
+}
+
+ShownValues shown_values(const Exercise &e)
+{
+    return {e.a[0], e.a[1], e.a[2], e.u[0], e.u[1], e.u[2],
+            e.b[0], e.b[1], e.b[2], e.w[0], e.w[1], e.w[2]};
+}
+
+bool shows_nice_numbers(const Exercise &e, ValueRange range)
+{
+    return nice(e, range, true);
 }
 
 bool is_acceptable(const Exercise &e, ValueRange range)
 {
     if (e.s == 0 || e.k == 0 || e.k == 1)
         return false;
-    if (e.a1 == 0 || e.a2 == 0 || e.a3 == 0)
-        return false;
-    if (e.b1 == 0 || e.b2 == 0 || e.b3 == 0)
-        return false;
-    if (e.u1 == 0 || e.u2 == 0 || e.u3 == 0)
-        return false;
-    if (e.w1 == 0 || e.w2 == 0 || e.w3 == 0)
-        return false;
-    if (!in_range(e.w1, range) || !in_range(e.w2, range) ||
-        !in_range(e.w3, range) || !in_range(e.b1, range) ||
-        !in_range(e.b2, range) || !in_range(e.b3, range))
-        return false;
-    const double shown[] = {e.a1, e.a2, e.a3, e.u1, e.u2, e.u3,
-                            e.b1, e.b2, e.b3, e.w1, e.w2, e.w3};
-    return all_different(shown, range);
+    return nice(e, range, false);
 }

@@ -1,47 +1,43 @@
-// The exercise: two lines in space, given in parametric form, that turn out
-// to be one and the same line, and the test of whether its numbers are
-// nice. Every search builds on it. Pure: no I/O.
+// The exercise: two lines in space, g: a + r*u and h: b + t*w, with whole
+// components, and the test of whether its numbers are nice. Every search,
+// the console's display and the sheets use this one type. Pure: no I/O.
 #pragma once
 
+#include "search/actions.h"
+#include "search/value_range.h"
+
+#include <array>
 #include <cstdint>
 
-// Inclusive bounds for every shown number; lower > upper means empty.
-struct ValueRange {
-    std::int32_t lower; // smallest allowed value
-    std::int32_t upper; // largest allowed value
-};
+// Three whole-number components x1, x2, x3, at 0, 1, 2.
+using Vector = std::array<std::int64_t, 3>;
 
-// One candidate: line g is a + r*u, line h is b + t*w, with b = a + s*u and
-// w = k*u, so h lies on g. Every field holds a whole number.
+// The twelve numbers an exercise shows: a, u, b, w, each x1 x2 x3.
+using ShownValues = std::array<std::int64_t, 12>;
+
+// Two lines as an exercise shows them. An exercise of the search is built
+// so that h lies on g: b = a + s*u and w = k*u; its k and s are the hidden
+// reason and are 0 in exercises of other positions.
 struct Exercise {
-    double a1, a2, a3; // point of g
-    double u1, u2, u3; // direction of g
-    double b1, b2, b3; // point of h
-    double w1, w2, w3; // direction of h
-    double k;          // hidden factor from u to w
-    double s;          // hidden parameter of g at the point of h
+    Vector a;       // point of g
+    Vector u;       // direction of g
+    Vector b;       // point of h
+    Vector w;       // direction of h
+    std::int64_t k; // hidden factor from u to w, or 0
+    std::int64_t s; // hidden parameter of g at the point b, or 0
 };
-
-// The caller's action for one accepted exercise; it returns false to stop
-// the search early.
-struct AcceptAction {
-    bool (*call)(void *context, const Exercise &exercise); // the action
-    void *context;                                         // its state
-};
-
-// Wraps any callable `bool(const Exercise &)` as an AcceptAction.
-template <class F>
-AcceptAction accept_action(F &action)
-{
-    return {[](void *context, const Exercise &exercise) {
-                return (*static_cast<F *>(context))(exercise);
-            },
-            &action};
-}
 
 // Fills in the point and direction of h from a, u, k and s.
 void derive_line_h(Exercise &exercise);
 
+// The twelve shown numbers in the order a, u, b, w.
+ShownValues shown_values(const Exercise &exercise);
+
 // True when all twelve shown numbers are nonzero, inside `range` and
-// pairwise different, and k and s make a proper exercise.
+// pairwise different.
+bool shows_nice_numbers(const Exercise &exercise, ValueRange range);
+
+// The acceptance test of the search: s not 0, k neither 0 nor 1, and the
+// twelve shown numbers nice, where a and u, the search's loop values, are
+// taken to lie in `range` already.
 bool is_acceptable(const Exercise &exercise, ValueRange range);

@@ -20,23 +20,18 @@ std::optional<Exercise> exercise_at(ValueRange range, std::int64_t number)
     return found;
 }
 
-ProgressAction no_progress()
-{
-    return {[](void *, std::int64_t) { return true; }, nullptr};
-}
-
 ExerciseTotal count_exercises(ValueRange range, std::int64_t limit,
                               ProgressAction progress)
 {
     ExerciseTotal total{0, CountState::exact};
+    ProgressCounter counter{progress};
     auto count = [&](const Exercise &) {
         total.count++;
         if (total.count > limit) {
             total.state = CountState::limit_reached;
             return false;
         }
-        if (total.count % progress_interval == 0 &&
-            !progress.call(progress.context, total.count)) {
+        if (!counter.step()) {
             total.state = CountState::stopped;
             return false;
         }

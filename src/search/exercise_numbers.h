@@ -9,26 +9,9 @@
 #include <optional>
 
 // The exercise with `number` (counting from 1) of `range`, if there is one.
+// So far the tests alone ask for an exercise by its number, to check the
+// numbers on sheets; a sheet finds all of its exercises in one walk.
 std::optional<Exercise> exercise_at(ValueRange range, std::int64_t number);
-
-// The caller's view of a count in progress; it returns false to stop it.
-struct ProgressAction {
-    bool (*call)(void *context, std::int64_t counted); // the action
-    void *context;                                     // its state
-};
-
-// Wraps any callable `bool(std::int64_t)` as a ProgressAction.
-template <class F>
-ProgressAction progress_action(F &action)
-{
-    return {[](void *context, std::int64_t counted) {
-                return (*static_cast<F *>(context))(counted);
-            },
-            &action};
-}
-
-// A ProgressAction that never stops the count.
-ProgressAction no_progress();
 
 // How far a count got.
 enum class CountState {
@@ -42,9 +25,6 @@ struct ExerciseTotal {
     std::int64_t count; // exercises counted
     CountState state;   // whether count is the total
 };
-
-// Exercises between two calls of the progress action.
-constexpr std::int64_t progress_interval = 1 << 16;
 
 // Counts the exercises of `range`. Stops at the first exercise beyond
 // `limit` (the count is then limit + 1) or when `progress`, called after

@@ -35,8 +35,7 @@ EmptyReason why_no_exercise(ValueRange range)
     const std::int64_t upper = range.upper;
     if (lower > upper)
         return EmptyReason::empty_range;
-    const std::int64_t zero = lower <= 0 && 0 <= upper ? 1 : 0;
-    if (upper - lower + 1 - zero < 12)
+    if (nonzero_values(range) < 12)
         return EmptyReason::too_few_values;
     if (upper <= 1)
         return EmptyReason::no_factor;
@@ -51,17 +50,11 @@ EmptyReason why_no_exercise(ValueRange range)
     return EmptyReason::none;
 }
 
-bool holds_no_exercise(ValueRange range)
-{
-    return why_no_exercise(range) != EmptyReason::none;
-}
-
 std::int64_t search_exercises(ValueRange range, AcceptAction on_accept)
 {
-    if (holds_no_exercise(range))
+    if (why_no_exercise(range) != EmptyReason::none)
         return 0;
-    std::int64_t width = std::int64_t{range.upper} - range.lower + 1;
-    if (width <= narrow_range_width)
+    if (width(range) <= narrow_range_width)
         return search_narrow_range(range, on_accept);
     return search_wide_range(range, on_accept);
 }

@@ -18,9 +18,6 @@ enum class EmptyReason {
 // The argument that shows `range` to hold no exercise, or none.
 EmptyReason why_no_exercise(ValueRange range);
 
-// True when `range` holds no exercise by the argument of why_no_exercise.
-bool holds_no_exercise(ValueRange range);
-
 // Finds every acceptable exercise in order, handing each to `on_accept` the
 // moment it is found; returns how many were accepted.
 std::int64_t search_exercises(ValueRange range, AcceptAction on_accept);

@@ -43,11 +43,6 @@ std::int64_t value_at(const Tables &t, int offset)
     return t.range.lower + offset;
 }
 
-bool in_range(const Tables &t, std::int64_t v)
-{
-    return t.range.lower <= v && v <= t.range.upper;
-}
-
 Values bit(std::int64_t offset)
 {
     return Values{1} << offset;
@@ -100,7 +95,7 @@ Values reachable(const Tables &t, std::int64_t base, std::int64_t factor)
     for (int u = 0; u < t.width; u++) {
         std::int64_t uv = value_at(t, u);
         std::int64_t v = base + factor * uv;
-        if (uv != 0 && v != 0 && in_range(t, v))
+        if (uv != 0 && v != 0 && in_range(v, t.range))
             found |= bit(u);
     }
     return found;
@@ -109,7 +104,7 @@ Values reachable(const Tables &t, std::int64_t base, std::int64_t factor)
 void fill_tables(Tables &t, ValueRange range)
 {
     t.range = range;
-    t.width = static_cast<int>(std::int64_t{range.upper} - range.lower + 1);
+    t.width = static_cast<int>(width(range));
     t.words = (t.width * t.width + 63) / 64;
     for (int p = 0; p < t.width * t.width; p++) {
         t.factor[p] = value_at(t, p / t.width);
@@ -202,17 +197,14 @@ void try_branches(Walk &walk, int x, const Branch *branches, int count)
 {
     const Tables &t = walk.t;
     Exercise e{};
-    e.a1 = static_cast<double>(value_at(t, walk.a[0]));
-    e.a2 = static_cast<double>(value_at(t, walk.a[1]));
-    e.a3 = static_cast<double>(value_at(t, walk.a[2]));
-    e.u1 = static_cast<double>(value_at(t, walk.u[0]));
-    e.u2 = static_cast<double>(value_at(t, walk.u[1]));
-    e.u3 = static_cast<double>(value_at(t, x));
+    for (std::size_t i = 0; i < 3; i++)
+        e.a[i] = value_at(t, walk.a[i]);
+    e.u = {value_at(t, walk.u[0]), value_at(t, walk.u[1]), value_at(t, x)};
     for (int i = 0; i < count && !walk.stopped; i++) {
         if ((branches[i].leftover & bit(x)) == 0)
             continue;
-        e.k = static_cast<double>(t.factor[branches[i].pair]);
-        e.s = static_cast<double>(t.parameter[branches[i].pair]);
+        e.k = t.factor[branches[i].pair];
+        e.s = t.parameter[branches[i].pair];
         derive_line_h(e);
         if (is_acceptable(e, t.range))
             report(walk, e);

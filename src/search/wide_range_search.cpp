@@ -1,11 +1,31 @@
 // The pruned walk for ranges of any width: it keeps the loop order of the
 // plain enumeration (a1 a2 a3 u1 u2 u3 k s, each ascending) but leaves out
 // every value with which all candidates below it fail the acceptance test.
+//
+// How it prunes. The walk chooses a1 a2 a3 u1 u2 u3 one after the other
+// and carries along, for k and for s, the values still possible (Choices:
+// an interval, and once it spans at most 64 values, one bit per value).
+// Three cuts make it fast:
+// 1. A point or a direction is tried only where some k and some s can
+//    still put w = k*u and b = a + s*u inside the range (point_spans,
+//    direction_spans); these spans step over the long stretches of a wide
+//    range where nothing fits, and before the directions are chosen,
+//    directions_left checks that three different ones can still be found.
+// 2. Each chosen direction u_i narrows k and s to the values that keep w_i
+//    and b_i in range, nonzero and apart from every value chosen so far
+//    (keep_factors, keep_parameters). A branch ends when no k or no s is
+//    left.
+// 3. Once u1 and u2 are chosen, the few pairs of k and s left are listed
+//    and tried for each u3 (collect_pairs, finish_with_pairs).
+// Every cut removes only candidates that fail the acceptance test, and
+// every candidate handed on has passed is_acceptable, so the walk finds
+// exactly the plain walk's exercises in the same order; the tests hold it
+// against the plain walk.
 #include "search/wide_range_search.h"
 
 #include <algorithm>
 #include <bit>
-#include <utility>
+#include <cassert>
 
 namespace {
 
@@ -70,36 +90,15 @@ Choices strike_out(Choices c, F fails)
     return c;
 }
 
-std::int64_t floor_div(std::int64_t n, std::int64_t d)
-{
-    std::int64_t q = n / d;
-    return (n % d != 0 && (n < 0) != (d < 0)) ? q - 1 : q;
-}
-
-std::int64_t ceil_div(std::int64_t n, std::int64_t d)
-{
-    std::int64_t q = n / d;
-    return (n % d != 0 && (n < 0) == (d < 0)) ? q + 1 : q;
-}
-
 // Narrows an interval `t` to the values for which base + t*step stays
 // inside `range`; step is never 0, and |t*step| < 2^62 for 32-bit operands.
 Choices narrow(Choices t, std::int64_t base, std::int64_t step,
                ValueRange range)
 {
-    std::int64_t low = range.lower - base;
-    std::int64_t high = range.upper - base;
-    if (step < 0)
-        std::swap(low, high);
-    return make_choices(std::max(t.first, ceil_div(low, step)),
-                        std::min(t.last, floor_div(high, step)));
+    const Span steps = steps_in_range(base, step, range);
+    return make_choices(std::max(t.first, steps.first),
+                        std::min(t.last, steps.last));
 }
-
-// An interval of whole numbers; empty when first > last.
-struct Span {
-    std::int64_t first;
-    std::int64_t last;
-};
 
 bool is_empty(const Span &span)
 {
@@ -162,10 +161,23 @@ Span reaching(Span target, Span xs, int sign, std::int64_t limit)
     return intersect(not_over, not_short);
 }
 
-// The directions worth trying for one component, ascending and apart.
+// Intervals of values worth trying, ascending and apart once merged. One
+// call of direction_spans or point_spans gives at most eight of them (two
+// signs of u, or of s, times two parts of k, times two of s or of the
+// directions' signs), and directions_left unites at most four such calls,
+// so nothing is ever dropped: a dropped span would make a cut stricter and
+// lose exercises.
 struct Spans {
-    Span items[8]; // the intervals
-    int count;     // how many are used
+    static constexpr int per_call = 8;
+    static constexpr int capacity = 4 * per_call;
+    Span items[capacity]; // the intervals
+    int count;            // how many are used
+
+    void add(const Span &span)
+    {
+        assert(count < capacity);
+        items[count++] = span;
+    }
 };
 
 // Sorts `out` and merges intervals that overlap or touch.
@@ -227,7 +239,7 @@ void direction_spans(ValueRange range, Span s_target, const Choices &ks,
                 Span u = sign > 0 ? v : Span{-v.last, -v.first};
                 u = intersect(u, {range.lower, range.upper});
                 if (!is_empty(v) && !is_empty(u))
-                    out.items[out.count++] = u;
+                    out.add(u);
             }
         }
     }
@@ -269,7 +281,7 @@ void point_spans(ValueRange range, const Choices &ks, const Choices &ss,
                    range.upper - *std::min_element(corners, corners + 4)};
             a = intersect(a, {range.lower, range.upper});
             if (!is_empty(a))
-                out.items[out.count++] = a;
+                out.add(a);
         }
     }
     merge_spans(out);
@@ -373,12 +385,8 @@ Exercise chosen_candidate(const Walk &walk)
 {
     const std::int64_t *v = walk.chosen;
     Exercise e{};
-    e.a1 = static_cast<double>(v[0]);
-    e.a2 = static_cast<double>(v[1]);
-    e.a3 = static_cast<double>(v[2]);
-    e.u1 = static_cast<double>(v[3]);
-    e.u2 = static_cast<double>(v[4]);
-    e.u3 = static_cast<double>(v[5]);
+    e.a = {v[0], v[1], v[2]};
+    e.u = {v[3], v[4], v[5]};
     return e;
 }
 
@@ -411,11 +419,11 @@ void try_factors(Walk &walk, const Choices &ks, const Choices &ss)
     for_each_choice(ks, [&](std::int64_t k) {
         if (!factor_fits(walk, k))
             return true;
-        e.k = static_cast<double>(k);
+        e.k = k;
         for_each_choice(ss, [&](std::int64_t s) {
             if (s == 0)
                 return true;
-            e.s = static_cast<double>(s);
+            e.s = s;
             derive_line_h(e);
             return !is_acceptable(e, walk.range) || report(walk, e);
         });
@@ -490,8 +498,8 @@ void finish_in_span(Walk &walk, const Pairs &pairs, const Span &span)
             const Pair &p = pairs.items[i];
             if (!completes(walk, x, p))
                 continue;
-            e.k = static_cast<double>(p.k);
-            e.s = static_cast<double>(p.s);
+            e.k = p.k;
+            e.s = p.s;
             derive_line_h(e);
             if (is_acceptable(e, walk.range) && !report(walk, e))
                 return;
@@ -551,13 +559,11 @@ bool directions_left(const Walk &walk, int depth, const Choices &ks,
     const int chosen = depth + 1;
     Spans all;
     all.count = 0;
+    // At most three points and the spans of any point: four calls.
     auto add = [&all](const Spans &more) {
-        for (int n = 0; n < more.count; n++) {
-            if (all.count == 8)
-                merge_spans(all);
-            if (all.count < 8)
-                all.items[all.count++] = more.items[n];
-        }
+        assert(more.count <= Spans::per_call);
+        for (int n = 0; n < more.count; n++)
+            all.add(more.items[n]);
         merge_spans(all);
     };
     for (int i = 0; i < chosen; i++) {
@@ -574,10 +580,9 @@ bool directions_left(const Walk &walk, int depth, const Choices &ks,
         return true;
     // Any point a of the range puts b = a + s*u in range only if s*u lies
     // within the range's width either way.
-    const std::int64_t width =
-        std::int64_t{walk.range.upper} - walk.range.lower;
+    const std::int64_t reach = width(walk.range) - 1;
     Spans any;
-    direction_spans(walk.range, {-width, width}, ks, ss, any);
+    direction_spans(walk.range, {-reach, reach}, ks, ss, any);
     add(any);
     return unused_in(walk, chosen, all, 3) == 3;
 }
@@ -653,8 +658,7 @@ void choose(Walk &walk, int depth, const Choices &ks, const Choices &ss)
 std::int64_t search_wide_range(ValueRange range, AcceptAction on_accept)
 {
     Walk walk{range, on_accept, 0, false, {}, false, 0};
-    walk.small_range =
-        std::int64_t{range.upper} - range.lower < std::int64_t{64};
+    walk.small_range = width(range) <= 64;
     Choices whole = make_choices(range.lower, range.upper);
     choose(walk, 0, whole, whole);
     return walk.exercise_count;

@@ -8,11 +8,6 @@
 
 namespace {
 
-bool in_range(std::int64_t value, ValueRange range)
-{
-    return range.lower <= value && value <= range.upper;
-}
-
 Fraction fraction(std::int64_t numerator, std::int64_t denominator)
 {
     if (denominator < 0) {
@@ -31,7 +26,7 @@ bool same(Fraction x, Fraction y)
 // Parallel directions: b is on g exactly when all three r of the point
 // test agree.
 std::optional<PositionSolution>
-solve_parallel(const LinePair &p, PositionSolution solution, ValueRange range)
+solve_parallel(const Exercise &p, PositionSolution solution, ValueRange range)
 {
     const Fraction k = solution.quotients[0];
     if (k.denominator != 1 || !in_range(k.numerator, range) ||
@@ -57,7 +52,7 @@ solve_parallel(const LinePair &p, PositionSolution solution, ValueRange range)
 
 // Other directions: r*u_i - t*w_i = b_i - a_i for the first pair of
 // equations that determines r and t, then the third equation.
-std::optional<PositionSolution> solve_crossing(const LinePair &p,
+std::optional<PositionSolution> solve_crossing(const Exercise &p,
                                                PositionSolution solution)
 {
     constexpr std::size_t pairs[3][3] = {{0, 1, 2}, {0, 2, 1}, {1, 2, 0}};
@@ -93,37 +88,13 @@ std::optional<PositionSolution> solve_crossing(const LinePair &p,
 
 } // namespace
 
-LinePair line_pair_of(const Exercise &e)
-{
-    auto whole = [](double value) { return static_cast<std::int64_t>(value); };
-    return {{whole(e.a1), whole(e.a2), whole(e.a3)},
-            {whole(e.u1), whole(e.u2), whole(e.u3)},
-            {whole(e.b1), whole(e.b2), whole(e.b3)},
-            {whole(e.w1), whole(e.w2), whole(e.w3)}};
-}
-
-bool shows_nice_numbers(const LinePair &p, ValueRange range)
-{
-    const std::array<std::int64_t, 12> shown = {p.a[0], p.a[1], p.a[2], p.u[0],
-                                                p.u[1], p.u[2], p.b[0], p.b[1],
-                                                p.b[2], p.w[0], p.w[1], p.w[2]};
-    for (std::size_t i = 0; i < shown.size(); i++) {
-        if (shown[i] == 0 || !in_range(shown[i], range))
-            return false;
-        for (std::size_t j = 0; j < i; j++)
-            if (shown[i] == shown[j])
-                return false;
-    }
-    return true;
-}
-
 bool positions_can_be_worked_out(ValueRange range)
 {
     return -position_value_limit <= range.lower &&
            range.upper <= position_value_limit;
 }
 
-std::optional<PositionSolution> solve_position(const LinePair &p,
+std::optional<PositionSolution> solve_position(const Exercise &p,
                                                ValueRange range)
 {
     if (!shows_nice_numbers(p, range))
@@ -139,4 +110,14 @@ std::optional<PositionSolution> solve_position(const LinePair &p,
                            ? std::array<int, 2>{0, 2}
                            : std::array<int, 2>{0, 1};
     return solve_crossing(p, solution);
+}
+
+PositionSolution identical_solution(const Exercise &exercise)
+{
+    PositionSolution solution{};
+    solution.position = Position::identical;
+    solution.quotients.fill({exercise.k, 1});
+    solution.k = exercise.k;
+    solution.point_r.fill(exercise.s);
+    return solution;
 }

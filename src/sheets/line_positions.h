@@ -27,15 +27,6 @@
 // The relative position of g and h.
 enum class Position { identical, parallel, intersecting, skew };
 
-// Two lines as an exercise shows them: g is a + r*u, h is b + t*w, with
-// components x1, x2, x3 at 0, 1, 2.
-struct LinePair {
-    std::array<std::int64_t, 3> a; // point of g
-    std::array<std::int64_t, 3> u; // direction of g
-    std::array<std::int64_t, 3> b; // point of h
-    std::array<std::int64_t, 3> w; // direction of h
-};
-
 // A fraction in lowest terms, its denominator positive.
 struct Fraction {
     std::int64_t numerator;   // carries the sign
@@ -53,7 +44,7 @@ struct PositionSolution {
     std::array<int, 2> unequal; // two components whose quotients differ
     // Step 2 for parallel directions, the point test of B on g: the r of
     // b_i = a_i + r*u_i in each component.
-    std::array<std::int64_t, 3> point_r;
+    Vector point_r;
     // Step 2 for other directions: a + r*u = b + t*w, its equations
     // `pair` give r and t, and equation `check` holds (intersecting) or
     // gives check_left != check_right (skew).
@@ -63,21 +54,19 @@ struct PositionSolution {
     std::int64_t check_left;  // a_check + r*u_check
     std::int64_t check_right; // b_check + t*w_check
     // Step 3 for intersecting lines: the point S = a + r*u.
-    std::array<std::int64_t, 3> point;
+    Vector point;
 };
-
-// The line pair of an exercise of the search.
-LinePair line_pair_of(const Exercise &exercise);
-
-// True when the twelve shown numbers of `p` are nonzero, inside `range`
-// and pairwise different.
-bool shows_nice_numbers(const LinePair &p, ValueRange range);
 
 // True when every value of `range` lies within position_value_limit.
 bool positions_can_be_worked_out(ValueRange range);
 
 // The position of a nice exercise with its worked solution, or nothing
-// when `p` is no nice exercise of any position in `range`, whose
+// when `exercise` is no nice exercise of any position in `range`, whose
 // values must lie within position_value_limit.
-std::optional<PositionSolution> solve_position(const LinePair &p,
+std::optional<PositionSolution> solve_position(const Exercise &exercise,
                                                ValueRange range);
+
+// The worked solution of an acceptable exercise of the search, read off
+// its hidden k and s: the same as solve_position finds from the shown
+// numbers, for ranges of any width.
+PositionSolution identical_solution(const Exercise &exercise);

@@ -26,79 +26,21 @@ namespace {
 
 constexpr int positions_count = 4;
 
-using ClassKey = std::array<std::array<std::int64_t, 4>, 3>;
-
-// The rows (a, u, b, w) sorted: the same for an exercise and all its
-// reorderings, and different for any other.
-ClassKey class_of(const LinePair &p)
-{
-    ClassKey rows{};
-    for (std::size_t i = 0; i < 3; i++)
-        rows[i] = {p.a[i], p.u[i], p.b[i], p.w[i]};
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
-
-bool zero_inside(ValueRange range)
-{
-    return range.lower <= 0 && 0 <= range.upper;
-}
-
-std::int64_t nonzero_values(ValueRange range)
-{
-    const std::int64_t all = std::int64_t{range.upper} - range.lower + 1;
-    return all - (zero_inside(range) ? 1 : 0);
-}
-
-// Counts steps of a search and asks the progress action now and then.
-struct Steps {
-    ProgressAction progress;
-    std::int64_t taken = 0;
-    bool stopped = false;
-
-    // Counts one step; false once the progress action has said stop.
-    bool go_on()
-    {
-        if (++taken % progress_interval == 0 &&
-            !progress.call(progress.context, taken))
-            stopped = true;
-        return !stopped;
-    }
-};
-
 // The search for nice parallel exercises: k first, then directions u with
 // k*u in range, then points a and parameters r with a + r*u in range. It
 // lists them in `found` until there are more than `most`.
 struct ParallelSearch {
     ValueRange range;
-    Steps &steps;
-    std::vector<LinePair> &found;
+    ProgressCounter &steps;
+    std::vector<Exercise> &found;
     std::size_t most = 0;
     std::int64_t k = 0;
-    LinePair lines{};
+    Exercise lines{};
     std::vector<std::int64_t> used;
 
     bool free(std::int64_t v) const
     {
         return v != 0 && std::find(used.begin(), used.end(), v) == used.end();
-    }
-
-    // Whole numbers x with lower <= start + x*step <= upper.
-    std::pair<std::int64_t, std::int64_t> steps_in_range(std::int64_t start,
-                                                         std::int64_t step)
-    {
-        auto floor_div = [](std::int64_t n, std::int64_t d) {
-            std::int64_t q = n / d;
-            return (n % d != 0 && (n < 0) != (d < 0)) ? q - 1 : q;
-        };
-        auto ceil_div = [&](std::int64_t n, std::int64_t d) {
-            return -floor_div(-n, d);
-        };
-        const std::int64_t low = range.lower - start;
-        const std::int64_t high = range.upper - start;
-        if (step > 0)
-            return {ceil_div(low, step), floor_div(high, step)};
-        return {ceil_div(high, step), floor_div(low, step)};
     }
 
     bool points(std::size_t i)
@@ -116,8 +58,8 @@ struct ParallelSearch {
             if (!free(a))
                 continue;
             used.push_back(a);
-            const auto [first, last] = steps_in_range(a, lines.u[i]);
-            for (std::int64_t r = first; r <= last && steps.go_on(); r++) {
+            const Span rs = steps_in_range(a, lines.u[i], range);
+            for (std::int64_t r = rs.first; r <= rs.last && steps.step(); r++) {
                 const std::int64_t b = a + r * lines.u[i];
                 if (!free(b))
                     continue;
@@ -139,10 +81,10 @@ struct ParallelSearch {
     {
         if (i == 3)
             return points(0);
-        const auto [first, last] = steps_in_range(0, k);
-        const std::int64_t from = std::max<std::int64_t>(first, range.lower);
-        const std::int64_t to = std::min<std::int64_t>(last, range.upper);
-        for (std::int64_t u = from; u <= to && steps.go_on(); u++) {
+        const Span us = steps_in_range(0, k, range);
+        const std::int64_t from = std::max<std::int64_t>(us.first, range.lower);
+        const std::int64_t to = std::min<std::int64_t>(us.last, range.upper);
+        for (std::int64_t u = from; u <= to && steps.step(); u++) {
             if (!free(u) || !free(k * u))
                 continue;
             lines.u[i] = u;
@@ -185,10 +127,8 @@ struct Candidates {
 
     std::int64_t any_value()
     {
-        return range.lower +
-               static_cast<std::int64_t>(
-                   random.below(static_cast<std::uint64_t>(
-                       std::int64_t{range.upper} - range.lower + 1)));
+        return range.lower + static_cast<std::int64_t>(random.below(
+                                 static_cast<std::uint64_t>(width(range))));
     }
 
     // Every nonzero value of a range of up to pool_limit of them, in the
@@ -200,7 +140,7 @@ struct Candidates {
     // pool_limit of them, the first twelve steps of Fisher and Yates on
     // the pool; in wider ones, values drawn again while they repeat, which
     // is rare there.
-    LinePair twelve_different()
+    Exercise twelve_different()
     {
         std::array<std::int64_t, 12> v{};
         const std::int64_t count = nonzero_values(range);
@@ -224,12 +164,14 @@ struct Candidates {
         return {{v[0], v[1], v[2]},
                 {v[3], v[4], v[5]},
                 {v[6], v[7], v[8]},
-                {v[9], v[10], v[11]}};
+                {v[9], v[10], v[11]},
+                0,
+                0};
     }
 
-    LinePair parallel()
+    Exercise parallel()
     {
-        LinePair p = twelve_different();
+        Exercise p = twelve_different();
         const std::int64_t k = any_value();
         for (std::size_t i = 0; i < 3; i++)
             p.w[i] = k * p.u[i];
@@ -237,7 +179,7 @@ struct Candidates {
     }
 
     // A candidate for an exercise of position `wanted`.
-    LinePair of(Position wanted)
+    Exercise of(Position wanted)
     {
         return wanted == Position::parallel ? parallel() : twelve_different();
     }
@@ -245,22 +187,14 @@ struct Candidates {
 
 // Every nice parallel exercise of a range that has at most `most` of them,
 // in the order of the search; nothing for a range with more.
-std::optional<std::vector<LinePair>>
-all_parallel(ValueRange range, std::size_t most, Steps &steps)
+std::optional<std::vector<Exercise>>
+all_parallel(ValueRange range, std::size_t most, ProgressCounter &steps)
 {
-    std::vector<LinePair> found;
+    std::vector<Exercise> found;
     ParallelSearch search{range, steps, found, most, 0, {}, {}};
     if (search.any() || steps.stopped)
         return std::nullopt;
     return found;
-}
-
-bool valid(const MixedSettings &s)
-{
-    return s.range.lower <= s.range.upper && s.identical_total >= -1 &&
-           s.per_group >= 1 && s.per_group <= most_per_group && s.groups >= 1 &&
-           s.groups <= most_groups && s.sheet_number >= first_sheet_number &&
-           s.sheet_number <= last_sheet_number;
 }
 
 // The most exercises per group when `available` positions share each
@@ -309,21 +243,21 @@ draw_positions(const std::vector<Position> &available, int per_group,
 
 } // namespace
 
-std::optional<std::vector<LinePair>>
+std::optional<std::vector<Exercise>>
 list_parallel(ValueRange range, std::size_t most, ProgressAction progress)
 {
     if (!positions_can_be_worked_out(range) || nonzero_values(range) < 12)
-        return std::vector<LinePair>{};
-    Steps steps{progress};
+        return std::vector<Exercise>{};
+    ProgressCounter steps{progress};
     return all_parallel(range, most, steps);
 }
 
-MixedSheet draw_mixed_sheet(const MixedSettings &settings,
+MixedSheet draw_mixed_sheet(const SheetSettings &settings,
                             ProgressAction progress)
 {
     MixedSheet sheet{MixedProblem::none, {}, 0, {}};
     const ValueRange range = settings.range;
-    if (!valid(settings)) {
+    if (!settings_in_bounds(settings)) {
         sheet.problem = MixedProblem::bad_settings;
         return sheet;
     }
@@ -338,8 +272,8 @@ MixedSheet draw_mixed_sheet(const MixedSettings &settings,
     // Where a range has few parallel exercises, as narrow ranges of only
     // positive values do, a draw from the list of them all is quicker.
     constexpr std::size_t listed_most = 4096;
-    Steps steps{progress};
-    const std::optional<std::vector<LinePair>> parallel_list =
+    ProgressCounter steps{progress};
+    const std::optional<std::vector<Exercise>> parallel_list =
         all_parallel(range, listed_most, steps);
     if (steps.stopped) {
         sheet.problem = MixedProblem::stopped;
@@ -347,7 +281,7 @@ MixedSheet draw_mixed_sheet(const MixedSettings &settings,
     }
     const bool parallel = !parallel_list || !parallel_list->empty();
     const std::int64_t classes =
-        distinct_exercises(std::max<std::int64_t>(0, settings.identical_total));
+        distinct_exercises(std::max<std::int64_t>(0, settings.total));
     sheet.positions = {classes > 0, parallel, true, true};
     std::vector<Position> available;
     for (int p = 0; p < positions_count; p++)
@@ -367,40 +301,37 @@ MixedSheet draw_mixed_sheet(const MixedSettings &settings,
     for (const auto &group : order)
         identical_count += static_cast<std::size_t>(
             std::count(group.begin(), group.end(), Position::identical));
-    std::vector<NumberedExercise> identical;
+    std::vector<SheetExercise> identical;
     if (identical_count > 0) {
-        identical = draw_identical(range, settings.identical_total,
-                                   identical_count, random);
+        identical =
+            draw_identical(range, settings.total, identical_count, random);
         if (identical.empty()) {
             sheet.problem = MixedProblem::bad_settings;
             return sheet;
         }
     }
 
-    std::vector<ClassKey> used;
+    std::vector<ExerciseClass> used;
     used.reserve(static_cast<std::size_t>(settings.per_group) *
                  static_cast<std::size_t>(settings.groups));
-    for (const NumberedExercise &e : identical)
-        used.push_back(class_of(line_pair_of(e.exercise)));
+    for (const SheetExercise &e : identical)
+        used.push_back(class_of(e.exercise));
     Candidates candidates{range, random, {}};
     std::size_t next_identical = 0;
     for (const auto &group_order : order) {
-        std::vector<MixedExercise> group;
+        std::vector<SheetExercise> group;
         for (Position wanted : group_order) {
             if (wanted == Position::identical) {
-                const NumberedExercise &e = identical[next_identical++];
-                const LinePair lines = line_pair_of(e.exercise);
-                group.push_back(
-                    {e.number, lines, *solve_position(lines, range)});
+                group.push_back(identical[next_identical++]);
                 continue;
             }
             for (;;) {
-                if (!steps.go_on()) {
+                if (!steps.step()) {
                     sheet.problem = MixedProblem::stopped;
                     sheet.groups.clear();
                     return sheet;
                 }
-                const LinePair lines =
+                const Exercise lines =
                     wanted == Position::parallel && parallel_list
                         ? (*parallel_list)[static_cast<std::size_t>(
                               random.below(parallel_list->size()))]
@@ -409,7 +340,7 @@ MixedSheet draw_mixed_sheet(const MixedSettings &settings,
                     solve_position(lines, range);
                 if (!solution || solution->position != wanted)
                     continue;
-                const ClassKey key = class_of(lines);
+                const ExerciseClass key = class_of(lines);
                 if (std::find(used.begin(), used.end(), key) != used.end())
                     continue;
                 used.push_back(key);

@@ -5,28 +5,11 @@
 // order. Everything comes from the sheet number. Pure: no I/O.
 #pragma once
 
-#include "search/exercise_numbers.h"
 #include "sheets/line_positions.h"
 #include "sheets/worksheet.h"
 
 #include <array>
 #include <vector>
-
-// What makes a mixed sheet.
-struct MixedSettings {
-    ValueRange range;             // every shown number lies in it
-    std::int64_t identical_total; // the range's exact number of identical
-    int per_group;                // exercises per group
-    int groups;                   // 1 or 2
-    std::int64_t sheet_number;    // first_sheet_number to last_sheet_number
-};
-
-// One exercise of a mixed sheet.
-struct MixedExercise {
-    std::int64_t number;       // its number among the identical ones, or 0
-    LinePair lines;            // what the exercise shows
-    PositionSolution solution; // its position and worked solution
-};
 
 // Whether a mixed sheet could be drawn.
 enum class MixedProblem {
@@ -41,20 +24,21 @@ enum class MixedProblem {
 
 // A drawn mixed sheet.
 struct MixedSheet {
-    MixedProblem problem;                           // none when drawn
-    std::array<bool, 4> positions;                  // which the range holds
-    int largest;                                    // most per group possible
-    std::vector<std::vector<MixedExercise>> groups; // group A, then B
+    MixedProblem problem;          // none when drawn
+    std::array<bool, 4> positions; // which the range holds
+    int largest;                   // most per group possible
+    SheetGroups groups;            // the exercises
 };
 
 // Every nice parallel exercise of `range` in the order of a search, when
 // there are at most `most`; nothing when there are more (so with `most`
 // 0, nothing says that the range holds one) or `progress` stopped the
-// search.
-std::optional<std::vector<LinePair>>
+// search. The tests hold this list against a count of every order of a
+// range's values; draw_mixed_sheet runs the same search itself.
+std::optional<std::vector<Exercise>>
 list_parallel(ValueRange range, std::size_t most, ProgressAction progress);
 
 // Draws the mixed sheet of `settings`; `progress` is called now and then
 // and stops the draw when it returns false.
-MixedSheet draw_mixed_sheet(const MixedSettings &settings,
+MixedSheet draw_mixed_sheet(const SheetSettings &settings,
                             ProgressAction progress);

@@ -15,8 +15,8 @@ std::string total_json(ValueRange range, const ExerciseTotal &total);
 
 // {"problem":"none"|"bad_settings"|"too_few","distinct":N,"largest":N,
 //  "groups":[[exercise,...],...]}, each exercise as in mixed_sheet_json,
-// of "art":"identisch" with its "number", and with "s" besides "k";
-// "largest" is the most exercises per group the range allows.
+// of "art":"identisch"; "largest" is the most exercises per group the
+// range allows.
 std::string sheet_json(const SheetSettings &settings, const Sheet &sheet);
 
 // {"problem":"none"|"bad_settings"|"values_too_large"|"no_position"|
@@ -24,7 +24,8 @@ std::string sheet_json(const SheetSettings &settings, const Sheet &sheet);
 //  intersecting, skew],"largest":N,"groups":[[exercise,...],...]}, each
 // exercise {"art":"identisch"|"parallel"|"schneidend"|"windschief",
 // "number":N (identical ones only),"values":[12],"quotients":[[n,d]x3]},
-// with "k","pointR":[3] where the directions are parallel, and "unequal":
+// with "k","pointR":[3] where the directions are parallel (and "s" between
+// them for identical lines), and "unequal":
 // [i,j],"pair":[i,j],"check":c,"r","t","left","right" where they are not,
 // and "point":[3] for an intersection.
 std::string mixed_sheet_json(const MixedSheet &sheet);

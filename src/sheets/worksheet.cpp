@@ -24,29 +24,15 @@ namespace {
 constexpr int order_rows[row_orders][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
                                            {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
 
-using Row = std::array<double, 4>; // a, u, b, w of one coordinate
-
-Row row_of(const Exercise &e, int i)
-{
-    switch (i) {
-    case 0:
-        return {e.a1, e.u1, e.b1, e.w1};
-    case 1:
-        return {e.a2, e.u2, e.b2, e.w2};
-    default:
-        return {e.a3, e.u3, e.b3, e.w3};
-    }
-}
-
 // The loop values that place an exercise in the order of the search.
 auto search_key(const Exercise &e)
 {
-    return std::tie(e.a1, e.a2, e.a3, e.u1, e.u2, e.u3, e.k, e.s);
+    return std::tie(e.a, e.u, e.k, e.s);
 }
 
 bool first_of_class(const Exercise &e)
 {
-    return e.a1 < e.a2 && e.a2 < e.a3;
+    return e.a[0] < e.a[1] && e.a[1] < e.a[2];
 }
 
 // One place of the sheet while the walk fills it.
@@ -56,14 +42,6 @@ struct Slot {
     Exercise wanted;           // that reordering, once its class is met
     std::int64_t number;       // the reordering's number, once met
 };
-
-bool valid(const SheetSettings &s)
-{
-    return s.range.lower <= s.range.upper && s.total >= 0 && s.per_group >= 1 &&
-           s.per_group <= most_per_group && s.groups >= 1 &&
-           s.groups <= most_groups && s.sheet_number >= first_sheet_number &&
-           s.sheet_number <= last_sheet_number;
-}
 
 std::vector<Slot> draw_slots(std::int64_t total, std::size_t places,
                              SheetRandom &random)
@@ -122,14 +100,34 @@ void find_slots(ValueRange range, std::vector<Slot> &slots)
 
 } // namespace
 
+bool settings_in_bounds(const SheetSettings &s)
+{
+    return s.range.lower <= s.range.upper && s.total >= -1 &&
+           s.per_group >= 1 && s.per_group <= most_per_group && s.groups >= 1 &&
+           s.groups <= most_groups && s.sheet_number >= first_sheet_number &&
+           s.sheet_number <= last_sheet_number;
+}
+
 Exercise reorder_rows(const Exercise &exercise, int order)
 {
-    const int *rows = order_rows[order];
-    const Row r1 = row_of(exercise, rows[0]);
-    const Row r2 = row_of(exercise, rows[1]);
-    const Row r3 = row_of(exercise, rows[2]);
-    return {r1[0], r2[0], r3[0], r1[1], r2[1], r3[1],      r1[2],
-            r2[2], r3[2], r1[3], r2[3], r3[3], exercise.k, exercise.s};
+    Exercise reordered = exercise;
+    for (std::size_t i = 0; i < 3; i++) {
+        const auto row = static_cast<std::size_t>(order_rows[order][i]);
+        reordered.a[i] = exercise.a[row];
+        reordered.u[i] = exercise.u[row];
+        reordered.b[i] = exercise.b[row];
+        reordered.w[i] = exercise.w[row];
+    }
+    return reordered;
+}
+
+ExerciseClass class_of(const Exercise &e)
+{
+    ExerciseClass rows{};
+    for (std::size_t i = 0; i < 3; i++)
+        rows[i] = {e.a[i], e.u[i], e.b[i], e.w[i]};
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 std::int64_t distinct_exercises(std::int64_t total)
@@ -137,21 +135,21 @@ std::int64_t distinct_exercises(std::int64_t total)
     return total / row_orders;
 }
 
-std::vector<NumberedExercise> draw_identical(ValueRange range,
-                                             std::int64_t total,
-                                             std::size_t count,
-                                             SheetRandom &random)
+std::vector<SheetExercise> draw_identical(ValueRange range, std::int64_t total,
+                                          std::size_t count,
+                                          SheetRandom &random)
 {
     std::vector<Slot> slots = draw_slots(total, count, random);
     find_slots(range, slots);
-    std::vector<NumberedExercise> drawn;
+    std::vector<SheetExercise> drawn;
     drawn.reserve(slots.size());
     for (const Slot &slot : slots) {
         // A total larger than the range's leaves classes that the walk
         // never meets.
         if (slot.number == 0)
             return {};
-        drawn.push_back({slot.number, slot.wanted});
+        drawn.push_back(
+            {slot.number, slot.wanted, identical_solution(slot.wanted)});
     }
     return drawn;
 }
@@ -167,7 +165,7 @@ int largest_per_group(std::int64_t total, int groups)
 Sheet draw_sheet(const SheetSettings &settings)
 {
     Sheet sheet{SheetProblem::none, {}};
-    if (!valid(settings)) {
+    if (!settings_in_bounds(settings) || settings.total < 0) {
         sheet.problem = SheetProblem::bad_settings;
         return sheet;
     }
@@ -178,7 +176,7 @@ Sheet draw_sheet(const SheetSettings &settings)
     }
     const auto per_group = static_cast<std::size_t>(settings.per_group);
     SheetRandom random(static_cast<std::uint64_t>(settings.sheet_number));
-    std::vector<NumberedExercise> drawn = draw_identical(
+    std::vector<SheetExercise> drawn = draw_identical(
         settings.range, settings.total,
         per_group * static_cast<std::size_t>(settings.groups), random);
     if (drawn.empty()) {
@@ -186,11 +184,11 @@ Sheet draw_sheet(const SheetSettings &settings)
         return sheet;
     }
     for (std::size_t first = 0; first < drawn.size(); first += per_group) {
-        std::vector<NumberedExercise> group(
+        std::vector<SheetExercise> group(
             drawn.begin() + static_cast<std::ptrdiff_t>(first),
             drawn.begin() + static_cast<std::ptrdiff_t>(first + per_group));
         std::sort(group.begin(), group.end(),
-                  [](const NumberedExercise &x, const NumberedExercise &y) {
+                  [](const SheetExercise &x, const SheetExercise &y) {
                       return x.number < y.number;
                   });
         sheet.groups.push_back(group);

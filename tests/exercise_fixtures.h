@@ -1,0 +1,58 @@
+// Helpers that several test files share: exercises made from their loop
+// values or their twelve shown numbers, every exercise of a range, and
+// ranges named in test output.
+#pragma once
+
+#include "search/exercise_model.h"
+#include "search/exercise_search.h"
+
+#include <array>
+#include <cstdint>
+#include <ostream>
+#include <vector>
+
+// The eight loop values of a candidate of the search: a1 a2 a3 u1 u2 u3 k s.
+using Choice = std::array<std::int64_t, 8>;
+
+// The candidate with the loop values `c`, its line h derived.
+inline Exercise exercise_of(const Choice &c)
+{
+    Exercise e{{c[0], c[1], c[2]}, {c[3], c[4], c[5]}, {}, {}, c[6], c[7]};
+    derive_line_h(e);
+    return e;
+}
+
+// The loop values of `e`.
+inline Choice choice_of(const Exercise &e)
+{
+    return {e.a[0], e.a[1], e.a[2], e.u[0], e.u[1], e.u[2], e.k, e.s};
+}
+
+// Two lines with the shown numbers `v` (a, u, b, w) and no hidden values.
+inline Exercise lines_of(const ShownValues &v)
+{
+    return {{v[0], v[1], v[2]},
+            {v[3], v[4], v[5]},
+            {v[6], v[7], v[8]},
+            {v[9], v[10], v[11]},
+            0,
+            0};
+}
+
+// Every exercise of `range`, in the order of the search.
+inline std::vector<Exercise> all_exercises(ValueRange range)
+{
+    std::vector<Exercise> found;
+    auto keep = [&found](const Exercise &e) {
+        found.push_back(e);
+        return true;
+    };
+    search_exercises(range, accept_action(keep));
+    return found;
+}
+
+// Names a range in test output as lower..upper.
+inline void PrintTo(const ValueRange &range, std::ostream *out)
+{
+    *out << range.lower << ".." << range.upper;
+}
