@@ -55,9 +55,9 @@ void open_console(Console &console, int in_fd, int out_fd);
 void open_standard_console(Console &console);
 
 // Appends `text` to `message`, which must have room for it (asserted):
-// every message of the program, the banner with its two bounds the longest
-// at about 600 bytes, fits message_capacity. Should one ever not, the text
-// is cut off at the capacity rather than written past it.
+// every message of the program fits message_capacity, the longest, the
+// banner with two bounds of eleven characters, in about 510 bytes. Should one
+// ever not, the text is cut off at the capacity rather than written past it.
 void append_text(Message &message, std::string_view text);
 
 // Appends `value` in signed decimal notation to `message`, which must have

@@ -1,5 +1,5 @@
 // The range of allowed values and the small whole-number arithmetic on it
-// that the searches and the sheets share. Pure: no I/O.
+// that the searches and the sheets share, all inline. Pure: no I/O.
 #pragma once
 
 #include <cstdint>
@@ -40,12 +40,29 @@ inline std::int64_t nonzero_values(ValueRange range)
     return width(range) - (zero_inside(range) ? 1 : 0);
 }
 
-// n / d rounded down; d != 0.
-std::int64_t floor_div(std::int64_t n, std::int64_t d);
+// n / d rounded down, where C++ rounds towards zero; d != 0. Inline, since
+// the pruned search divides in its innermost loops.
+inline std::int64_t floor_div(std::int64_t n, std::int64_t d)
+{
+    const std::int64_t q = n / d;
+    return (n % d != 0 && (n < 0) != (d < 0)) ? q - 1 : q;
+}
 
 // n / d rounded up; d != 0.
-std::int64_t ceil_div(std::int64_t n, std::int64_t d);
+inline std::int64_t ceil_div(std::int64_t n, std::int64_t d)
+{
+    const std::int64_t q = n / d;
+    return (n % d != 0 && (n < 0) == (d < 0)) ? q + 1 : q;
+}
 
 // The whole numbers x for which start + x*step lies inside `range`; step is
 // not 0, and start and step are 32-bit values, so no step overflows.
-Span steps_in_range(std::int64_t start, std::int64_t step, ValueRange range);
+inline Span steps_in_range(std::int64_t start, std::int64_t step,
+                           ValueRange range)
+{
+    const std::int64_t low = range.lower - start;
+    const std::int64_t high = range.upper - start;
+    if (step > 0)
+        return {ceil_div(low, step), floor_div(high, step)};
+    return {ceil_div(high, step), floor_div(low, step)};
+}

@@ -161,15 +161,12 @@ Span reaching(Span target, Span xs, int sign, std::int64_t limit)
     return intersect(not_over, not_short);
 }
 
-// Intervals of values worth trying, ascending and apart once merged. One
-// call of direction_spans or point_spans gives at most eight of them (two
-// signs of u, or of s, times two parts of k, times two of s or of the
-// directions' signs), and directions_left unites at most four such calls,
-// so nothing is ever dropped: a dropped span would make a cut stricter and
-// lose exercises.
-struct Spans {
-    static constexpr int per_call = 8;
-    static constexpr int capacity = 4 * per_call;
+// Intervals of values worth trying, ascending and apart once merged, at
+// most `capacity` of them. Nothing may ever be dropped: a dropped span
+// would make a cut stricter and lose exercises, so each list is as long as
+// its bound, and adding asserts it.
+template <int capacity>
+struct SpanList {
     Span items[capacity]; // the intervals
     int count;            // how many are used
 
@@ -180,8 +177,18 @@ struct Spans {
     }
 };
 
+// One call of direction_spans or point_spans gives at most eight spans:
+// two signs of u (or of s) times two parts of k times two of s (or of the
+// signs of u).
+using Spans = SpanList<8>;
+
+// directions_left unites the spans of at most three points and those of
+// any point: four calls.
+using SpanUnion = SpanList<4 * 8>;
+
 // Sorts `out` and merges intervals that overlap or touch.
-void merge_spans(Spans &out)
+template <int capacity>
+void merge_spans(SpanList<capacity> &out)
 {
     std::sort(out.items, out.items + out.count,
               [](const Span &x, const Span &y) { return x.first < y.first; });
@@ -534,7 +541,9 @@ void choose(Walk &walk, int depth, const Choices &ks, const Choices &ss);
 
 // How many values of `spans` are none of the first `count` chosen values,
 // counted up to `enough`.
-std::int64_t unused_in(const Walk &walk, int count, const Spans &spans,
+template <int capacity>
+std::int64_t unused_in(const Walk &walk, int count,
+                       const SpanList<capacity> &spans,
                        std::int64_t enough)
 {
     std::int64_t found = 0;
@@ -557,11 +566,9 @@ bool directions_left(const Walk &walk, int depth, const Choices &ks,
                      const Choices &ss)
 {
     const int chosen = depth + 1;
-    Spans all;
+    SpanUnion all;
     all.count = 0;
-    // At most three points and the spans of any point: four calls.
     auto add = [&all](const Spans &more) {
-        assert(more.count <= Spans::per_call);
         for (int n = 0; n < more.count; n++)
             all.add(more.items[n]);
         merge_spans(all);
