@@ -35,12 +35,12 @@ bool all_different(const ShownValues &shown, ValueRange range)
         if (nearby)
             return std::popcount(bits) == 12;
     }
-    constexpr int count = 12;
+    constexpr std::size_t count = 12;
     // Unrolled, the 66 comparisons cost half as much.
 #pragma GCC unroll 12
-    for (int i = 0; i < count; i++)
+    for (std::size_t i = 0; i < count; i++)
 #pragma GCC unroll 12
-        for (int j = i + 1; j < count; j++)
+        for (std::size_t j = i + 1; j < count; j++)
             if (shown[i] == shown[j])
                 return false;
     return true;

@@ -314,7 +314,7 @@ struct Walk {
 // chosen values.
 bool is_free(const Walk &walk, int count, std::int64_t value)
 {
-    if (value < walk.range.lower || value > walk.range.upper)
+    if (!in_range(value, walk.range))
         return false;
     if (walk.small_range)
         return (walk.used >> (value - walk.range.lower) & 1) == 0;

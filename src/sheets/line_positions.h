@@ -61,9 +61,9 @@ struct PositionSolution {
 bool positions_can_be_worked_out(ValueRange range);
 
 // The position of a nice exercise with its worked solution, or nothing
-// when `exercise` is no nice exercise of any position in `range`, whose
+// when `p` is no nice exercise of any position in `range`, whose
 // values must lie within position_value_limit.
-std::optional<PositionSolution> solve_position(const Exercise &exercise,
+std::optional<PositionSolution> solve_position(const Exercise &p,
                                                ValueRange range);
 
 // The worked solution of an acceptable exercise of the search, read off
