@@ -543,8 +543,7 @@ void choose(Walk &walk, int depth, const Choices &ks, const Choices &ss);
 // counted up to `enough`.
 template <int capacity>
 std::int64_t unused_in(const Walk &walk, int count,
-                       const SpanList<capacity> &spans,
-                       std::int64_t enough)
+                       const SpanList<capacity> &spans, std::int64_t enough)
 {
     std::int64_t found = 0;
     for (int n = 0; n < spans.count && found < enough; n++) {
