@@ -362,7 +362,7 @@ const sheetPages = (function () {
     layOut: function (s, total, groups) {
       const kind = s.kind;
       return groups.map(function (items, g) {
-        const group = s.groups === 2 ? 'AB'[g] : null;
+        const group = s.groups > 1 ? 'AB'[g] : null;
         const section = element('section');
         section.dataset.gruppe = 'AB'[g];
         section.setAttribute('aria-label', group ? 'Gruppe ' + group
