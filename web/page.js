@@ -19,10 +19,11 @@
     return location.href.split('#')[0] + fragment;
   }
 
-  const terminal = terminalView(Object.assign(elementsOf({
-    output: 'output', status: 'status', input: 'input', line: 'line',
-    restart: 'restart', enter: 'enter',
-  }), {body: document.body}), workerStart.program);
+  const terminal = terminalView({
+    ...elementsOf({output: 'output', status: 'status', input: 'input',
+                   line: 'line', restart: 'restart', enter: 'enter'}),
+    body: document.body,
+  }, workerStart.program);
 
   const sheet = sheetView(elementsOf({
     form: 'sheet-settings', from: 'sheet-from', to: 'sheet-to',
@@ -30,7 +31,7 @@
     solutions: 'sheet-solutions', number: 'sheet-number',
     message: 'sheet-message', status: 'sheet-status', stop: 'sheet-stop',
     largest: 'sheet-largest', pages: 'sheet-pages', newSheet: 'sheet-new',
-    print: 'sheet-print',
+    printSheet: 'sheet-print',
   }), {
     startCore: workerStart.sheetCore,
     layout: sheetPages,

@@ -9,7 +9,7 @@
 // `showFragment` puts the settings' fragment into the address.
 function sheetView(elements, uses) {
   const {form, from, to, kind, count, groups, solutions, number, message,
-         status, stop, largest, pages, newSheet, print} = elements;
+         status, stop, largest, pages, newSheet, printSheet} = elements;
   const {startCore, layout, settings, limits, showFragment} = uses;
   const shown = layout.shown;
   const rangeText = layout.rangeText;
@@ -328,7 +328,7 @@ function sheetView(elements, uses) {
     number.value = settings.randomSheetNumber();
     update();
   });
-  print.addEventListener('click', function () {
+  printSheet.addEventListener('click', function () {
     window.print();
   });
   stop.addEventListener('click', function () {
