@@ -9,7 +9,7 @@ if (typeof importScripts === 'function') {
       if (event.data.type !== 'module')
         return;
       self.removeEventListener('message', take);
-      var module = event.data.module;
+      const module = event.data.module;
       WebAssembly.instantiate(module, imports).then(function (instance) {
         receive(instance, module);
       }, function (reason) {

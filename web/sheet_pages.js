@@ -3,19 +3,19 @@
 // group, then its Lösungsblatt, with the lines and the steps of each
 // solution in MathML. Everything shown comes from the core's answer; this
 // file only writes it down.
-var sheetPages = (function () {
-  var EXERCISES_PER_PAGE = {identisch: 6, gemischt: 5};
-  var SOLUTIONS_PER_PAGE = {identisch: 4, gemischt: 3};
-  var MATHML = 'http://www.w3.org/1998/Math/MathML';
-  var MINUS = '\u2212';
-  var DOT = '\u00b7';
-  var THEREFORE = '\u21d2';
-  var EQUATIONS = ['I', 'II', 'III'];
-  var TITLES = {
+const sheetPages = (function () {
+  const EXERCISES_PER_PAGE = {identisch: 6, gemischt: 5};
+  const SOLUTIONS_PER_PAGE = {identisch: 4, gemischt: 3};
+  const MATHML = 'http://www.w3.org/1998/Math/MathML';
+  const MINUS = '\u2212';
+  const DOT = '\u00b7';
+  const THEREFORE = '\u21d2';
+  const EQUATIONS = ['I', 'II', 'III'];
+  const TITLES = {
     identisch: 'Identische Geraden im Raum',
     gemischt: 'Gegenseitige Lage von Geraden',
   };
-  var TASKS = {
+  const TASKS = {
     identisch: 'Zeigen Sie, dass die Geraden g und h identisch sind.',
     gemischt: 'Untersuchen Sie die gegenseitige Lage der Geraden g und h. ' +
       'Berechnen Sie gegebenenfalls die Koordinaten des Schnittpunkts.',
@@ -24,7 +24,7 @@ var sheetPages = (function () {
   // Numbers as a German text shows them: a real minus sign, and thin
   // spaces between groups of three digits in large ones.
   function shown(value) {
-    var digits = String(Math.abs(value));
+    let digits = String(Math.abs(value));
     if (digits.length > 4)
       digits = digits.replace(/\B(?=(\d{3})+$)/g, '\u202f');
     return (value < 0 ? MINUS : '') + digits;
@@ -33,7 +33,7 @@ var sheetPages = (function () {
   // --- MathML ---
 
   function math(tag, children, className) {
-    var made = document.createElementNS(MATHML, tag);
+    const made = document.createElementNS(MATHML, tag);
     if (className)
       made.setAttribute('class', className);
     (children || []).forEach(function (child) {
@@ -64,12 +64,12 @@ var sheetPages = (function () {
   function fraction(q) {
     if (q[1] === 1)
       return mn(q[0]);
-    var quotient = math('mfrac', [mn(Math.abs(q[0])), mn(q[1])]);
+    const quotient = math('mfrac', [mn(Math.abs(q[0])), mn(q[1])]);
     return q[0] < 0 ? math('mrow', [mo(MINUS), quotient]) : quotient;
   }
 
   function arrowed(name) {
-    var arrow = mo('\u2192');
+    const arrow = mo('\u2192');
     arrow.setAttribute('stretchy', 'false');
     return math('mover', [mi(name), arrow]);
   }
@@ -77,7 +77,7 @@ var sheetPages = (function () {
   // Firefox spaces table rows by the rowspacing attribute, the others by
   // the cells' padding: no rowspacing makes both look alike.
   function mathTable(rows, className) {
-    var made = math('mtable', rows, className);
+    const made = math('mtable', rows, className);
     made.setAttribute('rowspacing', '0');
     return made;
   }
@@ -92,10 +92,10 @@ var sheetPages = (function () {
   // "Vektor x" for an arrowed name, a column vector as its components
   // between brackets, apart by semicolons (a comma between numbers would
   // be heard as a decimal comma), and equations row by row.
-  var SPOKEN = {'\u00b7': 'mal', '\u21d2': 'also', '\u2192': ''};
+  const SPOKEN = {'\u00b7': 'mal', '\u21d2': 'also', '\u2192': ''};
 
   function spoken(node) {
-    var parts = Array.prototype.map.call(node.children, spoken);
+    const parts = Array.prototype.map.call(node.children, spoken);
     switch (node.localName) {
     case 'mo':
       return node.textContent in SPOKEN ? SPOKEN[node.textContent]
@@ -122,7 +122,7 @@ var sheetPages = (function () {
 
   // A formula: its MathML and what is said for it.
   function formula(content, display) {
-    var made = math('math', [content]);
+    const made = math('math', [content]);
     if (display)
       made.setAttribute('display', 'block');
     made.setAttribute('alttext', spoken(made));
@@ -144,7 +144,7 @@ var sheetPages = (function () {
 
   // Rows of equations, each row a list of cells of MathML.
   function equations(rows) {
-    var made = mathTable(rows.map(function (cells) {
+    const made = mathTable(rows.map(function (cells) {
       return math('mtr', cells.map(function (cell) {
         return math('mtd', [math('mrow', cell)]);
       }));
@@ -156,7 +156,7 @@ var sheetPages = (function () {
   // --- Exercises and solutions ---
 
   function element(tag, className, children) {
-    var made = document.createElement(tag);
+    const made = document.createElement(tag);
     if (className)
       made.className = className;
     (children || []).forEach(function (child) { made.append(child); });
@@ -172,14 +172,14 @@ var sheetPages = (function () {
   }
 
   function parts(item) {
-    var v = item.values;
+    const v = item.values;
     return {a: v.slice(0, 3), u: v.slice(3, 6), b: v.slice(6, 9),
             w: v.slice(9, 12)};
   }
 
   function exerciseBlock(kind, item, place) {
-    var x = parts(item);
-    var made = element('div', 'exercise', [
+    const x = parts(item);
+    const made = element('div', 'exercise', [
       element('h3', null, ['Aufgabe ' + place]),
       p([TASKS[kind]]),
       element('div', 'lines', [lineOf('g', 'r', x.a, x.u),
@@ -194,14 +194,14 @@ var sheetPages = (function () {
 
   // Step 1: is w a multiple of u? Each component gives its k.
   function directionStep(item) {
-    var x = parts(item);
-    var parallel = item.k !== undefined;
-    var rows = parallel ? [0, 1, 2] : item.unequal;
-    var table = equations(rows.map(function (i) {
+    const x = parts(item);
+    const parallel = item.k !== undefined;
+    const rows = parallel ? [0, 1, 2] : item.unequal;
+    const table = equations(rows.map(function (i) {
       return [[mn(x.w[i]), mo('='), mi('k'), mo(DOT), bracketed(x.u[i])],
               [mo(THEREFORE)], [mi('k'), mo('='), fraction(item.quotients[i])]];
     }));
-    var conclusion = parallel ?
+    const conclusion = parallel ?
       p(['Also ', inline([arrowed('w'), mo('='), mn(item.k), mo(DOT),
                           arrowed('u')]),
          ': Die Richtungsvektoren sind parallel.']) :
@@ -216,13 +216,13 @@ var sheetPages = (function () {
 
   // Step 2 for parallel directions: the point test of B on g.
   function pointStep(item) {
-    var x = parts(item);
-    var table = equations([0, 1, 2].map(function (i) {
+    const x = parts(item);
+    const table = equations([0, 1, 2].map(function (i) {
       return [[mn(x.b[i]), mo('='), mn(x.a[i]), mo('+'), mi('r'), mo(DOT),
                bracketed(x.u[i])],
               [mo(THEREFORE)], [mi('r'), mo('='), mn(item.pointR[i])]];
     }));
-    var onLine = item.art === 'identisch';
+    const onLine = item.art === 'identisch';
     return [
       p(['(2) Punktprobe mit ' + pointText('B', x.b) + ':']), table,
       p([onLine ? 'Für r = ' + shown(item.pointR[0]) + ' liegt B auf g.' :
@@ -233,19 +233,19 @@ var sheetPages = (function () {
   // Step 2 for other directions: a + r*u = b + t*w, solved from a pair
   // of its equations and checked in the third.
   function crossingStep(item) {
-    var x = parts(item);
-    var table = equations([0, 1, 2].map(function (i) {
+    const x = parts(item);
+    const table = equations([0, 1, 2].map(function (i) {
       return [[mtext(EQUATIONS[i] + ':')],
               [mn(x.a[i]), mo('+'), mi('r'), mo(DOT), bracketed(x.u[i]),
                mo('='), mn(x.b[i]), mo('+'), mi('t'), mo(DOT),
                bracketed(x.w[i])]];
     }));
-    var c = item.check;
-    var check = [mn(x.a[c]), mo('+'), bracketed(item.r), mo(DOT),
+    const c = item.check;
+    const check = [mn(x.a[c]), mo('+'), bracketed(item.r), mo(DOT),
                  bracketed(x.u[c]), mo('='), mn(item.left)];
-    var other = [mn(x.b[c]), mo('+'), bracketed(item.t), mo(DOT),
+    const other = [mn(x.b[c]), mo('+'), bracketed(item.t), mo(DOT),
                  bracketed(x.w[c]), mo('='), mn(item.right)];
-    var holds = item.left === item.right;
+    const holds = item.left === item.right;
     return [
       p(['(2) Gleichsetzen: ',
          inline([arrowed('a'), mo('+'), mi('r'), mo(DOT), arrowed('u'),
@@ -263,7 +263,7 @@ var sheetPages = (function () {
     ];
   }
 
-  var ANSWERS = {
+  const ANSWERS = {
     identisch: function () { return 'Also sind g und h identisch.'; },
     parallel: function () { return 'Also sind g und h echt parallel.'; },
     schneidend: function (item) {
@@ -274,8 +274,9 @@ var sheetPages = (function () {
   };
 
   function solutionBlock(item, place) {
-    var second = item.k !== undefined ? pointStep(item) : crossingStep(item);
-    var made = element('div', 'solution', [
+    const second = item.k !== undefined ? pointStep(item)
+                                         : crossingStep(item);
+    const made = element('div', 'solution', [
       element('h3', null, ['Aufgabe ' + place]),
       element('div', 'steps', [
         directionStep(item),
@@ -302,8 +303,8 @@ var sheetPages = (function () {
   // --- Pages ---
 
   function chunks(list, size) {
-    var result = [];
-    for (var i = 0; i < list.length; i += size)
+    const result = [];
+    for (let i = 0; i < list.length; i += size)
       result.push(list.slice(i, i + size));
     return result;
   }
@@ -315,9 +316,9 @@ var sheetPages = (function () {
   // What the footer of every page of a group says, so that anyone can
   // make the same sheet again.
   function footerText(s, total, group, items, solutions) {
-    var numbers = items.filter(function (item) { return item.number; })
+    const numbers = items.filter(function (item) { return item.number; })
       .map(function (item) { return item.number; });
-    var text = (solutions ? 'Lösungen · ' : '') + 'Blatt ' + s.sheet +
+    const text = (solutions ? 'Lösungen · ' : '') + 'Blatt ' + s.sheet +
       ' · Bereich ' + rangeText(s) + (group ? ' · Gruppe ' + group : '');
     if (s.kind === 'identisch')
       return text + ' · Aufgaben ' + numbers.join(', ') + ' von ' +
@@ -329,9 +330,9 @@ var sheetPages = (function () {
   // The pages of one part (a group's exercises, or its solutions).
   function addPages(section, title, group, items, perPage, makeBlock,
                     footer, withNames) {
-    var pageParts = chunks(items, perPage);
+    const pageParts = chunks(items, perPage);
     pageParts.forEach(function (part, index) {
-      var page = element('div', 'page', [element('header', null, [
+      const page = element('div', 'page', [element('header', null, [
         element('h2', null, [title]),
         element('span', 'group', [group ? 'Gruppe ' + group : '']),
       ])]);
@@ -359,10 +360,10 @@ var sheetPages = (function () {
     // The sections of a sheet, one per group: `s` the settings, `total`
     // the range's number of identical exercises, `groups` the core's.
     layOut: function (s, total, groups) {
-      var kind = s.kind;
+      const kind = s.kind;
       return groups.map(function (items, g) {
-        var group = s.groups === 2 ? 'AB'[g] : null;
-        var section = element('section');
+        const group = s.groups > 1 ? 'AB'[g] : null;
+        const section = element('section');
         section.dataset.gruppe = 'AB'[g];
         section.setAttribute('aria-label', group ? 'Gruppe ' + group
                                                  : 'Arbeitsblatt');

@@ -2,14 +2,14 @@
 // core's functions (web/sheet_exports.cpp) and their answers go back. A
 // count reports its progress as it goes; the page stops a count by ending
 // the worker.
-var sheetCore = (function () {
-  var ready = false;
-  var waiting = [];
-  var current = 0; // id of the request being answered
+const sheetCore = (function () {
+  let ready = false;
+  const waiting = [];
+  let current = 0; // id of the request being answered
 
   function answer(request) {
     current = request.id;
-    var text;
+    let text;
     if (request.type === 'count') {
       text = UTF8ToString(_geraden_count(request.lower, request.upper,
                                          request.limit));

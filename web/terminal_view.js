@@ -1,21 +1,18 @@
 'use strict';
 // The program view: the page is the program's terminal. It shows what the
 // program writes, echoes each typed line and hands it to the program, which
-// runs in a worker (web/worker_start.js), so the page never waits for it.
-// The program starts when its view is first shown, or already as the page
-// opens on this view.
-var terminalView = (function () {
-  var output = document.getElementById('output');
-  var status = document.getElementById('status');
-  var input = document.getElementById('input');
-  var line = document.getElementById('line');
-  var restart = document.getElementById('restart');
-  var enter = document.getElementById('enter');
-  var program = null;     // the program's worker, once it has started
-  var decoder = null;
-  var pending = '';       // text not yet on screen
-  var scheduled = false;  // a frame will put it there
-  var running = false;
+// runs in a worker, so the page never waits for it. Made from the view's
+// elements (and the page's body, which shows when the program has ended)
+// and `startProgram`, which gives the program's worker (web/worker_start.js,
+// which starts it already as the page opens on this view); the program
+// starts when the view is first shown.
+function terminalView(elements, startProgram) {
+  const {body, output, status, input, line, restart, enter} = elements;
+  let program = null;     // the program's worker, once it has started
+  let decoder = null;
+  let pending = '';       // text not yet on screen
+  let scheduled = false;  // a frame will put it there
+  let running = false;
 
   // Output goes on screen once per frame: scrolling after every write
   // would make a long run crawl.
@@ -31,8 +28,8 @@ var terminalView = (function () {
   // lays out only the last block when text is added, not everything shown
   // so far, and the next exercise appears within a frame however long the
   // run has been.
-  var block = null;
-  var lines = 0;  // complete lines in the last block
+  let block = null;
+  let lines = 0;  // complete lines in the last block
 
   function append(text) {
     while (text !== '') {
@@ -41,10 +38,10 @@ var terminalView = (function () {
         output.append(block);
         lines = 0;
       }
-      var end = text.length;
-      var from = 0;
+      let end = text.length;
+      let from = 0;
       while (lines < 64) {
-        var newline = text.indexOf('\n', from);
+        const newline = text.indexOf('\n', from);
         if (newline < 0)
           break;
         from = newline + 1;
@@ -61,17 +58,17 @@ var terminalView = (function () {
   // "A U F G A B E N - G E N E R A T O R", would break between any two of
   // its letters on a narrow screen. Such runs go into elements that do not
   // wrap; the text itself, and so the screen's text, stays as it was.
-  var spacedWord = /(^|\s)((?:[A-Za-z-] ){3,}[A-Za-z-])(?=\s|$)/g;
+  const spacedWord = /(^|\s)((?:[A-Za-z-] ){3,}[A-Za-z-])(?=\s|$)/g;
 
   function appendKeepingSpacedWords(parent, text) {
-    var from = 0;
-    var match;
+    let from = 0;
+    let match;
     spacedWord.lastIndex = 0;
     while ((match = spacedWord.exec(text)) !== null) {
-      var start = match.index + match[1].length;
+      const start = match.index + match[1].length;
       if (start > from)
         parent.append(text.slice(from, start));
-      var word = document.createElement('span');
+      const word = document.createElement('span');
       word.className = 'spaced';
       word.textContent = match[2];
       parent.append(word);
@@ -98,7 +95,7 @@ var terminalView = (function () {
     program.stop();
     // The program's last words are on screen before the end is said.
     flush();
-    document.body.classList.add('ended');
+    body.classList.add('ended');
     status.textContent = text;
     // The line can take nothing more: it looks so, and says what can.
     input.disabled = true;
@@ -114,15 +111,15 @@ var terminalView = (function () {
     pending = '';
     block = null;
     decoder = new TextDecoder();
-    document.body.classList.remove('ended');
+    body.classList.remove('ended');
     status.textContent = 'Das Programm läuft.';
     input.disabled = false;
     enter.disabled = false;
     input.placeholder = '';
     running = true;
-    program = workerStart.program();
+    program = startProgram();
     program.listen(function (event) {
-      var message = event.data;
+      const message = event.data;
       if (message.type === 'output')
         show(decoder.decode(message.bytes, {stream: true}));
       else if (message.type === 'exit')
@@ -138,7 +135,7 @@ var terminalView = (function () {
     event.preventDefault();
     if (!running)
       return;
-    var text = input.value;
+    const text = input.value;
     input.value = '';
     // The terminal shows the typed line where it was typed.
     show(text + '\n');
@@ -156,4 +153,4 @@ var terminalView = (function () {
         input.focus();
     },
   };
-})();
+}

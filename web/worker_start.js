@@ -5,14 +5,14 @@
 // on the program view, the program's worker starts as soon as this script
 // runs, before the rest of the page is read, so that the program's first
 // words are on screen at once.
-var workerStart = (function () {
-  var parts = {};    // by name: the script's address and the compiled module
-  var early = null;  // the program's worker, started before anyone asked
+const workerStart = (function () {
+  const parts = {};    // by name: the script's address and the compiled module
+  let early = null;  // the program's worker, started before anyone asked
 
   function bytesOf(base64) {
-    var text = atob(base64);
-    var bytes = new Uint8Array(text.length);
-    for (var i = 0; i < text.length; i++)
+    const text = atob(base64);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; i++)
       bytes[i] = text.charCodeAt(i);
     return bytes;
   }
@@ -21,8 +21,8 @@ var workerStart = (function () {
   // base64 in the element `name`-module.
   function part(name) {
     if (!(name in parts)) {
-      var code = document.getElementById(name + '-code').textContent;
-      var module = document.getElementById(name + '-module').textContent;
+      const code = document.getElementById(name + '-code').textContent;
+      const module = document.getElementById(name + '-module').textContent;
       parts[name] = {
         url: URL.createObjectURL(new Blob([code],
                                           {type: 'text/javascript'})),
@@ -36,12 +36,12 @@ var workerStart = (function () {
   // listens is kept and handed on by `listen`; nothing is handed on once
   // it has been stopped.
   function start(name) {
-    var p = part(name);
-    var worker = new Worker(p.url);
-    var kept = [];
-    var stopped = false;
-    var onMessage = function (event) { kept.push({message: event}); };
-    var onError = function (event) { kept.push({error: event}); };
+    const p = part(name);
+    const worker = new Worker(p.url);
+    const kept = [];
+    let stopped = false;
+    let onMessage = function (event) { kept.push({message: event}); };
+    let onError = function (event) { kept.push({error: event}); };
     worker.onmessage = function (event) {
       if (!stopped)
         onMessage(event);
@@ -86,7 +86,7 @@ var workerStart = (function () {
     // A running program: the one started as the page opened, if it is
     // still unused, or a new one.
     program: function () {
-      var started = early || start('program');
+      const started = early || start('program');
       early = null;
       return started;
     },

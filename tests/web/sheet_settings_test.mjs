@@ -1,0 +1,167 @@
+// The page's sheet settings under node, with the limits as the build reads
+// them from the core's header: fragments read into settings and written
+// back, the form's values checked with their messages, and the random
+// sheet number. Both scripts run in one context, as in the page.
+//   node --test sheet_settings_test.mjs
+import assert from 'node:assert/strict';
+import {readdirSync, readFileSync} from 'node:fs';
+import {createRequire} from 'node:module';
+import test from 'node:test';
+import vm from 'node:vm';
+
+const root = new URL('../../', import.meta.url);
+const {limitsOf, scriptOf} =
+  createRequire(import.meta.url)('../../web/read_sheet_limits.cjs');
+const header = readFileSync(new URL('src/sheets/sheet_limits.h', root), 'utf8');
+const settingsScript = readFileSync(new URL('web/sheet_settings.js', root),
+                                    'utf8');
+
+// The settings of the page's scripts, drawing `random` for random numbers.
+function settingsWith(random) {
+  const context = vm.createContext({URLSearchParams});
+  vm.runInContext(scriptOf(limitsOf(header)), context);
+  vm.runInContext(settingsScript, context);
+  return vm.runInContext('sheetSettings(sheetLimits, random)',
+                         Object.assign(context, {random}));
+}
+
+// The scripts' objects come from the context's realm; compared as values
+// of this one, their prototypes do not count.
+const plain = (value) => structuredClone(value);
+
+const limits = limitsOf(header);
+const half = settingsWith(() => 0.5);
+const halfNumber = 500000;  // what a draw of 0.5 gives
+
+const defaults = {sheet: halfNumber, from: -6, to: 6, kind: 'identisch',
+                  perGroup: 6, groups: 1, solutions: 1};
+
+test('the header gives every limit that the page\'s scripts use', () => {
+  const web = new URL('web/', root);
+  for (const file of readdirSync(web).filter((name) => name.endsWith('.js'))) {
+    const text = readFileSync(new URL(file, web), 'utf8');
+    for (const [, name] of text.matchAll(/\blimits\.(\w+)/g))
+      assert.ok(Number.isInteger(limits[name]), `${file}: limits.${name}`);
+  }
+});
+
+test('a header line that is not a plain whole number is refused', () => {
+  for (const line of ['constexpr int most_groups = 1 + 1;',
+                      'constexpr int most_groups = 2.5;'])
+    assert.throws(() => limitsOf(line), /plain whole number/, line);
+  assert.throws(() => limitsOf('#pragma once\n'), /no limit/);
+});
+
+test('whole numbers in a range, and what is none', () => {
+  const cases = [
+    ['5', 1, 10, 5], [' 5 ', 1, 10, 5], ['+5', 1, 10, 5], ['-5', -10, 10, -5],
+    ['007', 1, 10, 7], [7, 1, 10, 7], ['1', 1, 10, 1], ['10', 1, 10, 10],
+    ['0', 1, 10, null], ['11', 1, 10, null], ['', 1, 10, null],
+    ['5.0', 1, 10, null], ['1e1', 1, 100, null], ['0x10', 1, 100, null],
+    ['- 5', -10, 10, null], ['five', 1, 10, null], [null, 1, 10, null],
+  ];
+  for (const [text, low, high, expected] of cases)
+    assert.equal(half.whole(text, low, high), expected, `${text}`);
+});
+
+test('random sheet numbers cover the first to the last', () => {
+  const cases = [[0, 1], [0.5, halfNumber], [1 - 2 ** -53, 999999]];
+  for (const [drawn, expected] of cases)
+    assert.equal(settingsWith(() => drawn).randomSheetNumber(), expected);
+});
+
+test('fragments read into settings', () => {
+  const cases = [
+    ['', null],
+    ['#', null],
+    ['#von=1&bis=12', null],
+    ['#blatt=4711&von=-6&bis=6&anzahl=6&gruppen=2&loesungen=1',
+     {sheet: 4711, from: -6, to: 6, kind: 'identisch', perGroup: 6,
+      groups: 2, solutions: 1}],
+    ['#blatt=12&von=1&bis=12&anzahl=3&gruppen=1&loesungen=0&art=gemischt',
+     {sheet: 12, from: 1, to: 12, kind: 'gemischt', perGroup: 3,
+      groups: 1, solutions: 0}],
+    ['blatt=7&art=gemischt', {...defaults, sheet: 7, kind: 'gemischt'}],
+    // Missing settings keep their defaults.
+    ['#blatt=7', {...defaults, sheet: 7}],
+    ['#blatt=', defaults],
+    ['#blatt=7&von=&bis=', {...defaults, sheet: 7}],
+    // Wrong ones too.
+    ['#blatt=0', defaults],
+    ['#blatt=1000000', defaults],
+    ['#blatt=12.5', defaults],
+    ['#blatt=abc', defaults],
+    ['#blatt=7&art=GEMISCHT', {...defaults, sheet: 7}],
+    ['#blatt=7&art=identisch', {...defaults, sheet: 7}],
+    ['#blatt=7&von=-2147483649&bis=2147483648', {...defaults, sheet: 7}],
+    ['#blatt=7&von=x&bis=1e3', {...defaults, sheet: 7}],
+    ['#blatt=7&von=#3', {...defaults, sheet: 7}],
+    ['#blatt=7&anzahl=0', {...defaults, sheet: 7}],
+    ['#blatt=7&anzahl=31', {...defaults, sheet: 7}],
+    ['#blatt=7&gruppen=0', {...defaults, sheet: 7}],
+    ['#blatt=7&gruppen=3', {...defaults, sheet: 7}],
+    ['#blatt=7&loesungen=2', {...defaults, sheet: 7}],
+    ['#blatt=7&loesungen=-1', {...defaults, sheet: 7}],
+    // The limits themselves are good.
+    ['#blatt=1&von=-2147483648&bis=2147483647&anzahl=1',
+     {...defaults, sheet: 1, from: -2147483648, to: 2147483647,
+      perGroup: 1}],
+    ['#blatt=999999&anzahl=30&gruppen=2&loesungen=0',
+     {...defaults, sheet: 999999, perGroup: 30, groups: 2, solutions: 0}],
+    // A plus in a query is a space, which the check trims; the first of a
+    // setting given twice counts.
+    ['#blatt=+7&von=%2B3', {...defaults, sheet: 7, from: 3}],
+    ['#blatt=7&blatt=8&anzahl=05', {...defaults, sheet: 7, perGroup: 5}],
+  ];
+  for (const [fragment, expected] of cases)
+    assert.deepEqual(plain(half.ofFragment(fragment)), expected, fragment);
+});
+
+test('settings written as a fragment read back the same', () => {
+  const cases = [
+    ['#blatt=4711&von=-6&bis=6&anzahl=6&gruppen=2&loesungen=1',
+     {sheet: 4711, from: -6, to: 6, kind: 'identisch', perGroup: 6,
+      groups: 2, solutions: 1}],
+    ['#blatt=1&von=-2147483648&bis=2147483647&anzahl=30&gruppen=1&' +
+     'loesungen=0&art=gemischt',
+     {sheet: 1, from: -2147483648, to: 2147483647, kind: 'gemischt',
+      perGroup: 30, groups: 1, solutions: 0}],
+  ];
+  for (const [fragment, settings] of cases) {
+    assert.equal(half.fragmentOf(settings), fragment);
+    assert.deepEqual(plain(half.ofFragment(fragment)), settings, fragment);
+  }
+});
+
+test("the form's values checked, with what is wrong in German", () => {
+  const good = {sheet: '4711', from: '-6', to: '6', kind: 'gemischt',
+                perGroup: '6', groups: '2', solutions: '0'};
+  const sheetProblem = {
+    problem: 'Die Blattnummer ist eine ganze Zahl von 1 bis 999999.'};
+  const boundsProblem = {
+    problem: 'Die Grenzen des Bereichs sind ganze Zahlen.'};
+  const countProblem = {problem: 'Je Gruppe sind es 1 bis 30 Aufgaben.'};
+  const cases = [
+    [{}, {sheet: 4711, from: -6, to: 6, kind: 'gemischt', perGroup: 6,
+          groups: 2, solutions: 0}],
+    [{sheet: ' 999999 ', from: '-2147483648', to: '2147483647',
+      perGroup: '30', kind: 'identisch', groups: '1', solutions: '1'},
+     {sheet: 999999, from: -2147483648, to: 2147483647, kind: 'identisch',
+      perGroup: 30, groups: 1, solutions: 1}],
+    [{sheet: ''}, sheetProblem],
+    [{sheet: '0'}, sheetProblem],
+    [{sheet: '1000000'}, sheetProblem],
+    [{sheet: '1.5'}, sheetProblem],
+    [{sheet: '', from: '', perGroup: '0'}, sheetProblem],
+    [{from: ''}, boundsProblem],
+    [{to: '2147483648'}, boundsProblem],
+    [{from: '-2147483649', perGroup: '31'}, boundsProblem],
+    [{perGroup: ''}, countProblem],
+    [{perGroup: '0'}, countProblem],
+    [{perGroup: '31'}, countProblem],
+  ];
+  for (const [changed, expected] of cases) {
+    assert.deepEqual(plain(half.ofForm({...good, ...changed})), expected,
+                     JSON.stringify(changed));
+  }
+});
