@@ -27,7 +27,7 @@ function sheetSettings(limits, random) {
   }
 
   function perGroup(text) {
-    return whole(text, 1, limits.mostPerGroup);
+    return whole(text, limits.fewestPerGroup, limits.mostPerGroup);
   }
 
   // The settings of the form's `values` (its fields' texts, by the names
@@ -49,8 +49,8 @@ function sheetSettings(limits, random) {
     if (s.from === null || s.to === null)
       return {problem: 'Die Grenzen des Bereichs sind ganze Zahlen.'};
     if (s.perGroup === null) {
-      return {problem: 'Je Gruppe sind es 1 bis ' + limits.mostPerGroup +
-        ' Aufgaben.'};
+      return {problem: 'Je Gruppe sind es ' + limits.fewestPerGroup +
+        ' bis ' + limits.mostPerGroup + ' Aufgaben.'};
     }
     return s;
   }
@@ -78,7 +78,8 @@ function sheetSettings(limits, random) {
       to: get('bis', bound, 6),
       kind: params.get('art') === 'gemischt' ? 'gemischt' : 'identisch',
       perGroup: get('anzahl', perGroup, 6),
-      groups: get('gruppen', (text) => whole(text, 1, limits.mostGroups), 1),
+      groups: get('gruppen', (text) => whole(text, limits.fewestGroups,
+                                             limits.mostGroups), 1),
       solutions: get('loesungen', (text) => whole(text, 0, 1), 1),
     };
   }

@@ -24,6 +24,7 @@ function sheetView(elements, uses) {
   // The form's fields are held to the core's limits.
   number.min = limits.firstSheetNumber;
   number.max = limits.lastSheetNumber;
+  count.min = limits.fewestPerGroup;
   count.max = limits.mostPerGroup;
 
   // --- Settings and the form ---

@@ -8,9 +8,11 @@
 // Sheet numbers that draw sheets.
 constexpr std::int64_t first_sheet_number = 1;
 constexpr std::int64_t last_sheet_number = 999999;
-// The most exercises a group can have.
+// The fewest and the most exercises a group can have.
+constexpr int fewest_per_group = 1;
 constexpr int most_per_group = 30;
-// The most groups a sheet can have.
+// The fewest and the most groups a sheet can have.
+constexpr int fewest_groups = 1;
 constexpr int most_groups = 2;
 // The orders of the three rows of an exercise; all six give exercises.
 constexpr int row_orders = 6;

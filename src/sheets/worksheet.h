@@ -17,8 +17,8 @@ struct SheetSettings {
     // The range's exact number of identical exercises; on mixed sheets
     // also -1, for more than can be numbered (numbered_exercise_limit).
     std::int64_t total;
-    int per_group;             // exercises per group, 1 to most_per_group
-    int groups;                // 1 to most_groups (Gruppe A, Gruppe B)
+    int per_group;             // fewest_per_group to most_per_group
+    int groups;                // fewest_groups to most_groups (A, B)
     std::int64_t sheet_number; // first_sheet_number to last_sheet_number
 };
 
