@@ -29,20 +29,22 @@ namespace {
 
 std::string answer;
 
-bool report(std::int64_t counted)
-{
-    geraden_progress(static_cast<double>(counted));
-    return true;
-}
+// Hands the steps counted so far to the page; the page stops a count by
+// ending the worker, so the core never has to.
+const ProgressAction to_page{[](void *, std::int64_t counted) {
+                                 geraden_progress(static_cast<double>(counted));
+                                 return true;
+                             },
+                             nullptr};
 
 } // namespace
 
 const char *geraden_count(int lower, int upper, double limit)
 {
     const ValueRange range{lower, upper};
-    answer = total_json(range,
-                        count_exercises(range, static_cast<std::int64_t>(limit),
-                                        progress_action(report)));
+    answer = total_json(
+        range,
+        count_exercises(range, static_cast<std::int64_t>(limit), to_page));
     return answer.c_str();
 }
 
@@ -66,7 +68,6 @@ const char *geraden_mixed(int lower, int upper, double identical_total,
                                  per_group,
                                  groups,
                                  sheet_number};
-    answer =
-        mixed_sheet_json(draw_mixed_sheet(settings, progress_action(report)));
+    answer = mixed_sheet_json(draw_mixed_sheet(settings, to_page));
     return answer.c_str();
 }
