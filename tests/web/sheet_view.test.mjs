@@ -1,0 +1,355 @@
+// The page's sheet view in every engine: sheets opened by their fragment
+// and held against what the native core draws for the same settings, the
+// printed A4 pages, ranges without a sheet, a long count stopped, and the
+// switch between the views.
+//   GERADEN_WEB_DIR=build-web GERADEN_SHEET_DUMP=build/tests/sheet_dump \
+//     node --test tests/web/sheet_view.test.mjs
+// GERADEN_ENGINES=firefox,webkit picks engines, GERADEN_ONLY=text the
+// cases whose names hold the text.
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {mkdtempSync, rmSync} from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {after} from 'node:test';
+import {defaultSheet, fragment, inEachEngine, mixedSheet, onlyLocal,
+        openSheet, pageUrl, question, setting, sheetShown, statusShows,
+        waitForText} from './page.mjs';
+
+const sheetDump = setting('GERADEN_SHEET_DUMP');
+const scratch = mkdtempSync(path.join(os.tmpdir(), 'geraden-browser-'));
+after(() => rmSync(scratch, {recursive: true, force: true}));
+
+// The native core's total and sheet for the settings `s`.
+function coreSheet(s) {
+  return JSON.parse(execFileSync(sheetDump, [
+    s.from, s.to, s.perGroup, s.groups, s.sheet,
+    ...(s.kind === 'gemischt' ? ['gemischt'] : [])].map(String)));
+}
+
+// Runs in the page: what it shows of a sheet, its status line, and per
+// group the hooks of its exercises and solutions.
+function readSheet() {
+  const groups = [...document.querySelectorAll('#sheet-pages section')];
+  const hooks = (e) => ({...e.dataset});
+  return {
+    status: document.getElementById('sheet-status').textContent,
+    hash: location.hash,
+    groups: groups.map((section) => ({
+      name: section.dataset.gruppe,
+      exercises: [...section.querySelectorAll('.exercise')].map(hooks),
+      solutions: [...section.querySelectorAll('.solution')].map(hooks),
+    })),
+  };
+}
+
+// The hooks the page must give the core's exercise `e`.
+function expectedHooks(e) {
+  const number = e.number ? {nummer: String(e.number)} : {};
+  const exercise = {...number, art: e.art, werte: e.values.join(' ')};
+  const solution = {...number, art: e.art};
+  if (e.k !== undefined) {
+    solution.k = String(e.k);
+    if (e.art === 'identisch')
+      solution.s = String(e.pointR[0]);
+  } else {
+    solution.r = String(e.r);
+    solution.t = String(e.t);
+    if (e.point)
+      solution.punkt = e.point.join(' ');
+  }
+  return {exercise, solution};
+}
+
+// Fails unless the page `shown` (from readSheet) holds the core's sheet
+// `core` for the settings `s`.
+function expectCoreSheet(shown, core, s) {
+  assert.equal(core.sheet.problem, 'none',
+               `the core drew no sheet for ${fragment(s)}`);
+  assert.equal(shown.groups.length, s.groups, 'one section per group');
+  core.sheet.groups.forEach((group, g) => {
+    const page = shown.groups[g];
+    const hooks = group.map(expectedHooks);
+    assert.equal(page.name, 'AB'[g], `the section of group ${'AB'[g]}`);
+    assert.deepEqual(page.exercises, hooks.map((h) => h.exercise),
+                     `group ${'AB'[g]} shows the core's exercises`);
+    assert.deepEqual(page.solutions,
+                     s.solutions ? hooks.map((h) => h.solution) : [],
+                     `group ${'AB'[g]} shows the core's solutions`);
+  });
+}
+
+// Texts of the pages of a PDF, one string per page.
+function pdfPages(file) {
+  const info = execFileSync('pdfinfo', [file], {encoding: 'utf8'});
+  const pages = Number(/Pages:\s+(\d+)/.exec(info)[1]);
+  const size = /Page size:\s+([\d.]+) x ([\d.]+) pts/.exec(info);
+  assert.ok(Math.abs(size[1] - 595.3) < 2 && Math.abs(size[2] - 841.9) < 2,
+            `the PDF is A4 portrait, not ${size[1]} x ${size[2]} pts`);
+  const texts = [];
+  for (let p = 1; p <= pages; p++) {
+    texts.push(execFileSync('pdftotext', ['-f', p, '-l', p, '-layout', file,
+                                          '-'].map(String),
+                            {encoding: 'utf8'}));
+  }
+  return texts;
+}
+
+// The kinds of the pages of a sheet as it prints: E or L (exercises or
+// Lösungen) and the group, one word per page. From the PDF where the
+// engine prints one; otherwise from the page in its print view, where
+// every sheet page but the last must end with a page break.
+async function printedPages(browser, page, file) {
+  const kind = (title) => (title.startsWith('Lösungen') ? 'L' : 'E') +
+    ((/Gruppe ([AB])/.exec(title) || [null, '?'])[1]);
+  if (browser.prints) {
+    await page.pdf(file);
+    const texts = pdfPages(file);
+    return {kinds: texts.map((t) => kind(t.trim().split('\n')[0])).join(' '),
+            texts};
+  }
+  await page.printView();
+  const pages = await page.evaluate(() => [...document.querySelectorAll(
+    '#sheet-pages .page')].map((p) => ({
+    title: p.querySelector('header').textContent.replace(/\s+/g, ' ').trim(),
+    text: p.textContent,
+    breaks: getComputedStyle(p).breakAfter === 'page' ||
+      getComputedStyle(p).pageBreakAfter === 'always',
+  })));
+  assert.ok(pages.slice(0, -1).every((p) => p.breaks),
+            'a page break after every sheet page');
+  return {kinds: pages.map((p) => kind(p.title)).join(' '),
+          texts: pages.map((p) => p.text)};
+}
+
+// Fails when an exercise or solution of a sheet runs into the footer of
+// its page, on screen or in print.
+async function expectNoClash(page) {
+  for (const printed of [false, true]) {
+    if (printed)
+      await page.printView();
+    const clash = await page.evaluate(() => {
+      for (const sheetPage of document.querySelectorAll('.page')) {
+        const limit = sheetPage.querySelector('footer')
+          .getBoundingClientRect().top;
+        for (const block of sheetPage.querySelectorAll(
+          '.exercise, .solution')) {
+          if (block.getBoundingClientRect().bottom > limit)
+            return block.querySelector('h3').textContent;
+        }
+      }
+      return null;
+    });
+    assert.equal(clash, null, 'what runs into the footer' +
+                 (printed ? ' in print' : ''));
+  }
+  await page.close();
+}
+
+const countOfPages = () =>
+  document.querySelectorAll('#sheet-pages .page').length;
+
+inEachEngine({
+  async 'sheet: from its fragment, as the core draws it, twice the same'(
+      browser) {
+    const core = coreSheet(defaultSheet);
+    const first = await openSheet(browser, defaultSheet);
+    const shown = await first.evaluate(readSheet);
+    expectCoreSheet(shown, core, defaultSheet);
+    assert.equal(shown.hash, fragment(defaultSheet), 'the fragment stays');
+    assert.deepEqual(first.errors, [], 'errors in the page');
+    assert.ok(onlyLocal(first.requests, pageUrl + fragment(defaultSheet)),
+              `requests left the file: ${first.requests.join(' ')}`);
+    const footer = await first.evaluate(() =>
+      document.querySelector('#sheet-pages .page footer').textContent);
+    assert.equal(footer, 'Blatt 4711 · Bereich \u22126 bis 6 · Gruppe A · ' +
+                 'Aufgaben ' +
+                 core.sheet.groups[0].map((e) => e.number).join(', ') +
+                 ' von 912', 'the first page\'s footer');
+    await first.close();
+    const second = await openSheet(browser, defaultSheet);
+    assert.deepEqual(await second.evaluate(readSheet), shown,
+                     'the same fragment gives the same sheet');
+    await second.close();
+  },
+
+  async 'sheet: printed on A4, each group and Lösungsblatt on pages of its own'(
+      browser) {
+    const page = await openSheet(browser, defaultSheet);
+    const file = path.join(scratch, `sheet-${browser.name}.pdf`);
+    const {kinds, texts} = await printedPages(browser, page, file);
+    await page.close();
+    // Group A: one page of exercises, two of solutions; then group B.
+    assert.equal(kinds, 'EA LA LA EB LB LB', 'pages of the printed sheet');
+    texts.forEach((text, p) => {
+      assert.ok(text.includes('Blatt 4711 · Bereich'),
+                `page ${p + 1} names its sheet`);
+      assert.ok(kinds.split(' ')[p][0] === 'L' ?
+        !text.includes('Zeigen Sie') : !text.includes('Punktprobe'),
+                `page ${p + 1} holds only exercises or only solutions`);
+    });
+    assert.ok(!texts.join('').includes('Neues Blatt'),
+              'no controls on the printed pages');
+  },
+
+  async 'sheet: no exercise or solution runs into the footer'(browser) {
+    const identical = {sheet: 17, from: -8, to: 8, perGroup: 30, groups: 2,
+                       solutions: 1, kind: 'identisch'};
+    for (const s of [identical, {...identical, kind: 'gemischt'}])
+      await expectNoClash(await openSheet(browser, s));
+  },
+
+  async 'mixed sheet: each part of an equation stays in its cell'(browser) {
+    // Aligned the wrong way, WebKit scatters a cell's parts across the
+    // page, and no other check notices.
+    const page = await openSheet(browser, mixedSheet);
+    const stray = await page.evaluate(() => {
+      const cells = document.querySelectorAll(
+        '#sheet-pages mtable.equations mtd');
+      for (const cell of cells) {
+        const box = cell.getBoundingClientRect();
+        for (const part of cell.querySelectorAll('mi, mn, mo, mtext')) {
+          const at = part.getBoundingClientRect();
+          if (at.left < box.left - 1 || at.right > box.right + 1 ||
+              at.top < box.top - 1 || at.bottom > box.bottom + 1)
+            return `${part.textContent} of ${cell.textContent}`;
+        }
+      }
+      return cells.length === 0 ? 'no equations' : null;
+    });
+    await page.close();
+    assert.equal(stray, null, 'out of its cell');
+  },
+
+  async 'mixed sheet: from its fragment, as the core draws it, printed'(
+      browser) {
+    const core = coreSheet(mixedSheet);
+    const page = await openSheet(browser, mixedSheet);
+    const shown = await page.evaluate(readSheet);
+    expectCoreSheet(shown, core, mixedSheet);
+    const arts = new Set(core.sheet.groups.flat().map((e) => e.art));
+    assert.equal(arts.size, 4, `all four positions: ${[...arts].join(' ')}`);
+    assert.equal(shown.hash, fragment(mixedSheet), 'the fragment stays');
+    const file = path.join(scratch, `mixed-${browser.name}.pdf`);
+    const {kinds, texts} = await printedPages(browser, page, file);
+    assert.deepEqual(page.errors, [], 'errors in the page');
+    await page.close();
+    assert.equal(kinds, 'EA EA EA LA LA LA LA EB EB EB LB LB LB LB',
+                 'pages of the printed mixed sheet');
+    assert.ok(texts[0].includes('Untersuchen Sie die gegenseitige Lage') &&
+              texts[0].includes('gemischt'),
+              'the task and the footer say mixed');
+  },
+
+  async 'mixed sheet: a range without some positions says which'(browser) {
+    const page = await openSheet(browser, {...mixedSheet, from: -11, to: 1,
+                                           perGroup: 5, groups: 1});
+    const text = await page.evaluate(() =>
+      document.getElementById('sheet-status').textContent);
+    assert.ok(text.includes('keine identische und echt parallele Geraden'),
+              `the sentence: ${text}`);
+    const arts = await page.evaluate(() => [...document.querySelectorAll(
+      '#sheet-pages .exercise')].map((e) => e.dataset.art));
+    assert.ok(arts.length === 5 && arts.every((a) => a === 'schneidend' ||
+                                                     a === 'windschief'),
+              `the exercises: ${arts.join(' ')}`);
+    await page.close();
+  },
+
+  async 'sheet: a change of setting updates the fragment and the sheet'(
+      browser) {
+    const page = await openSheet(browser, defaultSheet);
+    await page.evaluate(() => {
+      window.changed = performance.now();
+      const field = document.getElementById('sheet-number');
+      field.value = '815';
+      field.dispatchEvent(new Event('input', {bubbles: true}));
+    });
+    await page.waitFor('sheet 815', () =>
+      document.getElementById('sheet-status').textContent
+        .startsWith('Blatt 815:'));
+    const changed = {...defaultSheet, sheet: 815};
+    expectCoreSheet(await page.evaluate(readSheet), coreSheet(changed),
+                    changed);
+    assert.equal(await page.evaluate(() => location.hash), fragment(changed),
+                 'the fragment follows the setting');
+    await page.close();
+  },
+
+  async 'sheet: too few exercises, then the largest sheet'(browser) {
+    const s = {sheet: 3, from: 1, to: 12, perGroup: 6, groups: 2,
+               solutions: 0};
+    const page = await browser.open(pageUrl + fragment(s));
+    await page.waitFor('the offer', () =>
+      !document.getElementById('sheet-largest').hidden);
+    const [reason, offer] = await page.evaluate(() => [
+      document.getElementById('sheet-status').textContent,
+      document.getElementById('sheet-largest').textContent]);
+    assert.ok(reason.includes('nur 6 wesentlich verschiedene'),
+              `the reason: ${reason}`);
+    assert.equal(offer, 'Blatt mit 3 Aufgaben je Gruppe erstellen',
+                 'the offer');
+    await page.click('#sheet-largest');
+    await page.waitFor('the sheet', sheetShown);
+    const largest = {...s, perGroup: 3};
+    expectCoreSheet(await page.evaluate(readSheet), coreSheet(largest),
+                    largest);
+    await page.close();
+  },
+
+  async 'sheet: ranges without a sheet say why'(browser) {
+    const cases = [
+      [-6, 5, 'keine Aufgabe. Jede Aufgabe zeigt zwölf verschiedene'],
+      [5, -5, 'der Bereich ist also leer'],
+      [-20, 1, 'höchstens eine positive Zahl'],
+      [32, 1120, 'alle positiv und so groß'],
+      [2, 13, 'Die Suche hat alle Möglichkeiten durchgesehen'],
+      [-11, 11, 'mehr als 3\u202f000\u202f000 Aufgaben'],
+    ];
+    for (const [from, to, text] of cases) {
+      const page = await browser.open(pageUrl + fragment(
+        {...defaultSheet, from, to}));
+      await page.waitFor(`the sentence for ${from}..${to}`, statusShows,
+                         [text]);
+      assert.equal(await page.evaluate(countOfPages), 0,
+                   `pages of the sheet for ${from}..${to}`);
+      await page.close();
+    }
+  },
+
+  async 'sheet: a long count shows progress and can be stopped'(browser) {
+    const page = await browser.open(pageUrl + fragment(
+      {...defaultSheet, from: 100, to: 10503}));
+    await page.waitFor('the progress line', statusShows, ['werden gezählt']);
+    await page.click('#sheet-stop');
+    await page.waitFor('the sentence', statusShows, ['abgebrochen']);
+    assert.equal(await page.evaluate(countOfPages), 0,
+                 'pages of a sheet from part of a range');
+    // The page answers at once: the next setting draws its sheet.
+    await page.evaluate(() => {
+      document.getElementById('sheet-from').value = '-6';
+      document.getElementById('sheet-to').value = '6';
+      document.getElementById('sheet-to')
+        .dispatchEvent(new Event('input', {bubbles: true}));
+    });
+    await page.waitFor('the sheet of -6..6', sheetShown);
+    await page.close();
+  },
+
+  async 'views: switch by button, the program starts when first shown'(
+      browser) {
+    const page = await openSheet(browser, defaultSheet);
+    assert.equal(await page.evaluate(() =>
+      document.getElementById('output').textContent), '',
+                 'the program waits until its view is shown');
+    await page.click('#show-program');
+    await waitForText(page, question);
+    assert.equal(await page.evaluate(() => location.hash), '',
+                 'the program view has no fragment');
+    await page.click('#show-sheet');
+    await page.waitFor('the sheet', sheetShown);
+    assert.ok((await page.evaluate(() => location.hash))
+      .startsWith('#blatt='), 'the sheet view writes its fragment');
+    await page.close();
+  },
+});
