@@ -84,7 +84,7 @@ const char *position_word(Position position)
     return "windschief";
 }
 
-void add_exercise(JsonWriter &json, const SheetExercise &e)
+void add_sheet_exercise(JsonWriter &json, const SheetExercise &e)
 {
     const PositionSolution &s = e.solution;
     json.begin_object();
@@ -129,7 +129,7 @@ void add_groups(JsonWriter &json, const SheetGroups &groups)
     for (const auto &group : groups) {
         json.begin_array();
         for (const SheetExercise &e : group)
-            add_exercise(json, e);
+            add_sheet_exercise(json, e);
         json.end_array();
     }
     json.end_array();
