@@ -167,13 +167,33 @@ install(CODE "if(EXISTS \"${GERADEN_WEB_PAGE}\")
 # makes one) puts nothing in place on this machine and records nothing.
 set(manifest_dir ${PROJECT_BINARY_DIR}/install-manifests)
 install(CODE "set(geraden_manifest_dir \"${manifest_dir}\")")
+# An install into a prefix that an earlier one filled creates no directory
+# and may leave out a file the earlier one put there, so the manifest keeps
+# every path of the earlier manifest that is still there.
 install(CODE [[
   if("$ENV{DESTDIR}" STREQUAL "")
-    string(REPLACE ";" "\n" files "${CMAKE_INSTALL_MANIFEST_FILES}")
-    string(REPLACE ";" "\n" dirs "${geraden_created_dirs}")
     geraden_prefix_key("${CMAKE_INSTALL_PREFIX}" key)
     string(MAKE_C_IDENTIFIER "${key}" name)
-    file(WRITE "${geraden_manifest_dir}/${name}.txt" "${files}\n${dirs}\n")
+    set(manifest "${geraden_manifest_dir}/${name}.txt")
+    set(files ${CMAKE_INSTALL_MANIFEST_FILES})
+    set(dirs ${geraden_created_dirs})
+    if(EXISTS "${manifest}")
+      file(STRINGS "${manifest}" earlier)
+      foreach(path IN LISTS earlier)
+        if(IS_DIRECTORY "${path}" AND NOT IS_SYMLINK "${path}")
+          list(APPEND dirs "${path}")
+        elseif(EXISTS "${path}" OR IS_SYMLINK "${path}")
+          list(APPEND files "${path}")
+        endif()
+      endforeach()
+    endif()
+    list(REMOVE_DUPLICATES files)
+    list(REMOVE_DUPLICATES dirs)
+    # Below its parent, so a directory goes before the one that holds it.
+    list(SORT dirs ORDER DESCENDING)
+    string(REPLACE ";" "\n" files "${files}")
+    string(REPLACE ";" "\n" dirs "${dirs}")
+    file(WRITE "${manifest}" "${files}\n${dirs}\n")
   endif()
 ]])
 configure_file(cmake/uninstall.cmake.in ${PROJECT_BINARY_DIR}/uninstall.cmake

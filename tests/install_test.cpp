@@ -207,26 +207,36 @@ TEST_F(InstallTree, UninstallFindsThePrefixUnderAnySpelling)
 }
 
 // A prefix that the install made, with the folders above it that it made,
-// goes with the uninstall; the folder that was there before stays.
+// goes with the uninstall, also when a second install (an update, say)
+// found them all there; the folder that was there before stays.
 TEST_F(InstallTree, UninstallRemovesThePrefixItCreated)
 {
-    prefix = top / "neu" / "geraden";
-    ASSERT_TRUE(install());
-    ASSERT_TRUE(fs::exists(prefix / "bin" / "geraden-aufgaben"));
-    ASSERT_TRUE(uninstall());
-    EXPECT_TRUE(fs::is_directory(top));
-    EXPECT_EQ(tree(top), std::set<std::string>{});
+    for (int installs : {1, 2}) {
+        prefix = top / "a" / "b" / "geraden";
+        for (int n = 0; n < installs; n++)
+            ASSERT_TRUE(install());
+        ASSERT_TRUE(fs::exists(prefix / "bin" / "geraden-aufgaben"));
+        ASSERT_TRUE(uninstall());
+        EXPECT_TRUE(fs::is_directory(top));
+        EXPECT_EQ(tree(top), std::set<std::string>{})
+            << "after " << installs << " installs";
+    }
 }
 
 TEST_F(InstallTree, UninstallKeepsWhatCameIntoItsDirectories)
 {
-    ASSERT_TRUE(install());
-    fs::path foreign = prefix / "bin" / "anderes-programm";
-    std::ofstream(foreign) << "#!/bin/sh\n";
-    ASSERT_TRUE(uninstall());
-    EXPECT_TRUE(fs::exists(foreign));
-    EXPECT_FALSE(fs::exists(prefix / "bin" / "geraden-aufgaben"));
-    EXPECT_FALSE(fs::exists(prefix / "share"));
+    for (const char *name : {"anderes-programm", ".versteckt"}) {
+        ASSERT_TRUE(install());
+        ASSERT_TRUE(install());
+        fs::path foreign = prefix / "bin" / name;
+        std::ofstream(foreign) << "#!/bin/sh\n";
+        ASSERT_TRUE(uninstall());
+        EXPECT_TRUE(fs::exists(foreign)) << name;
+        EXPECT_FALSE(fs::exists(prefix / "bin" / "geraden-aufgaben")) << name;
+        EXPECT_FALSE(fs::exists(prefix / "share")) << name;
+        fs::remove(foreign);
+        fs::remove(prefix / "bin");
+    }
 }
 
 } // namespace
