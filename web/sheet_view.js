@@ -18,7 +18,7 @@ function sheetView(elements, uses) {
   let busy = null;          // what the worker is on: {type, key, started}
   const totals = new Map(); // "from,to": the core's answer for a whole count
   let latest = 0;           // id of the request whose answer is wanted
-  let wanted = null;        // the settings of that request
+  let wanted = null;        // its settings; null while the form is invalid
   let ticker = 0;
 
   // The form's fields are held to the core's limits.
@@ -55,8 +55,11 @@ function sheetView(elements, uses) {
     worker = startCore();
     worker.listen(answered, function () {
       endWorker();
-      say('Beim Rechnen ist ein Fehler aufgetreten. Ändern Sie eine ' +
-          'Einstellung, um es noch einmal zu versuchen.', true);
+      // While the form is invalid, its message stays.
+      if (wanted) {
+        say('Beim Rechnen ist ein Fehler aufgetreten. Ändern Sie eine ' +
+            'Einstellung, um es noch einmal zu versuchen.', true);
+      }
     });
   }
 
@@ -115,6 +118,17 @@ function sheetView(elements, uses) {
       drawMixed(s, total, id);
     else
       drawIdentical(s, total, id);
+  }
+
+  // An invalid form asks for nothing, so no answer asked for before it may
+  // show. A running count goes on unseen, as its total is kept for when
+  // the form asks for that range again; a draw is of no use any more.
+  function askNothing() {
+    wanted = null;
+    ++latest;
+    if (busy && busy.type !== 'count')
+      endWorker();
+    stop.hidden = true;
   }
 
   function showProgress() {
@@ -316,6 +330,7 @@ function sheetView(elements, uses) {
   function update() {
     const s = readForm();
     if (s.problem) {
+      askNothing();
       say(s.problem, true);
       return;
     }

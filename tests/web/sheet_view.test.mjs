@@ -1,7 +1,7 @@
 // The page's sheet view in every engine: sheets opened by their fragment
 // and held against what the native core draws for the same settings, the
-// printed A4 pages, ranges without a sheet, a long count stopped, and the
-// switch between the views.
+// printed A4 pages, ranges without a sheet, a long count stopped, a form
+// made invalid while the core works, and the switch between the views.
 //   GERADEN_WEB_DIR=build-web GERADEN_SHEET_DUMP=build/tests/sheet_dump \
 //     node --test tests/web/sheet_view.test.mjs
 // GERADEN_ENGINES=firefox,webkit picks engines, GERADEN_ONLY=text the
@@ -148,6 +148,26 @@ async function expectNoClash(page) {
 
 const countOfPages = () =>
   document.querySelectorAll('#sheet-pages .page').length;
+
+// Runs in the page: puts the texts into the fields (id to text) one after
+// another, as typed, and from then on records each status line shown and
+// each change of the sheet's pages in window.shownSince.
+function typeAndWatch(fields) {
+  for (const [id, text] of fields) {
+    const field = document.getElementById(id);
+    field.value = text;
+    field.dispatchEvent(new Event('input', {bubbles: true}));
+  }
+  const status = document.getElementById('sheet-status');
+  const pages = document.getElementById('sheet-pages');
+  const seen = window.shownSince = {statuses: [], pageChanges: 0};
+  new MutationObserver(() => seen.statuses.push(status.textContent))
+    .observe(status, {childList: true, characterData: true, subtree: true});
+  new MutationObserver(() => seen.pageChanges++)
+    .observe(pages, {childList: true, subtree: true});
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 inEachEngine({
   async 'sheet: from its fragment, as the core draws it, twice the same'(
@@ -334,6 +354,59 @@ inEachEngine({
     });
     await page.waitFor('the sheet of -6..6', sheetShown);
     await page.close();
+  },
+
+  async 'sheet: a form made invalid shows nothing asked for before it'(
+      browser) {
+    const message = 'Die Grenzen des Bereichs sind ganze Zahlen.';
+    const fieldOf = {sheet: 'sheet-number', from: 'sheet-from',
+                     to: 'sheet-to'};
+    const typed = (settings) => Object.entries(settings).map(
+      ([name, value]) => [fieldOf[name], String(value)]);
+    // The page opens `first`; then the form asks for `asked` and at once
+    // loses the bound `cleared`. A count of -9..9 takes less time than one
+    // of -10..10.
+    const cases = [
+      {running: 'count', first: {...defaultSheet, sheet: 7, from: -10,
+                                 to: 10},
+       asked: {from: -9, to: 9}, cleared: 'from'},
+      {running: 'draw', first: defaultSheet, asked: {sheet: 815},
+       cleared: 'to'},
+    ];
+    for (const {running, first, asked, cleared} of cases) {
+      const started = Date.now();
+      const page = await openSheet(browser, first);
+      // Longer than the count and draw of `first`.
+      const firstTook = Date.now() - started;
+      await page.evaluate(typeAndWatch, [...typed(asked), [fieldOf[cleared],
+                                                           '']]);
+      await sleep(firstTook);
+      const shown = await page.evaluate(() => ({
+        status: document.getElementById('sheet-status').textContent,
+        problem: document.getElementById('sheet-message').classList
+          .contains('problem'),
+        stopHidden: document.getElementById('sheet-stop').hidden,
+        seen: window.shownSince,
+      }));
+      assert.deepEqual(shown, {
+        status: message, problem: true, stopHidden: true,
+        seen: {statuses: shown.seen.statuses.filter((t) => t === message),
+               pageChanges: 0},
+      }, `while the form is invalid during a ${running}`);
+      // Valid again: the sheet the form asks for.
+      const wanted = {...first, ...asked};
+      await page.evaluate(typeAndWatch,
+                          typed({[cleared]: wanted[cleared]}));
+      await page.waitFor(`sheet ${wanted.sheet} after the ${running}`,
+                         (text) => document.getElementById('sheet-status')
+                           .textContent.startsWith(text),
+                         [`Blatt ${wanted.sheet}:`]);
+      expectCoreSheet(await page.evaluate(readSheet), coreSheet(wanted),
+                      wanted);
+      assert.equal(await page.evaluate(() => location.hash),
+                   fragment(wanted), `the fragment after the ${running}`);
+      await page.close();
+    }
   },
 
   async 'views: switch by button, the program starts when first shown'(
