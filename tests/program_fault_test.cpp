@@ -1,14 +1,15 @@
 // The whole program in a hostile setting: non-blocking descriptors, lines
 // split across reads or longer than any buffer, a full disk, a file-size
-// limit, a reader that leaves, outputs that cannot take bytes and an input
-// that cannot give any. Each case ends with the whole output, or with the
-// bytes that fit, one German line and status 1. Built once for each form
-// of the program: native, Windows under Wine, and the WebAssembly module
-// under node.
+// limit, a reader that leaves, outputs that cannot take bytes, an input
+// that cannot give any and terminals that go away. Each case ends with the
+// whole output, or with the bytes that fit, one German line and status 1.
+// Built once for each form of the program: native, Windows under Wine, and
+// the WebAssembly module under node.
 #include "program_runner.h"
 
 #include <gtest/gtest.h>
 
+#include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -29,7 +30,18 @@ enum class Input {
     directory,     // a directory, which cannot be read
     late_answers,  // a non-blocking pipe; the answers come when it waits
     split_answer,  // a pipe; the first line arrives in two reads
+    // Terminals that go away once the program has asked its first
+    // question, with SIGHUP ignored as under nohup: the controlling one
+    // hangs up, and reads return end of input; of another one only the
+    // other side closes, and reads fail with EIO.
+    hung_up_terminal,
+    left_terminal,
 };
+
+bool from_terminal(Input input)
+{
+    return input == Input::hung_up_terminal || input == Input::left_terminal;
+}
 
 // Where the child's standard output goes.
 enum class Target {
@@ -175,6 +187,12 @@ Outcome run_fault_case(const FaultCase &c, const Scratch &scratch)
                      c.target == Target::leaving_reader;
     if ((piped_in && pipe(in_pipe) != 0) || (piped_out && pipe(out_pipe) != 0))
         std::abort();
+    int keyboard = -1;
+    int terminal = -1;
+    bool terminal_in = from_terminal(c.input);
+    if (terminal_in &&
+        openpty(&keyboard, &terminal, nullptr, nullptr, nullptr) != 0)
+        std::abort();
     int err = temp_file("");
     pid_t pid = fork();
     if (pid == 0) {
@@ -198,6 +216,14 @@ Outcome run_fault_case(const FaultCase &c, const Scratch &scratch)
         case Input::late_answers:
         case Input::split_answer:
             in = in_pipe[0];
+            break;
+        case Input::hung_up_terminal:
+            setsid();
+            ioctl(terminal, TIOCSCTTY, 0);
+            [[fallthrough]];
+        case Input::left_terminal:
+            signal(SIGHUP, SIG_IGN);
+            in = terminal;
             break;
         }
         dup2(in, 0);
@@ -235,13 +261,16 @@ Outcome run_fault_case(const FaultCase &c, const Scratch &scratch)
             setrlimit(RLIMIT_FSIZE, &limit);
         }
         dup2(err, 2);
-        for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1]})
+        for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1],
+                       keyboard, terminal})
             if (fd > 2)
                 close(fd);
         exec_program();
     }
     if (piped_out)
         close(out_pipe[1]);
+    if (terminal >= 0)
+        close(terminal);
 
     std::string seen;
     if (c.input == Input::late_answers) {
@@ -258,6 +287,9 @@ Outcome run_fault_case(const FaultCase &c, const Scratch &scratch)
         write_all(in_pipe[1], std::string(answers).replace(0, 1, "ja"));
         close(in_pipe[0]);
         close(in_pipe[1]);
+    } else if (terminal_in) {
+        EXPECT_TRUE(wait_for_text(out_pipe[0], seen, banner_question, 60));
+        close(keyboard);
     }
     if (c.target == Target::slow_reader) {
         std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -323,6 +355,10 @@ const FaultCase fault_cases[] = {
     {"input a directory", Input::directory, Target::file, 1,
      "Eingabe nicht gelesen: die Eingabe ist ein Verzeichnis", Bytes::banner, 0,
      "Eingabe nicht gelesen: die Eingabe eignet sich nicht zum Lesen"},
+    {"terminal hung up, SIGHUP ignored", Input::hung_up_terminal, Target::pipe,
+     1, "Eingabe abgebrochen: das Terminal wurde getrennt", Bytes::banner, 0},
+    {"terminal left by its other side", Input::left_terminal, Target::pipe, 1,
+     "Eingabe abgebrochen: das Terminal wurde getrennt", Bytes::banner, 0},
 };
 
 TEST(ProgramFaults, WholeOutputOrOneGermanLine)
@@ -333,6 +369,12 @@ TEST(ProgramFaults, WholeOutputOrOneGermanLine)
         if (c.target == Target::full_disk && !scratch.mounted) {
             std::cerr << "skipped: " << c.what
                       << " (mounting a file system needs root)\n";
+            continue;
+        }
+        if (program_on_windows && from_terminal(c.input)) {
+            // Wine's console is not Windows's: a terminal tells nothing of
+            // how Windows would end the program.
+            std::cerr << "skipped: " << c.what << " (under Wine)\n";
             continue;
         }
         Outcome run = run_fault_case(c, scratch);

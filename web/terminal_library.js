@@ -16,14 +16,22 @@ mergeInto(LibraryManager.library, {
   geraden_terminal_gone: function (fd) {
     return geradenTerminal.terminalGone(fd) ? 1 : 0;
   },
+  // When the program resumes after a wait, Asyncify runs this function
+  // again from its start, and only handleSleep ends the resumption, giving
+  // back what was handed to wakeUp. So every call goes through handleSleep
+  // and input is taken only in its callback: a call that took input before
+  // it, because the rest of a long line was waiting, would take a second
+  // piece and leave the program half resumed.
   geraden_read_line__deps: ['$geradenResult'],
   geraden_read_line: function (buffer, capacity) {
-    if (geradenTerminal.ready())
-      return geradenResult(geradenTerminal.take(buffer, capacity));
     return Asyncify.handleSleep(function (wakeUp) {
-      geradenTerminal.whenReady(function () {
+      function answer() {
         wakeUp(geradenResult(geradenTerminal.take(buffer, capacity)));
-      });
+      }
+      if (geradenTerminal.ready())
+        answer();
+      else
+        geradenTerminal.whenReady(answer);
     });
   },
   geraden_write__deps: ['$geradenResult'],

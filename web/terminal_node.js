@@ -8,6 +8,30 @@ function nodeTerminal() {
   const fs = require('fs');
   const tty = require('tty');
   const nap = new Int32Array(new SharedArrayBuffer(4));
+  const standardTerminals = [0, 1, 2].filter(function (fd) {
+    return tty.isatty(fd);
+  });
+
+  // Before any script runs, node sets every ignored signal but SIGPIPE and
+  // SIGXFSZ back to its default, so no script can learn that SIGHUP was
+  // ignored, as under nohup. A listener keeps a hang-up from killing the
+  // program in any case: its next read notices the hang-up, and it ends as
+  // the Linux program does with SIGHUP ignored.
+  process.on('SIGHUP', function () {});
+
+  // At its very end node sets each standard terminal back as it found it,
+  // and aborts when a hung-up terminal refuses; closed, one is left alone.
+  process.on('exit', function () {
+    standardTerminals.forEach(function (fd) {
+      if (!tty.isatty(fd)) {
+        try {
+          fs.closeSync(fd);
+        } catch (alreadyClosed) {
+          // Then node leaves it alone as well.
+        }
+      }
+    });
+  });
 
   // Lets a few milliseconds pass without using the processor, while a
   // non-blocking descriptor is not ready; node has no poll to wait with.

@@ -1,9 +1,11 @@
 // The page's program view in every engine: the dialogue from disk by key
-// and by button, restart, print view, the line after the end, a phone's
-// screen, narrow screens, from a server on 127.0.0.1, and the page's own
-// policy against requests. (The whole default range by ENTER is walked
-// once, in times.test.mjs, which times each ENTER.)
-//   GERADEN_WEB_DIR=build-web node --test tests/web/program_view.test.mjs
+// and by button, typed lines longer than one read, restart, print view,
+// the line after the end, a phone's screen, narrow screens, from a server
+// on 127.0.0.1, and the page's own policy against requests. (The whole
+// default range by ENTER is walked once, in times.test.mjs, which times
+// each ENTER.)
+//   GERADEN_WEB_DIR=build-web GERADEN_TRANSCRIPT=tests/data/default_run.txt \
+//     node --test tests/web/program_view.test.mjs
 // GERADEN_ENGINES=firefox,webkit picks engines, GERADEN_ONLY=text the
 // cases whose names hold the text.
 import assert from 'node:assert/strict';
@@ -11,8 +13,61 @@ import {readFileSync} from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import {buildDir, inEachEngine, onlyLocal, openProgram, pagePath, pageUrl,
-        pausePrompt, question, runEmptyRange, screen,
+        pausePrompt, question, runEmptyRange, screen, setting,
         waitForText} from './page.mjs';
+
+// The Linux program's output of a default run and of a run over 1..12.
+const transcriptPath = setting('GERADEN_TRANSCRIPT');
+const defaultRun = readFileSync(transcriptPath, 'latin1');
+const oneToTwelveRun = readFileSync(
+  path.join(path.dirname(transcriptPath), 'one_to_twelve_run.txt'), 'latin1');
+
+const lowerBoundPrompt = 'untere Grenze eingeben\n';
+
+// Typed lines that the program reads in several pieces of 4096 bytes, the
+// most one read takes: each row answers the prompts with its lines, and the
+// screen must then hold the Linux program's output up to the pause where
+// it waits, with every typed line shown after the prompt it answers. The
+// bounds come at a line's end, or the line runs on past them, so that a
+// piece lost or read twice changes the range or answers a pause; a euro
+// sign takes three bytes, and 4096 is no multiple of three. Past 65536
+// bytes the rest of a line counts as the next, and answers the first pause.
+const longLines = [
+  // [what, the Linux program's run, [prompt, typed line]..., pauses shown]
+  ['4096 bytes at the question', defaultRun,
+   [[question, 'n'.repeat(4096)]], 1],
+  ['4097 bytes at the question', defaultRun,
+   [[question, 'n'.repeat(4097)]], 1],
+  ['100000 bytes at the question', defaultRun,
+   [[question, 'n'.repeat(100000)]], 2],
+  ['1400 euro signs at the question', defaultRun,
+   [[question, '€'.repeat(1400)]], 1],
+  ['4096 bytes at a bound', oneToTwelveRun,
+   [[question, 'j'], [lowerBoundPrompt, ' '.repeat(4092) + '1 12']], 1],
+  ['4097 bytes at a bound', oneToTwelveRun,
+   [[question, 'j'], [lowerBoundPrompt, ' '.repeat(4093) + '1 12']], 1],
+  ['100000 bytes at a bound', oneToTwelveRun,
+   [[question, 'j'], [lowerBoundPrompt, ' '.repeat(99996) + '1 12']], 1],
+  ['1400 euro signs after the bounds', oneToTwelveRun,
+   [[question, 'j'], [lowerBoundPrompt, '1 12 ' + '€'.repeat(1400)]], 1],
+];
+
+// The screen after `answers` ([prompt, line] in turn) up to the pause
+// numbered `pauses`, as the Linux program's `transcript` and the echoed
+// lines make it.
+function screenAfter(transcript, answers, pauses) {
+  let end = 0;
+  for (let i = 0; i < pauses; i++)
+    end = transcript.indexOf(pausePrompt, end) + pausePrompt.length;
+  let text = transcript.slice(0, end);
+  let from = 0;
+  for (const [prompt, line] of answers) {
+    from = text.indexOf(prompt, from) + prompt.length;
+    text = text.slice(0, from) + line + '\n' + text.slice(from);
+    from += line.length + 1;
+  }
+  return text;
+}
 
 // Serves `respond` on a free port of 127.0.0.1 while `use` runs with the
 // server's address.
@@ -101,6 +156,26 @@ inEachEngine({
     await page.screenshot(path.join(buildDir,
                                     `geraden-aufgaben-${browser.name}.png`));
     await page.close();
+  },
+
+  async 'program: typed lines longer than one read'(browser) {
+    for (const [what, transcript, answers, pauses] of longLines) {
+      const page = await openProgram(browser);
+      for (const [prompt, line] of answers) {
+        await waitForText(page, prompt);
+        await page.enter('#input', line);
+      }
+      await waitForText(page, pausePrompt, pauses);
+      const text = await screen(page);
+      assert.ok(text === screenAfter(transcript, answers, pauses),
+                `${what}: the screen differs from the Linux program's, ` +
+                `it ends with ${JSON.stringify(text.slice(-200))}`);
+      const status = await page.evaluate(
+        () => document.getElementById('status').textContent);
+      assert.equal(status, 'Das Programm läuft.', what);
+      assert.deepEqual(page.errors, [], `${what}: errors in the page`);
+      await page.close();
+    }
   },
 
   async 'program: restart during a run, print view'(browser) {
