@@ -1,5 +1,6 @@
 // JSON as the page reads it: the writer's commas and nesting, totals, and
 // the exercises of both kinds of sheet in one form.
+#include "exercise_fixtures.h"
 #include "search/exercise_numbers.h"
 #include "sheets/json_writer.h"
 #include "sheets/mixed_sheet.h"
@@ -64,8 +65,7 @@ TEST(SheetJson, MixedSheetWithEveryPosition)
     const auto item = [&](std::int64_t number, const Exercise &e) {
         return SheetExercise{number, e, *solve_position(e, range)};
     };
-    Exercise identical{{-6, -5, 5}, {-3, -2, 2}, {}, {}, -2, -3};
-    derive_line_h(identical);
+    const Exercise identical = exercise_of({-6, -5, 5, -3, -2, 2, -2, -3});
     const Exercise parallel{{1, 2, 3},      {4, 5, 6}, {9, -3, -9},
                             {-8, -10, -12}, 0,         0};
     const Exercise crossing{{1, 2, 3},    {4, 5, 6}, {-5, 14, -2},

@@ -9,6 +9,7 @@
 #include "sheets/worksheet.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 // Whether a mixed sheet could be drawn.
