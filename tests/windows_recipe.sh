@@ -26,7 +26,12 @@ fi
 cd "$work"
 while IFS= read -r line; do
 	echo "cmd> $line"
-	"$wine_run" cmd /c "$line"
+	status=0
+	"$wine_run" cmd /c "$line" || status=$?
+	if [ "$status" -ne 0 ]; then
+		echo "the line ended with status $status" >&2
+		exit 1
+	fi
 done <recipe
 printf 'j\n1\n12\n' | "$native" >expected.txt
 if ! cmp expected.txt aufgaben.txt; then
