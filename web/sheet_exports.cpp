@@ -21,8 +21,11 @@ const char *geraden_sheet(int lower, int upper, double total, int per_group,
 
 // The mixed sheet of the settings, as mixed_sheet_json gives it; its
 // progress goes to geraden_progress as the number of candidates tried.
+// `positions` has a bit per chosen position (1 identical, 2 parallel,
+// 4 intersecting, 8 skew); `repeated` is 1 where shown numbers may repeat.
 const char *geraden_mixed(int lower, int upper, double identical_total,
-                          int per_group, int groups, int sheet_number);
+                          int per_group, int groups, int sheet_number,
+                          int positions, int repeated);
 }
 
 namespace {
@@ -61,13 +64,20 @@ const char *geraden_sheet(int lower, int upper, double total, int per_group,
 }
 
 const char *geraden_mixed(int lower, int upper, double identical_total,
-                          int per_group, int groups, int sheet_number)
+                          int per_group, int groups, int sheet_number,
+                          int positions, int repeated)
 {
-    const SheetSettings settings{{lower, upper},
-                                 static_cast<std::int64_t>(identical_total),
-                                 per_group,
-                                 groups,
-                                 sheet_number};
+    PositionChoice chosen{};
+    for (std::size_t p = 0; p < chosen.size(); p++)
+        chosen[p] = (positions >> p & 1) != 0;
+    const SheetSettings settings{
+        {lower, upper},
+        static_cast<std::int64_t>(identical_total),
+        per_group,
+        groups,
+        sheet_number,
+        chosen,
+        repeated != 0 ? Numbers::repeated : Numbers::different};
     answer = mixed_sheet_json(draw_mixed_sheet(settings, to_page));
     return answer.c_str();
 }

@@ -225,7 +225,8 @@ function sheetView(elements, uses) {
     }
     ask({type: 'mixed', id: id, lower: s.from, upper: s.to,
          identicalTotal: total.state === 'exact' ? total.count : -1,
-         perGroup: s.perGroup, groups: s.groups, sheet: s.sheet}, keyOf(s));
+         perGroup: s.perGroup, groups: s.groups, sheet: s.sheet,
+         positions: 15, repeated: false}, keyOf(s));
   }
 
   // Offers the largest sheet the range can make.

@@ -21,7 +21,8 @@ const sheetCore = (function () {
       text = UTF8ToString(_geraden_mixed(request.lower, request.upper,
                                          request.identicalTotal,
                                          request.perGroup, request.groups,
-                                         request.sheet));
+                                         request.sheet, request.positions,
+                                         request.repeated ? 1 : 0));
     } else {
       return;
     }

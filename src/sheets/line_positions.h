@@ -57,6 +57,16 @@ struct PositionSolution {
     Vector point;
 };
 
+// Whether the twelve shown numbers of an exercise must all differ.
+enum class Numbers { different, repeated };
+
+// What makes an exercise nice: its range, which holds every shown number
+// and every hidden value, and whether shown numbers may repeat.
+struct NiceRules {
+    ValueRange range;                      // of shown and hidden values
+    Numbers numbers = Numbers::different; // repeated: only nonzero
+};
+
 // True when every value of `range` lies within position_value_limit.
 bool positions_can_be_worked_out(ValueRange range);
 

@@ -17,8 +17,12 @@ enum class MixedProblem {
     none,              // the sheet is drawn
     bad_settings,      // a setting is outside its bounds, or the total
                        // is not the range's
+    empty_range,       // the lower bound lies above the upper one
     values_too_large,  // the range reaches beyond position_value_limit
-    no_position,       // the range holds no nice exercise of any position
+    too_few_values,    // fewer than twelve nonzero values, and the shown
+                       // numbers must differ
+    no_position,       // the range holds no nice exercise of a chosen
+                       // position
     too_few_exercises, // fewer different identical ones than asked
     stopped,           // the progress action stopped the draw
 };

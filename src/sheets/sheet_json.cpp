@@ -57,8 +57,12 @@ const char *mixed_problem_word(MixedProblem problem)
         return "none";
     case MixedProblem::bad_settings:
         return "bad_settings";
+    case MixedProblem::empty_range:
+        return "empty_range";
     case MixedProblem::values_too_large:
         return "values_too_large";
+    case MixedProblem::too_few_values:
+        return "too_few_values";
     case MixedProblem::no_position:
         return "no_position";
     case MixedProblem::too_few_exercises:

@@ -9,7 +9,11 @@
 #include "sheets/sheet_limits.h"
 #include "sheets/sheet_random.h"
 
+#include <array>
 #include <vector>
+
+// Which positions a mixed sheet may hold, indexed by Position.
+using PositionChoice = std::array<bool, 4>;
 
 // What makes a sheet, of identical lines or mixed.
 struct SheetSettings {
@@ -20,6 +24,10 @@ struct SheetSettings {
     int per_group;             // fewest_per_group to most_per_group
     int groups;                // fewest_groups to most_groups (A, B)
     std::int64_t sheet_number; // first_sheet_number to last_sheet_number
+    // Mixed sheets only: the positions the teacher chose, and whether
+    // shown numbers may repeat.
+    PositionChoice positions = {true, true, true, true};
+    Numbers numbers = Numbers::different;
 };
 
 // One exercise of a sheet, as the page shows it.
