@@ -239,4 +239,24 @@ inEachEngine({
               'range)');
     await page.close();
   },
+
+  async 'mixed sheet: two groups of 30 in narrow, wide and widest ranges'(
+      browser, t) {
+    // The largest mixed sheet the form allows, from a change of the range
+    // until it is on screen, counting the range's identical exercises
+    // first where it has few enough to number.
+    const page = await openSheet(browser, {...mixedSheet, groups: 2});
+    await page.evaluate(timeChange, {'sheet-count': 30});
+    const ranges = [[-6, 6], [-20, 20], [5, 60], [-1000, 1000],
+                    [-1000000, 1000000]];
+    const times = [];
+    for (const [from, to] of ranges) {
+      const time = await page.evaluate(timeChange, {
+        'sheet-from': from, 'sheet-to': to, 'sheet-number': 400});
+      times.push(`${from}..${to} ${time.onScreen.toFixed(0)} ms`);
+    }
+    record(t, `${browser.name}: new mixed sheet of 2 x 30 on screen: ` +
+              times.join(', '));
+    await page.close();
+  },
 });
