@@ -125,6 +125,17 @@ function sheetView(elements, uses) {
     return '';
   }
 
+  // A mixed sheet without identical lines numbers none, so it is drawn
+  // without the range's count: at once, and the same whether or not the
+  // range was counted before.
+  const noTotal = {count: 0, state: 'unneeded'};
+
+  // The total that a sheet of the settings `s` is drawn with, once known.
+  function totalOf(s) {
+    return s.kind === 'gemischt' && !s.positions.includes('i') ? noTotal :
+      totals.get(keyOf(s));
+  }
+
   function request(s) {
     const refusal = refusalOf(s);
     if (refusal) {
@@ -135,7 +146,7 @@ function sheetView(elements, uses) {
     wanted = s;
     const id = ++latest;
     const key = keyOf(s);
-    const total = totals.get(key);
+    const total = totalOf(s);
     // A count of this range runs on; anything else the worker is on is
     // of no use any more.
     if (busy && !(busy.type === 'count' && busy.key === key && !total))
@@ -173,8 +184,9 @@ function sheetView(elements, uses) {
     const seconds = Math.floor(elapsed / 1000);
     const time = seconds > 0 ? ' (' + seconds + ' s)' : '';
     if (busy.type === 'count') {
-      say('Die Aufgaben im Bereich ' + rangeText(wanted) + ' werden ' +
-          'gezählt: bisher ' + shown(busy.counted) + time + ' …');
+      say((wanted.kind === 'gemischt' ? 'Die identischen Aufgaben' :
+        'Die Aufgaben') + ' im Bereich ' + rangeText(wanted) +
+        ' werden gezählt: bisher ' + shown(busy.counted) + time + ' …');
     } else if (elapsed >= 250) {
       say('Die Aufgaben werden gezogen' + (busy.counted > 0 ?
         ': ' + shown(busy.counted) + ' Versuche' : '') + time + ' …');
@@ -238,8 +250,8 @@ function sheetView(elements, uses) {
       return;
     }
     if (total.count === 0) {
-      noSheet('Im Bereich ' + rangeText(s) + ' gibt es keine Aufgabe. ' +
-              reasons[total.reason]);
+      noSheet('Im Bereich ' + rangeText(s) + ' gibt es keine Aufgabe.' +
+              (reasons[total.reason] ? ' ' + reasons[total.reason] : ''));
       return;
     }
     ask({type: 'sheet', id: id, lower: s.from, upper: s.to,
@@ -361,7 +373,7 @@ function sheetView(elements, uses) {
   }
 
   function showMixed(s, sheet) {
-    const total = totals.get(keyOf(s));
+    const total = totalOf(s);
     const range = rangeText(s);
     const chosen = chosenOf(s);
     const problems = {
@@ -438,12 +450,15 @@ function sheetView(elements, uses) {
   });
   stop.addEventListener('click', function () {
     const counting = busy && busy.type === 'count';
+    const mixedSheet = wanted && wanted.kind === 'gemischt';
     endWorker();
     noSheet(counting ?
       'Das Zählen wurde abgebrochen. Ein Blatt braucht die genaue Anzahl ' +
-      'aller Aufgaben des Bereichs, damit jede die gleiche Chance hat; ' +
-      'wählen Sie einen kleineren Bereich oder ändern Sie eine ' +
-      'Einstellung, um neu zu zählen.' :
+      'aller identischen Aufgaben des Bereichs, damit jede die gleiche ' +
+      'Chance hat; wählen Sie einen kleineren Bereich oder ändern Sie eine ' +
+      'Einstellung, um neu zu zählen.' + (mixedSheet ? ' Ohne identische ' +
+      'Geraden (unter „Lagen“) kommt ein gemischtes Blatt ohne Zählung ' +
+      'aus.' : '') :
       'Das Ziehen wurde abgebrochen. Ändern Sie eine Einstellung, um es ' +
       'noch einmal zu versuchen.');
   });

@@ -321,6 +321,25 @@ inEachEngine({
     await page.close();
   },
 
+  async 'mixed sheet: without identical lines, no count to wait for'(
+      browser) {
+    // The range takes minutes to count; a mixed sheet without identical
+    // lines numbers none and so is drawn at once.
+    const page = await openSheet(browser, defaultSheet);
+    await page.evaluate(() => {
+      document.getElementById('sheet-identical').checked = false;
+    });
+    await page.evaluate(typeAndWatch, [
+      ['sheet-kind', 'gemischt'], ['sheet-count', '4'],
+      ['sheet-from', '100'], ['sheet-to', '10503']]);
+    const statuses = await page.evaluate(() => window.shownSince.statuses);
+    await page.waitFor('the sheet', (text) => document.getElementById(
+      'sheet-status').textContent.startsWith(text), ['Blatt 4711, gemischt']);
+    assert.ok(!statuses.some((text) => text.includes('gezählt')),
+              `the statuses: ${statuses.join(' | ')}`);
+    await page.close();
+  },
+
   async 'mixed sheet: small ranges with repeated numbers, else the hint'(
       browser) {
     const s = {...mixedSheet, from: -3, to: 3, perGroup: 6, groups: 1,
