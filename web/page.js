@@ -28,8 +28,10 @@
   const sheet = sheetView(elementsOf({
     form: 'sheet-settings', from: 'sheet-from', to: 'sheet-to',
     kind: 'sheet-kind', count: 'sheet-count', groups: 'sheet-groups',
-    solutions: 'sheet-solutions', number: 'sheet-number',
-    message: 'sheet-message', status: 'sheet-status', stop: 'sheet-stop',
+    solutions: 'sheet-solutions', mixed: 'sheet-mixed',
+    positions: 'sheet-positions', numbers: 'sheet-numbers',
+    number: 'sheet-number', message: 'sheet-message', note: 'sheet-note',
+    status: 'sheet-status', stop: 'sheet-stop',
     largest: 'sheet-largest', pages: 'sheet-pages', newSheet: 'sheet-new',
     printSheet: 'sheet-print',
   }), {
@@ -57,12 +59,13 @@
     }
   }
 
-  // Shows the sheet of the address's fragment, where it names one.
+  // Shows the sheet of the address's fragment, where it names one, with
+  // what its settings came to.
   function openFragment() {
-    const s = settings.ofFragment(location.hash);
-    if (s === null)
+    const read = settings.readFragment(location.hash);
+    if (read === null)
       return false;
-    sheet.fill(s);
+    sheet.fill(read.settings, read.note);
     showView(true);
     return true;
   }

@@ -1,10 +1,15 @@
 'use strict';
 // A sheet's settings as text: read from the address's fragment
-// (#blatt=4711&von=-6&bis=6&anzahl=6&gruppen=2&loesungen=1, and
-// &art=gemischt for mixed sheets) and written back into it, and read from
-// the form's values with the checks that say what is wrong. Pure code,
-// given the limits (sheetLimits) and a source of random numbers.
+// (#blatt=4711&von=-6&bis=6&anzahl=6&gruppen=2&loesungen=1&v=2, and for
+// mixed sheets &art=gemischt, &lagen=sw for some positions only and
+// &zahlen=wiederholt) and written back into it, and read from the form's
+// values with the checks that say what is wrong. Pure code, given the
+// limits (sheetLimits) and a source of random numbers.
 function sheetSettings(limits, random) {
+  // The letters of the positions of a mixed sheet, in the order of the
+  // core's bits: identisch, echt parallel, schneidend, windschief.
+  const allPositions = 'ipsw';
+
   // The whole number that `text` spells, if it lies in low..high; else null.
   function whole(text, low, high) {
     if (!/^[+-]?\d+$/.test(String(text).trim()))
@@ -30,8 +35,26 @@ function sheetSettings(limits, random) {
     return whole(text, limits.fewestPerGroup, limits.mostPerGroup);
   }
 
+  function kindOf(text) {
+    return text === 'identisch' || text === 'gemischt' ? text : null;
+  }
+
+  // The positions that `text` names by their letters, in their order; ''
+  // when it names none.
+  function positionsOf(text) {
+    return [...allPositions].filter((p) => text.includes(p)).join('');
+  }
+
+  // The bits of the positions `letters`, as the core takes them.
+  function positionBits(letters) {
+    return [...allPositions].reduce(
+      (bits, p, i) => bits | (letters.includes(p) ? 1 << i : 0), 0);
+  }
+
   // The settings of the form's `values` (its fields' texts, by the names
-  // of the settings), or {problem} with what is wrong, in German.
+  // of the settings; `positions` the letters of the checked positions and
+  // `numbers` "wiederholt" or "verschieden"), or {problem} with what is
+  // wrong, in German.
   function ofForm(values) {
     const s = {
       sheet: sheetNumber(values.sheet),
@@ -41,6 +64,8 @@ function sheetSettings(limits, random) {
       perGroup: perGroup(values.perGroup),
       groups: Number(values.groups),
       solutions: Number(values.solutions),
+      positions: positionsOf(values.positions),
+      repeated: values.numbers === 'wiederholt',
     };
     if (s.sheet === null) {
       return {problem: 'Die Blattnummer ist eine ganze Zahl von ' +
@@ -52,37 +77,82 @@ function sheetSettings(limits, random) {
       return {problem: 'Je Gruppe sind es ' + limits.fewestPerGroup +
         ' bis ' + limits.mostPerGroup + ' Aufgaben.'};
     }
+    if (s.kind === 'gemischt' && s.positions === '')
+      return {problem: 'Wählen Sie mindestens eine Lage.'};
     return s;
   }
 
   function fragmentOf(s) {
+    let mixed = '';
+    if (s.kind === 'gemischt') {
+      mixed = '&art=gemischt' +
+        (s.positions !== allPositions ? '&lagen=' + s.positions : '') +
+        (s.repeated ? '&zahlen=wiederholt' : '');
+    }
     return '#blatt=' + s.sheet + '&von=' + s.from + '&bis=' + s.to +
       '&anzahl=' + s.perGroup + '&gruppen=' + s.groups +
-      '&loesungen=' + s.solutions + (s.kind === 'gemischt' ? '&art=gemischt'
-                                                            : '');
+      '&loesungen=' + s.solutions + mixed + '&v=' + limits.sheetRulesVersion;
   }
 
-  // The settings of a fragment, where it names a sheet, or null; a setting
-  // it lacks or gets wrong keeps its default.
-  function ofFragment(fragment) {
+  // What a link made by another version of the page gets, in German, or ''.
+  function versionNote(params) {
+    const version = whole(params.has('v') ? params.get('v') : '1', 1,
+                          Infinity);
+    if (version === null || version === limits.sheetRulesVersion)
+      return '';
+    return version < limits.sheetRulesVersion ?
+      'Dieser Link stammt aus einer früheren Version der Seite: Das Blatt ' +
+      'wurde nach den neuen Regeln gezogen und kann vom damaligen ' +
+      'abweichen.' :
+      'Dieser Link stammt aus einer neueren Version der Seite: Das Blatt ' +
+      'wurde nach den Regeln dieser Version gezogen und kann von dem des ' +
+      'Links abweichen.';
+  }
+
+  // The settings of a fragment, where it names a sheet, and a note in
+  // German on what of the link was not understood or is of other rules
+  // ('' when nothing); null where it names no sheet. A setting the link
+  // lacks keeps its default, and so does one it gets wrong, which the
+  // note names with what is used instead.
+  function readFragment(fragment) {
     const params = new URLSearchParams(fragment.replace(/^#/, ''));
     if (!params.has('blatt'))
       return null;
-    const get = function (name, check, otherwise) {
-      const value = check(params.get(name) || '');
-      return value === null ? otherwise : value;
+    const unread = [];
+    // The setting `name` as `check` reads it, else `otherwise`, shown in
+    // the note as `shown`.
+    const get = function (name, check, otherwise, shown = otherwise) {
+      if (!params.has(name))
+        return otherwise;
+      const value = check(params.get(name));
+      if (value !== null)
+        return value;
+      unread.push('„' + name + '=' + params.get(name) + '“ (stattdessen ' +
+                  shown + ')');
+      return otherwise;
     };
-    return {
+    const settings = {
       sheet: get('blatt', sheetNumber, randomSheetNumber()),
       from: get('von', bound, -6),
       to: get('bis', bound, 6),
-      kind: params.get('art') === 'gemischt' ? 'gemischt' : 'identisch',
+      kind: get('art', kindOf, 'identisch'),
       perGroup: get('anzahl', perGroup, 6),
       groups: get('gruppen', (text) => whole(text, limits.fewestGroups,
                                              limits.mostGroups), 1),
       solutions: get('loesungen', (text) => whole(text, 0, 1), 1),
+      positions: get('lagen', (text) => /^[ipsw]+$/.test(text) ?
+        positionsOf(text) : null, allPositions, 'alle vier Lagen'),
+      repeated: get('zahlen', (text) => text === 'wiederholt' ? true :
+        text === 'verschieden' ? false : null, false, 'verschieden'),
     };
+    get('v', (text) => whole(text, 1, Infinity), null,
+        limits.sheetRulesVersion);
+    const notes = [versionNote(params)];
+    if (unread.length > 0)
+      notes.push('Im Link nicht verstanden: ' + unread.join(', ') + '.');
+    return {settings, note: notes.filter(Boolean).join(' ')};
   }
 
-  return {whole, randomSheetNumber, ofForm, fragmentOf, ofFragment};
+  return {whole, randomSheetNumber, positionBits, ofForm, fragmentOf,
+          readFragment};
 }

@@ -6,10 +6,13 @@
 // view's elements and what it uses: `startCore` starts a core's worker
 // (web/worker_start.js), `settings` reads and writes the settings
 // (web/sheet_settings.js), `limits` are the core's (sheetLimits), and
-// `showFragment` puts the settings' fragment into the address.
+// `showFragment` puts the settings' fragment into the address. Among the
+// elements, `mixed` holds the settings of mixed sheets only, `positions`
+// their checkboxes, and `note` says what a link's settings came to.
 function sheetView(elements, uses) {
-  const {form, from, to, kind, count, groups, solutions, number, message,
-         status, stop, largest, pages, newSheet, printSheet} = elements;
+  const {form, from, to, kind, count, groups, solutions, mixed, positions,
+         numbers, number, message, note, status, stop, largest, pages,
+         newSheet, printSheet} = elements;
   const {startCore, layout, settings, limits, showFragment} = uses;
   const shown = layout.shown;
   const rangeText = layout.rangeText;
@@ -29,15 +32,26 @@ function sheetView(elements, uses) {
 
   // --- Settings and the form ---
 
+  const positionBoxes = [...positions.querySelectorAll('input')];
+
   function readForm() {
     return settings.ofForm({
       sheet: number.value, from: from.value, to: to.value, kind: kind.value,
       perGroup: count.value, groups: groups.value,
       solutions: solutions.value,
+      positions: positionBoxes.filter((box) => box.checked)
+        .map((box) => box.value).join(''),
+      numbers: numbers.value,
     });
   }
 
-  function fillForm(s) {
+  function showNote(text) {
+    note.textContent = text;
+    note.hidden = text === '';
+  }
+
+  // Puts the settings `s` into the form, and `linkNote` under it.
+  function fillForm(s, linkNote) {
     number.value = s.sheet;
     from.value = s.from;
     to.value = s.to;
@@ -45,6 +59,10 @@ function sheetView(elements, uses) {
     count.value = s.perGroup;
     groups.value = String(s.groups);
     solutions.value = String(s.solutions);
+    for (const box of positionBoxes)
+      box.checked = s.positions.includes(box.value);
+    numbers.value = s.repeated ? 'wiederholt' : 'verschieden';
+    showNote(linkNote || '');
   }
 
   // --- Talking to the core ---
@@ -96,11 +114,39 @@ function sheetView(elements, uses) {
     largest.hidden = true;
   }
 
+  // Why the settings `s` give no sheet, where that is plain without the
+  // core; else ''.
+  function refusalOf(s) {
+    if (s.from > s.to)
+      return lowerAboveUpper;
+    if (s.kind === 'gemischt' && Math.max(Math.abs(s.from), Math.abs(s.to)) >
+        limits.positionValueLimit)
+      return mixedRangeText(s);
+    return '';
+  }
+
+  // A mixed sheet without identical lines numbers none, so it is drawn
+  // without the range's count: at once, and the same whether or not the
+  // range was counted before.
+  const noTotal = {count: 0, state: 'unneeded'};
+
+  // The total that a sheet of the settings `s` is drawn with, once known.
+  function totalOf(s) {
+    return s.kind === 'gemischt' && !s.positions.includes('i') ? noTotal :
+      totals.get(keyOf(s));
+  }
+
   function request(s) {
+    const refusal = refusalOf(s);
+    if (refusal) {
+      askNothing();
+      noSheet(refusal);
+      return;
+    }
     wanted = s;
     const id = ++latest;
     const key = keyOf(s);
-    const total = totals.get(key);
+    const total = totalOf(s);
     // A count of this range runs on; anything else the worker is on is
     // of no use any more.
     if (busy && !(busy.type === 'count' && busy.key === key && !total))
@@ -138,8 +184,9 @@ function sheetView(elements, uses) {
     const seconds = Math.floor(elapsed / 1000);
     const time = seconds > 0 ? ' (' + seconds + ' s)' : '';
     if (busy.type === 'count') {
-      say('Die Aufgaben im Bereich ' + rangeText(wanted) + ' werden ' +
-          'gezählt: bisher ' + shown(busy.counted) + time + ' …');
+      say((wanted.kind === 'gemischt' ? 'Die identischen Aufgaben' :
+        'Die Aufgaben') + ' im Bereich ' + rangeText(wanted) +
+        ' werden gezählt: bisher ' + shown(busy.counted) + time + ' …');
     } else if (elapsed >= 250) {
       say('Die Aufgaben werden gezogen' + (busy.counted > 0 ?
         ': ' + shown(busy.counted) + ' Versuche' : '') + time + ' …');
@@ -171,14 +218,15 @@ function sheetView(elements, uses) {
     }
   }
 
+  const lowerAboveUpper = 'Die untere Grenze liegt über der oberen.';
+
   const reasons = {
-    empty_range: 'Die untere Grenze ist größer als die obere, der Bereich ' +
-      'ist also leer.',
+    empty_range: lowerAboveUpper,
     too_few_values: 'Jede Aufgabe zeigt zwölf verschiedene ganze Zahlen ' +
       'außer der Null, und so viele hat der Bereich nicht.',
     no_factor: 'Der Bereich hat höchstens eine positive Zahl: Der Faktor k ' +
-      'zwischen den Richtungsvektoren kann weder 2 oder mehr sein noch ' +
-      'negativ, denn dann bräuchte es drei positive Werte.',
+      'zwischen den Richtungsvektoren kann weder 2 oder mehr noch negativ ' +
+      'sein, denn dann bräuchte es drei positive Werte.',
     values_too_large: 'Die Zahlen des Bereichs sind alle positiv und so ' +
       'groß, dass ein Richtungsvektor und sein Vielfaches (oder der ' +
       'Aufpunkt von h) nicht zusammen in den Bereich passen.',
@@ -202,8 +250,8 @@ function sheetView(elements, uses) {
       return;
     }
     if (total.count === 0) {
-      noSheet('Im Bereich ' + rangeText(s) + ' gibt es keine Aufgabe. ' +
-              reasons[total.reason]);
+      noSheet('Im Bereich ' + rangeText(s) + ' gibt es keine Aufgabe.' +
+              (reasons[total.reason] ? ' ' + reasons[total.reason] : ''));
       return;
     }
     ask({type: 'sheet', id: id, lower: s.from, upper: s.to,
@@ -211,22 +259,19 @@ function sheetView(elements, uses) {
          sheet: s.sheet}, keyOf(s));
   }
 
-  function mixedRangeText() {
-    return 'Gemischte Blätter gibt es für Bereiche innerhalb von ' +
+  function mixedRangeText(s) {
+    return 'Der Bereich ' + rangeText(s) + ' reicht zu weit: Gemischte ' +
+      'Blätter gibt es für Bereiche innerhalb von ' +
       shown(-limits.positionValueLimit) + ' bis ' +
       shown(limits.positionValueLimit) + '.';
   }
 
   function drawMixed(s, total, id) {
-    if (Math.max(Math.abs(s.from), Math.abs(s.to)) >
-        limits.positionValueLimit && s.from <= s.to) {
-      noSheet(mixedRangeText());
-      return;
-    }
     ask({type: 'mixed', id: id, lower: s.from, upper: s.to,
          identicalTotal: total.state === 'exact' ? total.count : -1,
          perGroup: s.perGroup, groups: s.groups, sheet: s.sheet,
-         positions: 15, repeated: false}, keyOf(s));
+         positions: settings.positionBits(s.positions),
+         repeated: s.repeated}, keyOf(s));
   }
 
   // Offers the largest sheet the range can make.
@@ -266,40 +311,89 @@ function sheetView(elements, uses) {
                                                      sheet.groups));
   }
 
-  const positionNames = ['identische', 'echt parallele', 'sich schneidende',
-                         'windschiefe'];
+  // The four positions as the core orders them, by their letters, with
+  // their names for the status line and as adjectives of "Geraden": after
+  // "keine", and on their own.
+  const positionLetters = 'ipsw';
+  const positionNames = ['identisch', 'echt parallel', 'schneidend',
+                         'windschief'];
+  const afterKeine = ['identischen', 'echt parallelen', 'sich schneidenden',
+                      'windschiefen'];
+  const plain = ['identische', 'echt parallele', 'sich schneidende',
+                 'windschiefe'];
 
-  // Which positions a range lacks, in one sentence, or ''.
-  function missingPositions(s, sheet, total) {
-    const missing = [];
-    sheet.positions.forEach(function (held, p) {
-      if (!held)
-        missing.push(positionNames[p]);
-    });
-    if (missing.length === 0)
-      return '';
-    const text = missing.length === 1 ? missing[0] :
-      missing.slice(0, -1).join(', ') + ' und ' + missing[missing.length - 1];
-    const why = !sheet.positions[0] && total.state === 'limit' ?
-      ' (identische gibt es mehr als ' +
-      shown(limits.numberedExerciseLimit) + ', zu viele, um ' +
-      'sie zu nummerieren)' : '';
-    return ' Im Bereich ' + rangeText(s) + ' gibt es keine ' + text +
-      ' Geraden mit schönen Zahlen' + why + '; das Blatt enthält die ' +
-      'anderen Lagen.';
+  // The indices of the positions the settings `s` choose.
+  function chosenOf(s) {
+    return [0, 1, 2, 3].filter((p) => s.positions.includes(positionLetters[p]));
+  }
+
+  // "keine windschiefen Geraden", or "weder … noch … Geraden" for the
+  // positions `indices`.
+  function noneOf(indices) {
+    return (indices.length === 1 ? 'keine ' + afterKeine[indices[0]] :
+      'weder ' + indices.map((i) => plain[i]).join(' noch ')) + ' Geraden';
+  }
+
+  // What the mixed sheet `sheet` of the settings `s` lacks of the chosen
+  // positions, and how it holds identical ones beyond the numbering limit,
+  // as sentences after the status line's first, or ''.
+  function positionsNote(s, sheet, total) {
+    const chosen = chosenOf(s);
+    const unnumbered = total.state === 'limit' && chosen.includes(0);
+    const missing = chosen.filter((p) => !sheet.positions[p] &&
+                                         !(p === 0 && unnumbered));
+    const held = chosen.filter((p) => sheet.positions[p]);
+    let text = '';
+    if (missing.length > 0) {
+      text += ' Im Bereich ' + rangeText(s) + ' gibt es ' +
+        noneOf(missing) + ' mit schönen Zahlen; das Blatt enthält ' +
+        (held.length === 1 ? 'nur ' + plain[held[0]] + ' Geraden.' :
+          'die übrigen Lagen.');
+    }
+    if (unnumbered) {
+      text += ' Identische Geraden gibt es hier mehr als ' +
+        shown(limits.numberedExerciseLimit) + (sheet.positions[0] ?
+          '; sie stehen ohne Nummer auf dem Blatt.' :
+          ', zu viele, um sie zu nummerieren; das Blatt enthält die ' +
+          'anderen Lagen.');
+    }
+    return text;
+  }
+
+  // The chosen positions and numbers of the settings `s`, where they are
+  // not the defaults, in parentheses for the status line; else ''.
+  function choiceText(s) {
+    const parts = [];
+    if (s.positions !== positionLetters)
+      parts.push('nur ' + chosenOf(s).map((p) => positionNames[p])
+        .join(', '));
+    if (s.repeated)
+      parts.push('Zahlen dürfen sich wiederholen');
+    return parts.length > 0 ? ' (' + parts.join('; ') + ')' : '';
   }
 
   function showMixed(s, sheet) {
-    const total = totals.get(keyOf(s));
+    const total = totalOf(s);
+    const range = rangeText(s);
+    const chosen = chosenOf(s);
     const problems = {
-      values_too_large: mixedRangeText(),
-      no_position: 'Im Bereich ' + rangeText(s) + ' gibt es keine Aufgabe: ' +
-        'Jede zeigt zwölf verschiedene ganze Zahlen außer der Null, und so ' +
-        'viele hat der Bereich nicht.',
-      too_few: 'Der Bereich ' + rangeText(s) + ' hat nur ' +
-        shown(Math.floor(total.count / limits.rowOrders)) +
-        ' wesentlich verschiedene identische Aufgaben, zu wenige für ' +
-        'ihren Anteil an diesem Blatt.',
+      empty_range: lowerAboveUpper,
+      values_too_large: mixedRangeText(s),
+      too_few_values: 'Im Bereich ' + range + ' gibt es weniger als zwölf ' +
+        'ganze Zahlen außer der Null, und jede Aufgabe braucht zwölf ' +
+        'verschiedene. Wählen Sie „Zahlen: dürfen sich wiederholen“ oder ' +
+        'einen größeren Bereich.',
+      no_position: 'Im Bereich ' + range + ' gibt es ' +
+        (chosen.length === positionLetters.length ? 'keine Aufgabe mit ' +
+          'schönen Zahlen.' : noneOf(chosen) + ' mit schönen Zahlen. ' +
+          'Wählen Sie weitere Lagen oder einen anderen Bereich.'),
+      too_few: total.state === 'exact' ?
+        'Der Bereich ' + range + ' hat nur ' +
+        shown(Math.floor(total.count / limits.rowOrders)) + ' wesentlich ' +
+        'verschiedene identische Aufgaben, zu wenige für ihren Anteil an ' +
+        'diesem Blatt.' :
+        'Der Bereich ' + range + ' hat zu wenige wesentlich verschiedene ' +
+        'identische Aufgaben für ihren Anteil an diesem Blatt.',
       bad_settings: 'Diese Einstellungen ergeben kein Blatt.',
     };
     if (sheet.problem !== 'none') {
@@ -308,10 +402,9 @@ function sheetView(elements, uses) {
         offer(s, sheet.largest);
       return;
     }
-    say('Blatt ' + s.sheet + ', gemischt: ' +
+    say('Blatt ' + s.sheet + ', gemischt' + choiceText(s) + ': ' +
         (s.groups > 1 ? 'je Gruppe ' : '') + exerciseCount(s.perGroup) +
-        ' im Bereich ' + rangeText(s) + '.' +
-        missingPositions(s, sheet, total));
+        ' im Bereich ' + range + '.' + positionsNote(s, sheet, total));
     pages.replaceChildren.apply(pages, layout.layOut(
       s, total.state === 'exact' ? total.count : 0, sheet.groups));
   }
@@ -329,6 +422,7 @@ function sheetView(elements, uses) {
   // --- The view ---
 
   function update() {
+    mixed.hidden = kind.value !== 'gemischt';
     const s = readForm();
     if (s.problem) {
       askNothing();
@@ -339,35 +433,45 @@ function sheetView(elements, uses) {
     request(s);
   }
 
-  form.addEventListener('input', update);
+  // A setting the teacher changes: what the link said no longer applies.
+  function changed() {
+    showNote('');
+    update();
+  }
+
+  form.addEventListener('input', changed);
   form.addEventListener('submit', function (event) { event.preventDefault(); });
   newSheet.addEventListener('click', function () {
     number.value = settings.randomSheetNumber();
-    update();
+    changed();
   });
   printSheet.addEventListener('click', function () {
     window.print();
   });
   stop.addEventListener('click', function () {
     const counting = busy && busy.type === 'count';
+    const mixedSheet = wanted && wanted.kind === 'gemischt';
     endWorker();
     noSheet(counting ?
       'Das Zählen wurde abgebrochen. Ein Blatt braucht die genaue Anzahl ' +
-      'aller Aufgaben des Bereichs, damit jede die gleiche Chance hat; ' +
-      'wählen Sie einen kleineren Bereich oder ändern Sie eine ' +
-      'Einstellung, um neu zu zählen.' :
+      'aller identischen Aufgaben des Bereichs, damit jede die gleiche ' +
+      'Chance hat; wählen Sie einen kleineren Bereich oder ändern Sie eine ' +
+      'Einstellung, um neu zu zählen.' + (mixedSheet ? ' Ohne identische ' +
+      'Geraden (unter „Lagen“) kommt ein gemischtes Blatt ohne Zählung ' +
+      'aus.' : '') :
       'Das Ziehen wurde abgebrochen. Ändern Sie eine Einstellung, um es ' +
       'noch einmal zu versuchen.');
   });
   largest.addEventListener('click', function () {
     count.value = largest.dataset.anzahl;
-    update();
+    changed();
     count.focus();
   });
   window.addEventListener('resize', fitPreview);
 
   return {
-    // Puts the settings `s` into the form.
+    // Puts the settings `s` into the form, and the note `linkNote` on what
+    // the link's settings came to ('' for none) under it.
     fill: fillForm,
     // Called whenever the view is shown: the sheet of the form's settings,
     // on a sheet number of chance when it has none yet.

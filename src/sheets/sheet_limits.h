@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+// How sheet numbers draw sheets; links carry it, so later rules keep old links.
+constexpr int sheet_rules_version = 2;
 // Sheet numbers that draw sheets.
 constexpr std::int64_t first_sheet_number = 1;
 constexpr std::int64_t last_sheet_number = 999999;

@@ -80,8 +80,11 @@ inEachEngine({
     await runEmptyRange(running);
     await audit('terminal ended', running);
     await running.close();
-    const sheet = await openSheet(browser, mixedSheet);
-    await audit('mixed sheet with solutions', sheet);
+    // Opened by a link of older rules, so that the note on it shows too.
+    const sheet = await browser.open(pageUrl + fragment(mixedSheet)
+      .replace(/&v=\d+$/, ''));
+    await sheet.waitFor('the sheet', sheetShown);
+    await audit('mixed sheet with solutions and a note on its link', sheet);
     await sheet.close();
     const empty = await browser.open(pageUrl + fragment(
       {...defaultSheet, from: -6, to: 5}));
@@ -206,7 +209,9 @@ inEachEngine({
     await sheet.waitFor('the sheet', sheetShown);
     const sheetFault = await sheet.evaluate(outOfReach, [
       '#sheet-from', '#sheet-to', '#sheet-kind', '#sheet-count',
-      '#sheet-groups', '#sheet-solutions', '#sheet-number', '#sheet-new',
+      '#sheet-groups', '#sheet-solutions', '#sheet-identical',
+      '#sheet-parallel', '#sheet-intersecting', '#sheet-skew',
+      '#sheet-numbers', '#sheet-number', '#sheet-new',
       '#sheet-print', '#sheet .sheet-help summary']);
     await sheet.close();
     assert.equal(programFault, null, 'program view');

@@ -1,6 +1,8 @@
 // What the files of page tests share: their settings, one suite per engine,
 // and opening either view of the page and waiting in it.
 import {after, before, describe, test} from 'node:test';
+import {readFileSync} from 'node:fs';
+import {createRequire} from 'node:module';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 import {engineNames, launch} from './driver.mjs';
@@ -91,11 +93,25 @@ export const defaultSheet = {sheet: 4711, from: -6, to: 6, perGroup: 6,
                              groups: 2, solutions: 1, kind: 'identisch'};
 export const mixedSheet = {...defaultSheet, perGroup: 12, kind: 'gemischt'};
 
-// The address fragment that opens the sheet of the settings `s`.
+// The version of the rules that the page's links carry, from the core's
+// header as the build reads it.
+export const rulesVersion = createRequire(import.meta.url)(
+  '../../web/read_sheet_limits.cjs').limitsOf(readFileSync(
+  new URL('../../src/sheets/sheet_limits.h', import.meta.url), 'utf8'))
+  .sheetRulesVersion;
+
+// The address fragment that the page writes for, and that opens, the sheet
+// of the settings `s`; a mixed sheet's `positions` (letters of ipsw) and
+// `repeated` are optional.
 export function fragment(s) {
+  let mixed = '';
+  if (s.kind === 'gemischt') {
+    mixed = '&art=gemischt' +
+      (s.positions && s.positions !== 'ipsw' ? `&lagen=${s.positions}` : '') +
+      (s.repeated ? '&zahlen=wiederholt' : '');
+  }
   return `#blatt=${s.sheet}&von=${s.from}&bis=${s.to}&anzahl=${s.perGroup}` +
-    `&gruppen=${s.groups}&loesungen=${s.solutions}` +
-    (s.kind === 'gemischt' ? '&art=gemischt' : '');
+    `&gruppen=${s.groups}&loesungen=${s.solutions}${mixed}&v=${rulesVersion}`;
 }
 
 // Run in the page.

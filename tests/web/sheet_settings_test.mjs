@@ -1,7 +1,8 @@
 // The page's sheet settings under node, with the limits as the build reads
 // them from the core's header: fragments read into settings and written
-// back, the form's values checked with their messages, and the random
-// sheet number. Both scripts run in one context, as in the page.
+// back, what a link gets wrong or makes by older rules named, the form's
+// values checked with their messages, and the random sheet number. Both
+// scripts run in one context, as in the page.
 //   node --test sheet_settings_test.mjs
 import assert from 'node:assert/strict';
 import {readdirSync, readFileSync} from 'node:fs';
@@ -34,7 +35,15 @@ const half = settingsWith(() => 0.5);
 const halfNumber = 500000;  // what a draw of 0.5 gives
 
 const defaults = {sheet: halfNumber, from: -6, to: 6, kind: 'identisch',
-                  perGroup: 6, groups: 1, solutions: 1};
+                  perGroup: 6, groups: 1, solutions: 1, positions: 'ipsw',
+                  repeated: false};
+const version = `&v=${limits.sheetRulesVersion}`;
+
+// The settings a fragment is read into, or null.
+function settingsOf(fragment) {
+  const read = half.readFragment(fragment);
+  return read && plain(read.settings);
+}
 
 test('the header gives every limit that the page\'s scripts use', () => {
   const web = new URL('web/', root);
@@ -76,12 +85,17 @@ test('fragments read into settings', () => {
     ['#', null],
     ['#von=1&bis=12', null],
     ['#blatt=4711&von=-6&bis=6&anzahl=6&gruppen=2&loesungen=1',
-     {sheet: 4711, from: -6, to: 6, kind: 'identisch', perGroup: 6,
-      groups: 2, solutions: 1}],
+     {...defaults, sheet: 4711, groups: 2}],
     ['#blatt=12&von=1&bis=12&anzahl=3&gruppen=1&loesungen=0&art=gemischt',
-     {sheet: 12, from: 1, to: 12, kind: 'gemischt', perGroup: 3,
-      groups: 1, solutions: 0}],
+     {...defaults, sheet: 12, from: 1, to: 12, kind: 'gemischt',
+      perGroup: 3, solutions: 0}],
     ['blatt=7&art=gemischt', {...defaults, sheet: 7, kind: 'gemischt'}],
+    // The positions in any order, read into theirs; repeated numbers.
+    ['#blatt=7&art=gemischt&lagen=ws&zahlen=wiederholt&v=2',
+     {...defaults, sheet: 7, kind: 'gemischt', positions: 'sw',
+      repeated: true}],
+    ['#blatt=7&lagen=ipsw&zahlen=verschieden', {...defaults, sheet: 7}],
+    ['#blatt=7&lagen=i', {...defaults, sheet: 7, positions: 'i'}],
     // Missing settings keep their defaults.
     ['#blatt=7', {...defaults, sheet: 7}],
     ['#blatt=', defaults],
@@ -102,6 +116,11 @@ test('fragments read into settings', () => {
     ['#blatt=7&gruppen=3', {...defaults, sheet: 7}],
     ['#blatt=7&loesungen=2', {...defaults, sheet: 7}],
     ['#blatt=7&loesungen=-1', {...defaults, sheet: 7}],
+    ['#blatt=7&lagen=', {...defaults, sheet: 7}],
+    ['#blatt=7&lagen=xyz', {...defaults, sheet: 7}],
+    ['#blatt=7&lagen=IP', {...defaults, sheet: 7}],
+    ['#blatt=7&lagen=ipx', {...defaults, sheet: 7}],
+    ['#blatt=7&zahlen=ja', {...defaults, sheet: 7}],
     // The limits themselves are good.
     ['#blatt=1&von=-2147483648&bis=2147483647&anzahl=1',
      {...defaults, sheet: 1, from: -2147483648, to: 2147483647,
@@ -114,40 +133,109 @@ test('fragments read into settings', () => {
     ['#blatt=7&blatt=8&anzahl=05', {...defaults, sheet: 7, perGroup: 5}],
   ];
   for (const [fragment, expected] of cases)
-    assert.deepEqual(plain(half.ofFragment(fragment)), expected, fragment);
+    assert.deepEqual(settingsOf(fragment), expected, fragment);
+});
+
+test('a link\'s wrong settings and older rules are named', () => {
+  const older = 'Dieser Link stammt aus einer früheren Version der Seite: ' +
+    'Das Blatt wurde nach den neuen Regeln gezogen und kann vom damaligen ' +
+    'abweichen.';
+  const newer = 'Dieser Link stammt aus einer neueren Version der Seite: ' +
+    'Das Blatt wurde nach den Regeln dieser Version gezogen und kann von ' +
+    'dem des Links abweichen.';
+  const unread = (text) => `Im Link nicht verstanden: ${text}.`;
+  const cases = [
+    [`#blatt=7${version}`, ''],
+    [`#blatt=7&art=gemischt&lagen=sw&zahlen=wiederholt${version}`, ''],
+    // Settings the link lacks are no fault.
+    [`#v=${limits.sheetRulesVersion}&blatt=7`, ''],
+    ['#blatt=7', older],
+    ['#blatt=7&v=1', older],
+    [`#blatt=7&v=${limits.sheetRulesVersion + 1}`, newer],
+    [`#blatt=0${version}`, unread('„blatt=0“ (stattdessen 500000)')],
+    [`#blatt=7&anzahl=31${version}`, unread('„anzahl=31“ (stattdessen 6)')],
+    [`#blatt=7&art=Gemischt${version}`,
+     unread('„art=Gemischt“ (stattdessen identisch)')],
+    [`#blatt=7&art=gemischt&lagen=xyz${version}`,
+     unread('„lagen=xyz“ (stattdessen alle vier Lagen)')],
+    [`#blatt=7&art=gemischt&lagen=${version}`,
+     unread('„lagen=“ (stattdessen alle vier Lagen)')],
+    [`#blatt=7&zahlen=oft${version}`,
+     unread('„zahlen=oft“ (stattdessen verschieden)')],
+    [`#blatt=7&von=x&bis=1e3${version}`,
+     unread('„von=x“ (stattdessen -6), „bis=1e3“ (stattdessen 6)')],
+    ['#blatt=7&v=zwei', unread(`„v=zwei“ (stattdessen ${
+      limits.sheetRulesVersion})`)],
+    ['#blatt=7&gruppen=3', `${older} ${unread('„gruppen=3“ (stattdessen 1)')}`],
+  ];
+  for (const [fragment, note] of cases)
+    assert.equal(half.readFragment(fragment).note, note, fragment);
 });
 
 test('settings written as a fragment read back the same', () => {
   const cases = [
-    ['#blatt=4711&von=-6&bis=6&anzahl=6&gruppen=2&loesungen=1',
-     {sheet: 4711, from: -6, to: 6, kind: 'identisch', perGroup: 6,
-      groups: 2, solutions: 1}],
+    ['#blatt=4711&von=-6&bis=6&anzahl=6&gruppen=2&loesungen=1' + version,
+     {...defaults, sheet: 4711, groups: 2}],
     ['#blatt=1&von=-2147483648&bis=2147483647&anzahl=30&gruppen=1&' +
-     'loesungen=0&art=gemischt',
-     {sheet: 1, from: -2147483648, to: 2147483647, kind: 'gemischt',
-      perGroup: 30, groups: 1, solutions: 0}],
+     'loesungen=0&art=gemischt' + version,
+     {...defaults, sheet: 1, from: -2147483648, to: 2147483647,
+      kind: 'gemischt', perGroup: 30, solutions: 0}],
+    ['#blatt=9&von=-3&bis=3&anzahl=6&gruppen=1&loesungen=1&art=gemischt&' +
+     'lagen=sw&zahlen=wiederholt' + version,
+     {...defaults, sheet: 9, from: -3, to: 3, kind: 'gemischt',
+      positions: 'sw', repeated: true}],
+    ['#blatt=9&von=-6&bis=6&anzahl=6&gruppen=1&loesungen=1&art=gemischt&' +
+     'lagen=ip' + version,
+     {...defaults, sheet: 9, kind: 'gemischt', positions: 'ip'}],
   ];
   for (const [fragment, settings] of cases) {
     assert.equal(half.fragmentOf(settings), fragment);
-    assert.deepEqual(plain(half.ofFragment(fragment)), settings, fragment);
+    assert.deepEqual(settingsOf(fragment), settings, fragment);
+    assert.equal(half.readFragment(fragment).note, '', fragment);
   }
+  // Identical sheets have no positions or numbers to choose, so their
+  // fragment names none.
+  assert.equal(half.fragmentOf({...defaults, sheet: 9, positions: 'sw',
+                                repeated: true}),
+               '#blatt=9&von=-6&bis=6&anzahl=6&gruppen=1&loesungen=1' +
+               version);
+});
+
+test('positions as the bits the core takes', () => {
+  const cases = [['ipsw', 15], ['i', 1], ['p', 2], ['s', 4], ['w', 8],
+                 ['sw', 12], ['', 0]];
+  for (const [letters, bits] of cases)
+    assert.equal(half.positionBits(letters), bits, letters);
 });
 
 test("the form's values checked, with what is wrong in German", () => {
   const good = {sheet: '4711', from: '-6', to: '6', kind: 'gemischt',
-                perGroup: '6', groups: '2', solutions: '0'};
+                perGroup: '6', groups: '2', solutions: '0', positions: 'ipsw',
+                numbers: 'verschieden'};
+  const goodSettings = {sheet: 4711, from: -6, to: 6, kind: 'gemischt',
+                        perGroup: 6, groups: 2, solutions: 0,
+                        positions: 'ipsw', repeated: false};
   const sheetProblem = {
     problem: 'Die Blattnummer ist eine ganze Zahl von 1 bis 999999.'};
   const boundsProblem = {
     problem: 'Die Grenzen des Bereichs sind ganze Zahlen.'};
   const countProblem = {problem: 'Je Gruppe sind es 1 bis 30 Aufgaben.'};
+  const positionsProblem = {problem: 'Wählen Sie mindestens eine Lage.'};
   const cases = [
-    [{}, {sheet: 4711, from: -6, to: 6, kind: 'gemischt', perGroup: 6,
-          groups: 2, solutions: 0}],
+    [{}, goodSettings],
     [{sheet: ' 999999 ', from: '-2147483648', to: '2147483647',
       perGroup: '30', kind: 'identisch', groups: '1', solutions: '1'},
-     {sheet: 999999, from: -2147483648, to: 2147483647, kind: 'identisch',
-      perGroup: 30, groups: 1, solutions: 1}],
+     {...goodSettings, sheet: 999999, from: -2147483648, to: 2147483647,
+      kind: 'identisch', perGroup: 30, groups: 1, solutions: 1}],
+    [{positions: 'sw', numbers: 'wiederholt'},
+     {...goodSettings, positions: 'sw', repeated: true}],
+    // A lower bound above the upper one is a range without a sheet, which
+    // the view says, not a wrong field.
+    [{from: '6', to: '-6'}, {...goodSettings, from: 6, to: -6}],
+    [{positions: ''}, positionsProblem],
+    // Identical sheets do without positions.
+    [{positions: '', kind: 'identisch'},
+     {...goodSettings, positions: '', kind: 'identisch'}],
     [{sheet: ''}, sheetProblem],
     [{sheet: '0'}, sheetProblem],
     [{sheet: '1000000'}, sheetProblem],

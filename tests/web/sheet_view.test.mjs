@@ -1,7 +1,9 @@
 // The page's sheet view in every engine: sheets opened by their fragment
 // and held against what the native core draws for the same settings, the
-// printed A4 pages, ranges without a sheet, a long count stopped, a form
-// made invalid while the core works, and the switch between the views.
+// printed A4 pages, a mixed sheet's chosen positions and repeated numbers,
+// ranges without a sheet and settings refused at once, what a link gets
+// wrong, a long count stopped, a form made invalid while the core works,
+// and the switch between the views.
 //   GERADEN_WEB_DIR=build-web GERADEN_SHEET_DUMP=build/tests/sheet_dump \
 //     node --test tests/web/sheet_view.test.mjs
 // GERADEN_ENGINES=firefox,webkit picks engines, GERADEN_ONLY=text the
@@ -20,11 +22,19 @@ const sheetDump = setting('GERADEN_SHEET_DUMP');
 const scratch = mkdtempSync(path.join(os.tmpdir(), 'geraden-browser-'));
 after(() => rmSync(scratch, {recursive: true, force: true}));
 
-// The native core's total and sheet for the settings `s`.
+// The native core's total and sheet for the settings `s`; a mixed sheet's
+// positions (letters of ipsw) and repeated numbers follow "gemischt".
 function coreSheet(s) {
+  const mixed = [];
+  if (s.kind === 'gemischt') {
+    mixed.push('gemischt');
+    if (s.positions || s.repeated)
+      mixed.push(s.positions || 'ipsw');
+    if (s.repeated)
+      mixed.push('wiederholt');
+  }
   return JSON.parse(execFileSync(sheetDump, [
-    s.from, s.to, s.perGroup, s.groups, s.sheet,
-    ...(s.kind === 'gemischt' ? ['gemischt'] : [])].map(String)));
+    s.from, s.to, s.perGroup, s.groups, s.sheet, ...mixed].map(String)));
 }
 
 // Runs in the page: what it shows of a sheet, its status line, and per
@@ -169,6 +179,17 @@ function typeAndWatch(fields) {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// Runs in the page: the kinds of the exercises shown.
+const artsShown = () => [...document.querySelectorAll(
+  '#sheet-pages .exercise')].map((e) => e.dataset.art);
+
+// Runs in the page: what the line above the status says, or null while
+// it is hidden.
+const noteShown = () => {
+  const note = document.getElementById('sheet-note');
+  return note.hidden ? null : note.textContent;
+};
+
 inEachEngine({
   async 'sheet: from its fragment, as the core draws it, twice the same'(
       browser) {
@@ -266,14 +287,166 @@ inEachEngine({
                                            perGroup: 5, groups: 1});
     const text = await page.evaluate(() =>
       document.getElementById('sheet-status').textContent);
-    assert.ok(text.includes('keine identische und echt parallele Geraden'),
-              `the sentence: ${text}`);
+    assert.ok(text.includes('gibt es weder identische noch echt parallele ' +
+                            'Geraden'), `the sentence: ${text}`);
     const arts = await page.evaluate(() => [...document.querySelectorAll(
       '#sheet-pages .exercise')].map((e) => e.dataset.art));
     assert.ok(arts.length === 5 && arts.every((a) => a === 'schneidend' ||
                                                      a === 'windschief'),
               `the exercises: ${arts.join(' ')}`);
     await page.close();
+  },
+
+  async 'mixed sheet: only the chosen positions, at least one'(browser) {
+    const s = {...mixedSheet, perGroup: 6, groups: 1, positions: 'sw'};
+    const core = coreSheet(s);
+    const page = await openSheet(browser, s);
+    const shown = await page.evaluate(readSheet);
+    expectCoreSheet(shown, core, s);
+    assert.deepEqual([...new Set(await page.evaluate(artsShown))].sort(),
+                     ['schneidend', 'windschief'], 'the positions shown');
+    assert.equal(shown.hash, fragment(s), 'the fragment keeps the choice');
+    assert.ok(shown.status.includes('(nur schneidend, windschief)'),
+              `the status: ${shown.status}`);
+    // Without any position the form says what is missing.
+    const status = await page.evaluate(() => {
+      for (const id of ['sheet-intersecting', 'sheet-skew']) {
+        const box = document.getElementById(id);
+        box.checked = false;
+        box.dispatchEvent(new Event('input', {bubbles: true}));
+      }
+      return document.getElementById('sheet-status').textContent;
+    });
+    assert.equal(status, 'Wählen Sie mindestens eine Lage.');
+    await page.close();
+  },
+
+  async 'mixed sheet: without identical lines, no count to wait for'(
+      browser) {
+    // The range takes minutes to count; a mixed sheet without identical
+    // lines numbers none and so is drawn at once.
+    const page = await openSheet(browser, defaultSheet);
+    await page.evaluate(() => {
+      document.getElementById('sheet-identical').checked = false;
+    });
+    await page.evaluate(typeAndWatch, [
+      ['sheet-kind', 'gemischt'], ['sheet-count', '4'],
+      ['sheet-from', '100'], ['sheet-to', '10503']]);
+    const statuses = await page.evaluate(() => window.shownSince.statuses);
+    await page.waitFor('the sheet', (text) => document.getElementById(
+      'sheet-status').textContent.startsWith(text), ['Blatt 4711, gemischt']);
+    assert.ok(!statuses.some((text) => text.includes('gezählt')),
+              `the statuses: ${statuses.join(' | ')}`);
+    await page.close();
+  },
+
+  async 'mixed sheet: small ranges with repeated numbers, else the hint'(
+      browser) {
+    const s = {...mixedSheet, from: -3, to: 3, perGroup: 6, groups: 1,
+               repeated: true};
+    const core = coreSheet(s);
+    const page = await openSheet(browser, s);
+    const shown = await page.evaluate(readSheet);
+    expectCoreSheet(shown, core, s);
+    assert.equal(shown.hash, fragment(s), 'the fragment keeps the choice');
+    await page.close();
+    const different = await browser.open(pageUrl + fragment(
+      {...s, repeated: false}));
+    await different.waitFor('the hint', statusShows,
+                            ['„Zahlen: dürfen sich wiederholen“']);
+    assert.equal(await different.evaluate(countOfPages), 0, 'pages shown');
+    await different.close();
+  },
+
+  async 'mixed sheet: beyond the numbering limit, identical ones unnumbered'(
+      browser) {
+    const s = {...mixedSheet, from: -11, to: 11, perGroup: 4, groups: 1};
+    const core = coreSheet(s);
+    assert.equal(core.total.state, 'limit', 'the range passes the limit');
+    const page = await openSheet(browser, s);
+    const shown = await page.evaluate(readSheet);
+    expectCoreSheet(shown, core, s);
+    assert.ok(shown.status.includes('Identische Geraden gibt es hier mehr ' +
+                                    'als 3\u202f000\u202f000; sie stehen ' +
+                                    'ohne Nummer auf dem Blatt.'),
+              `the status: ${shown.status}`);
+    await page.close();
+  },
+
+  async 'sheet: settings without a sheet are refused at once, with why'(
+      browser) {
+    const lowerAbove = 'Die untere Grenze liegt über der oberen.';
+    const tooWide = (range) => `Der Bereich ${range} reicht zu weit: ` +
+      'Gemischte Blätter gibt es für Bereiche innerhalb von ' +
+      '\u22121\u202f000\u202f000 bis 1\u202f000\u202f000.';
+    const cases = [
+      [{from: 6, to: -6, kind: 'identisch'}, lowerAbove],
+      [{from: 6, to: -6, kind: 'gemischt'}, lowerAbove],
+      [{from: 1000, to: 1004000, kind: 'gemischt'},
+       tooWide('1000 bis 1\u202f004\u202f000')],
+      [{from: -1000001, to: 0, kind: 'gemischt'},
+       tooWide('\u22121\u202f000\u202f001 bis 0')],
+    ];
+    const page = await openSheet(browser, defaultSheet);
+    for (const [changed, reason] of cases) {
+      // The reason is there as soon as the settings are typed, before any
+      // answer of the core could come.
+      const shown = await page.evaluate((fields) => {
+        for (const [id, text] of fields) {
+          const field = document.getElementById(id);
+          field.value = text;
+          field.dispatchEvent(new Event('input', {bubbles: true}));
+        }
+        return {
+          status: document.getElementById('sheet-status').textContent,
+          stopHidden: document.getElementById('sheet-stop').hidden,
+          pages: document.querySelectorAll('#sheet-pages .page').length,
+          hash: location.hash,
+        };
+      }, [['sheet-kind', changed.kind], ['sheet-from', String(changed.from)],
+          ['sheet-to', String(changed.to)]]);
+      assert.deepEqual(shown, {status: reason, stopHidden: true, pages: 0,
+                               hash: fragment({...defaultSheet, ...changed})},
+                       JSON.stringify(changed));
+    }
+    await page.close();
+    // So does a link.
+    const link = await browser.open(pageUrl + fragment(
+      {...mixedSheet, from: 6, to: -6}));
+    await link.waitFor('the reason', statusShows, [lowerAbove]);
+    await link.close();
+  },
+
+  async 'sheet: a link of older rules or with wrong settings says so'(
+      browser) {
+    const withoutVersion = fragment(defaultSheet).replace(/&v=\d+$/, '');
+    const cases = [
+      [withoutVersion, 'Dieser Link stammt aus einer früheren Version der ' +
+       'Seite: Das Blatt wurde nach den neuen Regeln gezogen und kann vom ' +
+       'damaligen abweichen.'],
+      [fragment(defaultSheet).replace('anzahl=6', 'anzahl=31'),
+       'Im Link nicht verstanden: „anzahl=31“ (stattdessen 6).'],
+    ];
+    for (const [link, note] of cases) {
+      const page = await browser.open(pageUrl + link);
+      await page.waitFor('the sheet', sheetShown);
+      const shown = await page.evaluate(readSheet);
+      expectCoreSheet(shown, coreSheet(defaultSheet), defaultSheet);
+      assert.equal(await page.evaluate(noteShown), note, link);
+      assert.equal(shown.hash, fragment(defaultSheet),
+                   'the address, of these rules and settings');
+      assert.ok(await page.evaluate(() =>
+        document.getElementById('sheet-mixed').hidden),
+                'no settings of mixed sheets for identical ones');
+      // A setting changed is no longer the link's.
+      await page.evaluate(() => {
+        const field = document.getElementById('sheet-number');
+        field.value = '815';
+        field.dispatchEvent(new Event('input', {bubbles: true}));
+      });
+      assert.equal(await page.evaluate(noteShown), null, 'after a change');
+      await page.close();
+    }
   },
 
   async 'sheet: a change of setting updates the fragment and the sheet'(
@@ -320,7 +493,7 @@ inEachEngine({
   async 'sheet: ranges without a sheet say why'(browser) {
     const cases = [
       [-6, 5, 'keine Aufgabe. Jede Aufgabe zeigt zwölf verschiedene'],
-      [5, -5, 'der Bereich ist also leer'],
+      [5, -5, 'Die untere Grenze liegt über der oberen.'],
       [-20, 1, 'höchstens eine positive Zahl'],
       [32, 1120, 'alle positiv und so groß'],
       [2, 13, 'Die Suche hat alle Möglichkeiten durchgesehen'],
