@@ -130,6 +130,16 @@ function sheetView(elements, uses) {
   // range was counted before.
   const noTotal = {count: 0, state: 'unneeded'};
 
+  // A mixed sheet draws the same exercises whether or not the range was
+  // counted: the count only gives its identical ones their numbers. So it
+  // is drawn at once, and again with their numbers once they are counted,
+  // which takes long in some wide ranges.
+  const uncounted = {count: 0, state: 'uncounted'};
+
+  // The status line of the sheet on screen, which a count for its numbers
+  // adds to.
+  let sheetStatus = '';
+
   // The total that a sheet of the settings `s` is drawn with, once known.
   function totalOf(s) {
     return s.kind === 'gemischt' && !s.positions.includes('i') ? noTotal :
@@ -147,10 +157,15 @@ function sheetView(elements, uses) {
     const id = ++latest;
     const key = keyOf(s);
     const total = totalOf(s);
-    // A count of this range runs on; anything else the worker is on is
-    // of no use any more.
-    if (busy && !(busy.type === 'count' && busy.key === key && !total))
+    // A count of this range runs on for a sheet of identical lines;
+    // anything else the worker is on is of no use any more.
+    if (busy && !(busy.type === 'count' && busy.key === key && !total &&
+                  s.kind !== 'gemischt'))
       endWorker();
+    if (!total && s.kind === 'gemischt') {
+      drawMixed(s, uncounted, id);
+      return;
+    }
     if (!total) {
       pages.replaceChildren();
       if (!busy) {
@@ -183,7 +198,10 @@ function sheetView(elements, uses) {
     const elapsed = Date.now() - busy.started;
     const seconds = Math.floor(elapsed / 1000);
     const time = seconds > 0 ? ' (' + seconds + ' s)' : '';
-    if (busy.type === 'count') {
+    if (busy.type === 'count' && wanted.kind === 'gemischt') {
+      say(sheetStatus + ' Die identischen Aufgaben werden für ihre ' +
+          'Nummern gezählt: bisher ' + shown(busy.counted) + time + ' …');
+    } else if (busy.type === 'count') {
       say((wanted.kind === 'gemischt' ? 'Die identischen Aufgaben' :
         'Die Aufgaben') + ' im Bereich ' + rangeText(wanted) +
         ' werden gezählt: bisher ' + shown(busy.counted) + time + ' …');
@@ -215,6 +233,11 @@ function sheetView(elements, uses) {
       showIdenticalSheet(wanted, reply.answer);
     } else if (reply.id === latest && reply.type === 'mixed') {
       showMixed(wanted, reply.answer);
+      if (reply.answer.problem === 'none' && !totalOf(wanted)) {
+        ask({type: 'count', id: latest, lower: wanted.from,
+             upper: wanted.to, limit: limits.numberedExerciseLimit},
+            keyOf(wanted));
+      }
     }
   }
 
@@ -373,7 +396,7 @@ function sheetView(elements, uses) {
   }
 
   function showMixed(s, sheet) {
-    const total = totalOf(s);
+    const total = totalOf(s) || uncounted;
     const range = rangeText(s);
     const chosen = chosenOf(s);
     const problems = {
@@ -402,9 +425,10 @@ function sheetView(elements, uses) {
         offer(s, sheet.largest);
       return;
     }
-    say('Blatt ' + s.sheet + ', gemischt' + choiceText(s) + ': ' +
-        (s.groups > 1 ? 'je Gruppe ' : '') + exerciseCount(s.perGroup) +
-        ' im Bereich ' + range + '.' + positionsNote(s, sheet, total));
+    sheetStatus = 'Blatt ' + s.sheet + ', gemischt' + choiceText(s) + ': ' +
+      (s.groups > 1 ? 'je Gruppe ' : '') + exerciseCount(s.perGroup) +
+      ' im Bereich ' + range + '.' + positionsNote(s, sheet, total);
+    say(sheetStatus);
     pages.replaceChildren.apply(pages, layout.layOut(
       s, total.state === 'exact' ? total.count : 0, sheet.groups));
   }
@@ -452,13 +476,16 @@ function sheetView(elements, uses) {
     const counting = busy && busy.type === 'count';
     const mixedSheet = wanted && wanted.kind === 'gemischt';
     endWorker();
+    if (counting && mixedSheet) {
+      say(sheetStatus + ' Das Zählen wurde abgebrochen; die identischen ' +
+          'Aufgaben stehen ohne Nummer auf dem Blatt.');
+      return;
+    }
     noSheet(counting ?
       'Das Zählen wurde abgebrochen. Ein Blatt braucht die genaue Anzahl ' +
       'aller identischen Aufgaben des Bereichs, damit jede die gleiche ' +
       'Chance hat; wählen Sie einen kleineren Bereich oder ändern Sie eine ' +
-      'Einstellung, um neu zu zählen.' + (mixedSheet ? ' Ohne identische ' +
-      'Geraden (unter „Lagen“) kommt ein gemischtes Blatt ohne Zählung ' +
-      'aus.' : '') :
+      'Einstellung, um neu zu zählen.' :
       'Das Ziehen wurde abgebrochen. Ändern Sie eine Einstellung, um es ' +
       'noch einmal zu versuchen.');
   });
