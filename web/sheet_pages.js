@@ -302,8 +302,7 @@ const sheetPages = (function () {
       p(['Es gibt kein ', variable('k'), ' mit ', asked(),
          ': Die Richtungsvektoren sind nicht kollinear.']);
     return [
-      p(['(1) Richtungsvektoren: Gibt es ein ', variable('k'), ' mit ',
-         asked(), '?']),
+      p(['(1) Richtungsvektoren: ', asked(), '?']),
       table, conclusion];
   }
 
@@ -326,7 +325,7 @@ const sheetPages = (function () {
     }));
     const onLine = item.art === 'identisch';
     return [
-      p(['(2) Punktprobe: Liegt ' + pointText('B', x.b) + ' auf g?']), table,
+      p(['(2) Punktprobe mit ' + pointText('B', x.b) + ':']), table,
       p(onLine ? ['Für ', valueOf('r', item.pointR[0]), ' liegt B auf g.'] :
                  ['Die Werte von ', variable('r'), ' stimmen nicht überein: ' +
                   'B liegt nicht auf g.']),
@@ -444,11 +443,9 @@ const sheetPages = (function () {
     const x = parts(item);
     switch (item.art) {
     case 'identisch':
-      return [p(['(3) g und h sind identisch: Die Richtungsvektoren sind ' +
-                 'kollinear, und B liegt auf g.'])];
+      return [p(['(3) Also sind g und h identisch.'])];
     case 'parallel':
-      return [p(['(3) g und h sind echt parallel: Die Richtungsvektoren ' +
-                 'sind kollinear, aber B liegt nicht auf g.'])];
+      return [p(['(3) Also sind g und h echt parallel.'])];
     case 'windschief':
       return [p(['(3) g und h sind windschief: Die Richtungsvektoren sind ' +
                  'nicht kollinear, und es gibt keinen gemeinsamen Punkt.'])];
