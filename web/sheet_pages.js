@@ -302,7 +302,8 @@ const sheetPages = (function () {
       p(['Es gibt kein ', variable('k'), ' mit ', asked(),
          ': Die Richtungsvektoren sind nicht kollinear.']);
     return [
-      p(['(1) Richtungsvektoren: ', asked(), '?']),
+      p(['(1) Richtungsvektoren: ',
+         element('span', 'together', [asked(), '?'])]),
       table, conclusion];
   }
 
