@@ -338,21 +338,25 @@ const sheetPages = (function () {
   function systemStep(item) {
     const x = parts(item);
     const system = item.steps.system;
-    const table = equations([0, 1, 2].map(function (i) {
+    const components = equations([0, 1, 2].map(function (i) {
       return labelled([named(i)], [
         sum([{c: x.a[i]}, {c: x.u[i], name: 'r'}]).concat(
           [mo('=')], sum([{c: x.b[i]}, {c: x.w[i], name: 't'}])),
-        [mo('\u21d4')].concat(systemSum(system[i]),
-                              [mo('='), mn(system[i][2])]),
+      ]);
+    }));
+    const sorted = equations([0, 1, 2].map(function (i) {
+      return labelled([named(i)], [
+        systemSum(system[i]).concat([mo('='), mn(system[i][2])]),
       ]);
     }));
     return [
       p(['(2) Gleichsetzen: ',
          inline([arrowed('a'), mo('+'), mi('r'), mo(DOT), arrowed('u'),
                  mo('='), arrowed('b'), mo('+'), mi('t'), mo(DOT),
-                 arrowed('w')]),
-         ', geordnet als lineares Gleichungssystem:']),
-      table,
+                 arrowed('w')])]),
+      components,
+      p(['Geordnet als lineares Gleichungssystem:']),
+      sorted,
     ];
   }
 
@@ -453,13 +457,13 @@ const sheetPages = (function () {
     }
     const products = item.steps.products;
     return [
-      p(['(3) ', valueOf('r', item.r), ' in g einsetzen:']),
-      block([arrowed('OS'), mo('='), vector(x.a), mo('+'), bracketed(item.r),
-             mo(DOT), vector(x.u), mo('='),
-             vectorOf([0, 1, 2].map(function (i) {
-               return sum([{c: x.a[i]}, {c: products[i]}]);
-             })),
-             mo('='), vector(item.point)]),
+      p(['(3) ', valueOf('r', item.r), ' in g einsetzen: ',
+         inline([arrowed('OS'), mo('='), vector(x.a), mo('+'),
+                 bracketed(item.r), mo(DOT), vector(x.u), mo('='),
+                 vectorOf([0, 1, 2].map(function (i) {
+                   return sum([{c: x.a[i]}, {c: products[i]}]);
+                 })),
+                 mo('='), vector(item.point)])]),
       p(['g und h schneiden sich im Punkt ' + pointText('S', item.point) +
          '.']),
     ];
@@ -468,12 +472,12 @@ const sheetPages = (function () {
   function solutionBlock(item, place) {
     const kollinear = item.k !== undefined;
     // Side by side: for kollinear directions step 1 and the rest; for the
-    // others step 1 and the linear system, then below them its solution,
-    // and the check with step 3.
+    // others step 1 and the linear system, below them its solution and the
+    // check, and then step 3 across the whole width.
     const rows = kollinear ?
       [[directionStep(item), pointStep(item).concat(answerStep(item))]] :
       [[directionStep(item), systemStep(item)],
-       [solvingStep(item), checkStep(item).concat(answerStep(item))]];
+       [solvingStep(item), checkStep(item)], [answerStep(item)]];
     const made = element('div', 'solution', [
       element('h3', null, ['Aufgabe ' + place])].concat(rows.map(
       function (cells) {
@@ -529,7 +533,6 @@ const sheetPages = (function () {
   // exercises.
   function namesBlock() {
     return element('p', 'names', [
-      'Bezeichnungen: ',
       inline([mi('g'), mo(':'), arrowed('x'), mo('='), arrowed('a'), mo('+'),
               mi('r'), mo(DOT), arrowed('u')]),
       ' mit Stützvektor ', inline([arrowed('a')]), ' und Richtungsvektor ',

@@ -94,8 +94,9 @@ struct WrittenSolution {
 };
 
 // The lines a student writes for `exercise`, whose solution is `solution`
-// (as solve_position or identical_solution gives it). Every value lies
-// within position_value_limit and r and t are whole, so every number of
-// every line stays far inside 64 bits.
+// (as solve_position or identical_solution gives it). Kollinear directions
+// only subtract 32-bit values; for the others every value lies within
+// position_value_limit, as solve_position demands, so that every number
+// of every line stays far inside 64 bits.
 WrittenSolution write_solution(const Exercise &exercise,
                                const PositionSolution &solution);
