@@ -313,16 +313,14 @@ const sheetPages = (function () {
     const x = parts(item);
     const table = equations(item.steps.points.map(function (row) {
       const i = row.row;
-      const steps = [];
-      if (x.u[i] !== 1) {
-        steps.push(sum([{c: x.u[i], name: 'r'}])
-          .concat([mo('='), mn(row.difference)]));
-      }
-      steps.push([mi('r'), mo('='), mn(row.r)]);
+      // Where u_i is 1, r follows at once, in the column of r.
+      const middle = x.u[i] === 1 ? [] : [mo(THEREFORE)].concat(
+        sum([{c: x.u[i], name: 'r'}]), [mo('='), mn(row.difference)]);
       return labelled([named(i)], [
         [mn(x.b[i]), mo('=')].concat(sum([{c: x.a[i]},
                                           {c: x.u[i], name: 'r'}])),
-      ].concat(thenCells(steps)));
+        middle,
+      ].concat(thenCells([[mi('r'), mo('='), mn(row.r)]])));
     }));
     const onLine = item.art === 'identisch';
     return [
