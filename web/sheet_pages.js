@@ -365,15 +365,17 @@ const sheetPages = (function () {
     const system = steps.system;
     const made = [];
     if (steps.passed) {
-      const [i, j] = steps.passed.rows;
-      const [p1, p2] = steps.passed.times;
-      const left = (times, row) => (times === 1 ? [] : [mn(times), mo(DOT)])
-        .concat([mo('(')], systemSum(system[row]), [mo(')')]);
-      made.push(p([EQUATIONS[i] + ' und ' + EQUATIONS[j] + ' bestimmen ',
-                   variable('r'), ' und ', variable('t'),
+      // "3 · (2r − 4t) = 2 · (3r − 6t)": the same left side twice.
+      const rows = steps.passed.rows;
+      const times = steps.passed.times;
+      const left = function (n) {
+        return (times[n] === 1 ? [] : [mn(times[n]), mo(DOT)]).concat(
+          [mo('(')], systemSum(system[rows[n]]), [mo(')')]);
+      };
+      made.push(p([EQUATIONS[rows[0]] + ' und ' + EQUATIONS[rows[1]] +
+                   ' bestimmen ', variable('r'), ' und ', variable('t'),
                    ' nicht, denn ihre Koeffizienten sind proportional: ',
-                   inline(left(p1, i).concat([mo('=')], left(p2, j))),
-                   '.']));
+                   inline(left(0).concat([mo('=')], left(1))), '.']));
     }
     const e = steps.elimination;
     const kept = e.eliminated === 'r' ? 't' : 'r';
