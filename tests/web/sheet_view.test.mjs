@@ -1,7 +1,8 @@
 // The page's sheet view in every engine: sheets opened by their fragment
-// and held against what the native core draws for the same settings, the
-// printed A4 pages, ranges without a sheet, a long count stopped, a form
-// made invalid while the core works, and the switch between the views.
+// and held against what the native core draws for the same settings, each
+// solution's written steps against the core's numbers, the printed A4
+// pages, ranges without a sheet, a long count stopped, a form made invalid
+// while the core works, and the switch between the views.
 //   GERADEN_WEB_DIR=build-web GERADEN_SHEET_DUMP=build/tests/sheet_dump \
 //     node --test tests/web/sheet_view.test.mjs
 // GERADEN_ENGINES=firefox,webkit picks engines, GERADEN_ONLY=text the
