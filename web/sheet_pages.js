@@ -5,11 +5,13 @@
 // file only writes it down.
 const sheetPages = (function () {
   const EXERCISES_PER_PAGE = {identisch: 6, gemischt: 5};
-  const SOLUTIONS_PER_PAGE = {identisch: 4, gemischt: 3};
+  const SOLUTIONS_PER_PAGE = {identisch: 4, gemischt: 2};
   const MATHML = 'http://www.w3.org/1998/Math/MathML';
   const MINUS = '\u2212';
   const DOT = '\u00b7';
   const THEREFORE = '\u21d2';
+  // The invisible times between a number and its variable, as in 5r.
+  const TIMES = '\u2062';
   const EQUATIONS = ['I', 'II', 'III'];
   const TITLES = {
     identisch: 'Identische Geraden im Raum',
@@ -92,7 +94,8 @@ const sheetPages = (function () {
   // "Vektor x" for an arrowed name, a column vector as its components
   // between brackets, apart by semicolons (a comma between numbers would
   // be heard as a decimal comma), and equations row by row.
-  const SPOKEN = {'\u00b7': 'mal', '\u21d2': 'also', '\u2192': ''};
+  const SPOKEN = {'\u00b7': 'mal', '\u21d2': 'also', '\u21d4': 'gleichwertig',
+                  '\u2260': 'ungleich', '\u2192': '', '\u2062': ''};
 
   function spoken(node) {
     const parts = Array.prototype.map.call(node.children, spoken);
@@ -192,102 +195,301 @@ const sheetPages = (function () {
     return made;
   }
 
-  // Step 1: is w a multiple of u? Each component gives its k.
-  function directionStep(item) {
-    const x = parts(item);
-    const parallel = item.k !== undefined;
-    const rows = parallel ? [0, 1, 2] : item.unequal;
-    const table = equations(rows.map(function (i) {
-      return [[mn(x.w[i]), mo('='), mi('k'), mo(DOT), bracketed(x.u[i])],
-              [mo(THEREFORE)], [mi('k'), mo('='), fraction(item.quotients[i])]];
-    }));
-    const conclusion = parallel ?
-      p(['Also ', inline([arrowed('w'), mo('='), mn(item.k), mo(DOT),
-                          arrowed('u')]),
-         ': Die Richtungsvektoren sind parallel.']) :
-      p(['Die Werte von k sind verschieden: Die Richtungsvektoren sind ' +
-         'nicht parallel.']);
-    return element('div', null, [
-      p(['(1) Richtungsvektoren: ',
-         inline([arrowed('w'), mo('='), mi('k'), mo(DOT), arrowed('u')]),
-         '?']),
-      table, conclusion]);
+  // --- Terms as a school writes them ---
+
+  // A sum of terms, each {c} for a number, {c, name} for c times a
+  // variable, written 5r, r, −r, never 1r, or {c, value} for c times a
+  // number put in for a variable, written 5 · 2, 5 · (−2), or without the
+  // factor where c is 1 or −1. Each term after the first brings its sign
+  // as the operator; terms with c = 0 drop out.
+  function sum(terms) {
+    const nodes = [];
+    terms.filter(function (term) { return term.c !== 0; })
+      .forEach(function (term, index) {
+        // The first term carries its own sign, the others their operator.
+        const sign = index === 0 && term.c < 0 ? [mo(MINUS)] : [];
+        if (index > 0)
+          nodes.push(mo(term.c < 0 ? MINUS : '+'));
+        const size = Math.abs(term.c);
+        const factor = index === 0 ? mn(term.c) : mn(size);
+        if (term.name !== undefined) {
+          nodes.push(size === 1 ? math('mrow', sign.concat([mi(term.name)]))
+                                : math('mrow', [factor, mo(TIMES),
+                                                mi(term.name)]));
+        } else if (term.value !== undefined) {
+          const put = index === 0 && term.c === 1 ? mn(term.value)
+                                                   : bracketed(term.value);
+          nodes.push(size === 1 ? math('mrow', sign.concat([put]))
+                                : math('mrow', [factor, mo(DOT), put]));
+        } else {
+          nodes.push(factor);
+        }
+      });
+    return nodes.length > 0 ? nodes : [mn(0)];
   }
 
-  // Step 2 for parallel directions: the point test of B on g.
+  // An equation of the linear system, [r, t, right].
+  function systemSum(e) {
+    return sum([{c: e[0], name: 'r'}, {c: e[1], name: 't'}]);
+  }
+
+  // The name of an equation, upright: I, II, III.
+  function named(row) {
+    return mtext(EQUATIONS[row]);
+  }
+
+  // "3 · I − 2 · II": equations with their factors, a factor 1 left out.
+  function combination(rows, factors, subtract) {
+    const nodes = [];
+    rows.forEach(function (row, n) {
+      if (n > 0)
+        nodes.push(mo(subtract ? MINUS : '+'));
+      if (factors[n] !== 1)
+        nodes.push(mn(factors[n]), mo(DOT));
+      nodes.push(named(row));
+    });
+    return nodes;
+  }
+
+  // w⃗ = k u⃗ as a school writes it: u⃗, −u⃗, 2u⃗.
+  function multipleOfU(k) {
+    const u = arrowed('u');
+    if (k === 1)
+      return [u];
+    if (k === -1)
+      return [math('mrow', [mo(MINUS), u])];
+    return [math('mrow', [mn(k), mo(TIMES), u])];
+  }
+
+  // A variable in running text, italic as in the formulas.
+  function variable(name) {
+    return inline([mi(name)]);
+  }
+
+  // "r = 2" in running text.
+  function valueOf(name, value) {
+    return inline([mi(name), mo('='), mn(value)]);
+  }
+
+  // A row of a table of equations: the equation's name, then its cells.
+  function labelled(label, cells) {
+    return [label.concat([mo(':')])].concat(cells);
+  }
+
+  // Cells "⇒ …" for each further step of a row.
+  function thenCells(steps) {
+    return steps.map(function (step) {
+      return [mo(THEREFORE)].concat(step);
+    });
+  }
+
+  // Step 1: is w a multiple of u? Each equation w_i = k u_i gives its k.
+  function directionStep(item) {
+    const x = parts(item);
+    const kollinear = item.k !== undefined;
+    const table = equations(item.steps.factors.map(function (row) {
+      const i = row.row;
+      return labelled([named(i)], [
+        [mn(x.w[i]), mo('=')].concat(sum([{c: x.u[i], name: 'k'}])),
+      ].concat(thenCells([[mi('k'), mo('='), fraction(row.k)]])));
+    }));
+    const asked = function () {
+      return inline([arrowed('w'), mo('='), mi('k'), mo(DOT), arrowed('u')]);
+    };
+    const conclusion = kollinear ?
+      p(['Die Richtungsvektoren sind kollinear (linear abhängig): ',
+         inline([arrowed('w'), mo('=')].concat(multipleOfU(item.k))), '.']) :
+      p(['Es gibt kein ', variable('k'), ' mit ', asked(),
+         ': Die Richtungsvektoren sind nicht kollinear.']);
+    return [
+      p(['(1) Richtungsvektoren: ',
+         element('span', 'together', [asked(), '?'])]),
+      table, conclusion];
+  }
+
+  // Step 2 for kollinear directions: the point test of B on g, each
+  // equation b_i = a_i + u_i r solved for r.
   function pointStep(item) {
     const x = parts(item);
-    const table = equations([0, 1, 2].map(function (i) {
-      return [[mn(x.b[i]), mo('='), mn(x.a[i]), mo('+'), mi('r'), mo(DOT),
-               bracketed(x.u[i])],
-              [mo(THEREFORE)], [mi('r'), mo('='), mn(item.pointR[i])]];
+    const table = equations(item.steps.points.map(function (row) {
+      const i = row.row;
+      // Where u_i is 1, r follows at once, in the column of r.
+      const middle = x.u[i] === 1 ? [] : [mo(THEREFORE)].concat(
+        sum([{c: x.u[i], name: 'r'}]), [mo('='), mn(row.difference)]);
+      return labelled([named(i)], [
+        [mn(x.b[i]), mo('=')].concat(sum([{c: x.a[i]},
+                                          {c: x.u[i], name: 'r'}])),
+        middle,
+      ].concat(thenCells([[mi('r'), mo('='), mn(row.r)]])));
     }));
     const onLine = item.art === 'identisch';
     return [
       p(['(2) Punktprobe mit ' + pointText('B', x.b) + ':']), table,
-      p([onLine ? 'Für r = ' + shown(item.pointR[0]) + ' liegt B auf g.' :
-                  'Die Werte von r sind verschieden: B liegt nicht auf g.']),
+      p(onLine ? ['Für ', valueOf('r', item.pointR[0]), ' liegt B auf g.'] :
+                 ['Die Werte von ', variable('r'), ' stimmen nicht überein: ' +
+                  'B liegt nicht auf g.']),
     ];
   }
 
-  // Step 2 for other directions: a + r*u = b + t*w, solved from a pair
-  // of its equations and checked in the third.
-  function crossingStep(item) {
+  // Step 2 for other directions, its first half: a + r u = b + t w in
+  // its three equations, each brought into the form of a linear system.
+  function systemStep(item) {
     const x = parts(item);
-    const table = equations([0, 1, 2].map(function (i) {
-      return [[mtext(EQUATIONS[i] + ':')],
-              [mn(x.a[i]), mo('+'), mi('r'), mo(DOT), bracketed(x.u[i]),
-               mo('='), mn(x.b[i]), mo('+'), mi('t'), mo(DOT),
-               bracketed(x.w[i])]];
+    const system = item.steps.system;
+    const components = equations([0, 1, 2].map(function (i) {
+      return labelled([named(i)], [
+        sum([{c: x.a[i]}, {c: x.u[i], name: 'r'}]).concat(
+          [mo('=')], sum([{c: x.b[i]}, {c: x.w[i], name: 't'}])),
+      ]);
     }));
-    const c = item.check;
-    const check = [mn(x.a[c]), mo('+'), bracketed(item.r), mo(DOT),
-                 bracketed(x.u[c]), mo('='), mn(item.left)];
-    const other = [mn(x.b[c]), mo('+'), bracketed(item.t), mo(DOT),
-                 bracketed(x.w[c]), mo('='), mn(item.right)];
-    const holds = item.left === item.right;
+    const sorted = equations([0, 1, 2].map(function (i) {
+      return labelled([named(i)], [
+        systemSum(system[i]).concat([mo('='), mn(system[i][2])]),
+      ]);
+    }));
     return [
       p(['(2) Gleichsetzen: ',
          inline([arrowed('a'), mo('+'), mi('r'), mo(DOT), arrowed('u'),
                  mo('='), arrowed('b'), mo('+'), mi('t'), mo(DOT),
                  arrowed('w')])]),
-      table,
-      p(['Aus ' + EQUATIONS[item.pair[0]] + ' und ' + EQUATIONS[item.pair[1]] +
-         ': r = ' + shown(item.r) + ', t = ' + shown(item.t) + '. Probe in ' +
-         EQUATIONS[c] + ':']),
-      equations([[check], [other]]),
-      p([holds ? shown(item.left) + ' = ' + shown(item.right) +
-                 ': Die Gleichung ist erfüllt.' :
-                 shown(item.left) + ' \u2260 ' + shown(item.right) +
-                 ': Widerspruch, es gibt keinen Schnittpunkt.']),
+      components,
+      p(['Geordnet als lineares Gleichungssystem:']),
+      sorted,
     ];
   }
 
-  const ANSWERS = {
-    identisch: function () { return 'Also sind g und h identisch.'; },
-    parallel: function () { return 'Also sind g und h echt parallel.'; },
-    schneidend: function (item) {
-      return 'Also schneiden sich g und h im Punkt ' +
-        pointText('S', item.point) + '.';
-    },
-    windschief: function () { return 'Also sind g und h windschief.'; },
-  };
+  // Step 2 for other directions, its second half: a pair passed over,
+  // the elimination and the substitution.
+  function solvingStep(item) {
+    const steps = item.steps;
+    const system = steps.system;
+    const made = [];
+    if (steps.passed) {
+      // "3 · (2r − 4t) = 2 · (3r − 6t)": the same left side twice.
+      const rows = steps.passed.rows;
+      const times = steps.passed.times;
+      const left = function (n) {
+        return (times[n] === 1 ? [] : [mn(times[n]), mo(DOT)]).concat(
+          [mo('(')], systemSum(system[rows[n]]), [mo(')')]);
+      };
+      made.push(p([EQUATIONS[rows[0]] + ' und ' + EQUATIONS[rows[1]] +
+                   ' bestimmen ', variable('r'), ' und ', variable('t'),
+                   ' nicht, denn ihre Koeffizienten sind proportional: ',
+                   inline(left(0).concat([mo('=')], left(1))), '.']));
+    }
+    const e = steps.elimination;
+    const kept = e.eliminated === 'r' ? 't' : 'r';
+    const sought = e.eliminated;
+    const rows = [];
+    e.rows.forEach(function (row, n) {
+      if (e.factors[n] !== 1) {
+        rows.push(labelled([mn(e.factors[n]), mo(DOT), named(row)], [
+          systemSum(e.scaled[n]).concat([mo('='), mn(e.scaled[n][2])])]));
+      }
+    });
+    const keptFactor = kept === 'r' ? e.combined[0] : e.combined[1];
+    rows.push(labelled(combination(e.rows, e.factors, e.subtract), [
+      systemSum(e.combined).concat([mo('='), mn(e.combined[2])]),
+    ].concat(keptFactor === 1 ? [] :
+             thenCells([[mi(kept), mo('='), mn(e.value)]]))));
+    const pair = e.rows.slice().sort();
+    made.push(p([variable(e.eliminated), ' aus ' + EQUATIONS[pair[0]] +
+                 ' und ' + EQUATIONS[pair[1]] + ' eliminieren:']),
+              equations(rows));
+    const s = steps.substitution;
+    const used = system[s.row];
+    const soughtFactor = sought === 'r' ? used[0] : used[1];
+    const put = {c: sought === 'r' ? used[1] : used[0], value: e.value};
+    const soughtTerm = {c: soughtFactor, name: sought};
+    const substituted = (sought === 'r' ? [soughtTerm, put]
+                                        : [put, soughtTerm]);
+    const further = [sum([{c: soughtFactor, name: sought}])
+      .concat([mo('='), mn(s.rest)])];
+    if (soughtFactor !== 1)
+      further.push([mi(sought), mo('='), mn(s.value)]);
+    made.push(p([valueOf(kept, e.value), ' in ' + EQUATIONS[s.row] +
+                 ' einsetzen:']),
+              equations([[sum(substituted).concat([mo('='), mn(used[2])])]
+                .concat(thenCells(further))]));
+    return made;
+  }
+
+  // Step 2 for other directions, the check of r and t in the third
+  // equation.
+  function checkStep(item) {
+    const x = parts(item);
+    const made = [];
+    const c = item.check;
+    made.push(p(['Probe in ' + EQUATIONS[c] + ' mit ', valueOf('r', item.r),
+                 ' und ', valueOf('t', item.t), ':']),
+              equations([
+                [sum([{c: x.a[c]}, {c: x.u[c], value: item.r}])
+                  .concat([mo('='), mn(item.left)])],
+                [sum([{c: x.b[c]}, {c: x.w[c], value: item.t}])
+                  .concat([mo('='), mn(item.right)])],
+              ]));
+    made.push(p(item.left === item.right ?
+      [inline([mn(item.left), mo('='), mn(item.right)]),
+       ': Die Gleichung ist erfüllt.'] :
+      ['Widerspruch: ', inline([mn(item.left), mo('\u2260'),
+                                mn(item.right)]), '.']));
+    return made;
+  }
+
+  // A column vector of terms.
+  function vectorOf(cells) {
+    return mathTable(cells.map(function (cell) {
+      return math('mtr', [math('mtd', [math('mrow', cell)])]);
+    }), 'vector');
+  }
+
+  // Step 3: the answer, for intersecting lines with r put into g.
+  function answerStep(item) {
+    const x = parts(item);
+    switch (item.art) {
+    case 'identisch':
+      return [p(['(3) Also sind g und h identisch.'])];
+    case 'parallel':
+      return [p(['(3) Also sind g und h echt parallel.'])];
+    case 'windschief':
+      return [p(['(3) g und h sind windschief: Die Richtungsvektoren sind ' +
+                 'nicht kollinear, und es gibt keinen gemeinsamen Punkt.'])];
+    }
+    const products = item.steps.products;
+    return [
+      p(['(3) ', valueOf('r', item.r), ' in g einsetzen: ',
+         inline([arrowed('OS'), mo('='), vector(x.a), mo('+'),
+                 bracketed(item.r), mo(DOT), vector(x.u), mo('='),
+                 vectorOf([0, 1, 2].map(function (i) {
+                   return sum([{c: x.a[i]}, {c: products[i]}]);
+                 })),
+                 mo('='), vector(item.point)])]),
+      p(['g und h schneiden sich im Punkt ' + pointText('S', item.point) +
+         '.']),
+    ];
+  }
 
   function solutionBlock(item, place) {
-    const second = item.k !== undefined ? pointStep(item)
-                                         : crossingStep(item);
+    const kollinear = item.k !== undefined;
+    // Side by side: for kollinear directions step 1 and the rest; for the
+    // others step 1 and the linear system, below them its solution and the
+    // check, and then step 3 across the whole width.
+    const rows = kollinear ?
+      [[directionStep(item), pointStep(item).concat(answerStep(item))]] :
+      [[directionStep(item), systemStep(item)],
+       [solvingStep(item), checkStep(item)], [answerStep(item)]];
     const made = element('div', 'solution', [
-      element('h3', null, ['Aufgabe ' + place]),
-      element('div', 'steps', [
-        directionStep(item),
-        element('div', null, second.concat([
-          p(['(3) ' + ANSWERS[item.art](item)])])),
-      ]),
-    ]);
+      element('h3', null, ['Aufgabe ' + place])].concat(rows.map(
+      function (cells) {
+        return element('div', kollinear ? 'steps' : 'steps crossing',
+                       cells.map(function (cell) {
+                         return element('div', null, cell);
+                       }));
+      })));
     if (item.number)
       made.dataset.nummer = item.number;
     made.dataset.art = item.art;
-    if (item.k !== undefined) {
+    if (kollinear) {
       made.dataset.k = item.k;
       if (item.art === 'identisch')
         made.dataset.s = item.pointR[0];
@@ -327,6 +529,21 @@ const sheetPages = (function () {
       ' · identische: ' + numbers.join(', ') + ' von ' + shown(total) : '');
   }
 
+  // What the names of the solutions stand for, once above a group's
+  // exercises.
+  function namesBlock() {
+    return element('p', 'names', [
+      inline([mi('g'), mo(':'), arrowed('x'), mo('='), arrowed('a'), mo('+'),
+              mi('r'), mo(DOT), arrowed('u')]),
+      ' mit Stützvektor ', inline([arrowed('a')]), ' und Richtungsvektor ',
+      inline([arrowed('u')]), '; ',
+      inline([mi('h'), mo(':'), arrowed('x'), mo('='), arrowed('b'), mo('+'),
+              mi('t'), mo(DOT), arrowed('w')]),
+      ' mit Stützvektor ', inline([arrowed('b')]), ' (Stützpunkt B) und ' +
+      'Richtungsvektor ', inline([arrowed('w')]), '.',
+    ]);
+  }
+
   // The pages of one part (a group's exercises, or its solutions).
   function addPages(section, title, group, items, perPage, makeBlock,
                     footer, withNames) {
@@ -341,7 +558,7 @@ const sheetPages = (function () {
           element('span', null, ['Name:']),
           element('span', null, ['Klasse:']),
           element('span', null, ['Datum:']),
-        ]));
+        ]), namesBlock());
       }
       part.forEach(function (item, i) {
         page.append(makeBlock(item, index * perPage + i + 1));

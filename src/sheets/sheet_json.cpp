@@ -4,6 +4,7 @@
 
 #include "search/exercise_search.h"
 #include "sheets/json_writer.h"
+#include "sheets/written_solution.h"
 
 namespace {
 
@@ -88,6 +89,102 @@ const char *position_word(Position position)
     return "windschief";
 }
 
+void add_equation(JsonWriter &json, const SystemEquation &equation)
+{
+    json.integers(std::array<std::int64_t, 3>{
+        equation.r_factor, equation.t_factor, equation.right});
+}
+
+const char *parameter_word(Parameter parameter)
+{
+    return parameter == Parameter::r ? "r" : "t";
+}
+
+void add_system(JsonWriter &json, const LinearSystem &system)
+{
+    json.key("system");
+    json.begin_array();
+    for (const SystemEquation &equation : system.equations)
+        add_equation(json, equation);
+    json.end_array();
+    if (system.passed) {
+        json.key("passed");
+        json.begin_object();
+        json.key("rows");
+        json.integers(system.passed->equations);
+        json.key("times");
+        json.integers(std::array<std::int64_t, 2>{system.passed->first_times,
+                                                  system.passed->second_times});
+        json.end_object();
+    }
+    const Elimination &e = system.elimination;
+    json.key("elimination");
+    json.begin_object();
+    json.word_field("eliminated", parameter_word(e.eliminated));
+    json.key("rows");
+    json.integers(e.equations);
+    json.key("factors");
+    json.integers(e.factors);
+    json.key("subtract");
+    json.boolean(e.subtract);
+    json.key("scaled");
+    json.begin_array();
+    for (const SystemEquation &equation : e.scaled)
+        add_equation(json, equation);
+    json.end_array();
+    json.key("combined");
+    add_equation(json, e.combined);
+    json.integer_field("value", e.value);
+    json.end_object();
+    const Substitution &s = system.substitution;
+    json.key("substitution");
+    json.begin_object();
+    json.integer_field("row", s.equation);
+    json.integer_field("product", s.product);
+    json.integer_field("rest", s.rest);
+    json.integer_field("value", s.value);
+    json.end_object();
+}
+
+// The written lines of the solution, as write_solution gives them.
+void add_steps(JsonWriter &json, const Exercise &exercise,
+               const PositionSolution &solution)
+{
+    const WrittenSolution written = write_solution(exercise, solution);
+    json.key("steps");
+    json.begin_object();
+    json.key("factors");
+    json.begin_array();
+    for (const FactorRow &row : written.factor_rows) {
+        json.begin_object();
+        json.integer_field("row", row.component);
+        json.key("k");
+        json.integers(
+            std::array<std::int64_t, 2>{row.k.numerator, row.k.denominator});
+        json.end_object();
+    }
+    json.end_array();
+    if (written.system) {
+        add_system(json, *written.system);
+    } else {
+        json.key("points");
+        json.begin_array();
+        for (const PointRow &row : written.point_rows) {
+            json.begin_object();
+            json.integer_field("row", row.component);
+            json.integer_field("difference", row.difference);
+            json.integer_field("r", row.r);
+            json.end_object();
+        }
+        json.end_array();
+    }
+    if (solution.position == Position::intersecting) {
+        json.key("products");
+        json.integers(written.products);
+    }
+    json.end_object();
+}
+
 void add_sheet_exercise(JsonWriter &json, const SheetExercise &e)
 {
     const PositionSolution &s = e.solution;
@@ -123,6 +220,7 @@ void add_sheet_exercise(JsonWriter &json, const SheetExercise &e)
             json.integers(s.point);
         }
     }
+    add_steps(json, e.exercise, s);
     json.end_object();
 }
 

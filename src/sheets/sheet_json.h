@@ -27,5 +27,13 @@ std::string sheet_json(const SheetSettings &settings, const Sheet &sheet);
 // with "k","pointR":[3] where the directions are parallel (and "s" between
 // them for identical lines), and "unequal":
 // [i,j],"pair":[i,j],"check":c,"r","t","left","right" where they are not,
-// and "point":[3] for an intersection.
+// and "point":[3] for an intersection. Last comes "steps", the lines of
+// write_solution with rows numbered 0, 1, 2 for I, II, III:
+// {"factors":[{"row":i,"k":[n,d]},...], then "points":[{"row":i,
+// "difference":N,"r":N} x3] for kollinear directions, else "system":
+// [[r,t,right] x3], "passed":{"rows":[0,1],"times":[p,q]} where I and II
+// fail, "elimination":{"eliminated":"r"|"t","rows":[i,j],"factors":[f,g],
+// "subtract":B,"scaled":[[r,t,right] x2],"combined":[r,t,right],
+// "value":N} and "substitution":{"row":i,"product":N,"rest":N,"value":N};
+// and "products":[3] (r*u_i) for an intersection}.
 std::string mixed_sheet_json(const MixedSheet &sheet);

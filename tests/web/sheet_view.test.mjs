@@ -1,9 +1,10 @@
 // The page's sheet view in every engine: sheets opened by their fragment
-// and held against what the native core draws for the same settings, the
-// printed A4 pages, a mixed sheet's chosen positions and repeated numbers,
-// ranges without a sheet and settings refused at once, what a link gets
-// wrong, a long count stopped, a form made invalid while the core works,
-// and the switch between the views.
+// and held against what the native core draws for the same settings, each
+// solution's written steps against the core's numbers, the printed A4
+// pages, a mixed sheet's chosen positions and repeated numbers, ranges
+// without a sheet and settings refused at once, what a link gets wrong, a
+// long count stopped, a form made invalid while the core works, and the
+// switch between the views.
 //   GERADEN_WEB_DIR=build-web GERADEN_SHEET_DUMP=build/tests/sheet_dump \
 //     node --test tests/web/sheet_view.test.mjs
 // GERADEN_ENGINES=firefox,webkit picks engines, GERADEN_ONLY=text the
@@ -156,6 +157,57 @@ async function expectNoClash(page) {
   await page.close();
 }
 
+// Runs in the page: the text of each solution and of each of its
+// formulas, in the order of the sheet, without spaces and invisible
+// operators.
+function solutionTexts() {
+  const bare = (e) => e.textContent.replace(/[\s\u2062]/g, '');
+  return [...document.querySelectorAll('#sheet-pages .solution')].map(
+    (e) => ({text: bare(e), formulas: [...e.querySelectorAll('math')]
+      .map(bare)}));
+}
+
+// Texts without spaces, as a school writes them, for checking the page.
+const minus = (v) => (v < 0 ? '\u2212' : '') + Math.abs(v);
+const roman = ['I', 'II', 'III'];
+// c times the variable `name`: 5r, r, −r.
+const term = (c, name) => (c === 1 ? '' : c === -1 ? '\u2212' : minus(c)) +
+  name;
+// k times u⃗: u→, −u→, 2u→.
+const multiple = (k) => term(k, 'u\u2192');
+
+// The pieces of the text of the solution of the core's exercise `e` that
+// carry its numbers: the conclusion of step 1, the point test's answer or
+// the elimination, its value, the other parameter, the check and S.
+function expectedPieces(e) {
+  if (e.k !== undefined) {
+    return [`kollinear(linearabhängig):w\u2192=${multiple(e.k)}.`,
+            e.art === 'identisch' ? `Fürr=${minus(e.s)}liegtBaufg.` :
+              'stimmennichtüberein:Bliegtnichtaufg.'];
+  }
+  const x = e.steps.elimination;
+  const kept = x.eliminated === 'r' ? 't' : 'r';
+  const label = x.rows.map((row, n) =>
+    (n === 0 ? '' : x.subtract ? '\u2212' : '+') +
+    (x.factors[n] === 1 ? '' : x.factors[n] + '\u00b7') + roman[row]).join('');
+  const factor = x.combined[kept === 'r' ? 0 : 1];
+  const pieces = [
+    'Esgibtkeinkmitw\u2192=k\u00b7u\u2192:',
+    `${label}:${term(factor, kept)}=${minus(x.combined[2])}`,
+    `${kept}=${minus(x.value)}`,
+    `${x.eliminated}=${minus(x.eliminated === 'r' ? e.r : e.t)}`,
+    `Probein${roman[e.check]}`,
+    e.left === e.right ? `${minus(e.left)}=${minus(e.right)}:` +
+      'DieGleichungisterfüllt.' :
+      `Widerspruch:${minus(e.left)}\u2260${minus(e.right)}.`,
+  ];
+  if (e.steps.passed)
+    pieces.push('IundIIbestimmenrundtnicht');
+  if (e.point)
+    pieces.push(`imPunktS(${e.point.map(minus).join('|')}).`);
+  return pieces;
+}
+
 const countOfPages = () =>
   document.querySelectorAll('#sheet-pages .page').length;
 
@@ -275,11 +327,39 @@ inEachEngine({
     const {kinds, texts} = await printedPages(browser, page, file);
     assert.deepEqual(page.errors, [], 'errors in the page');
     await page.close();
-    assert.equal(kinds, 'EA EA EA LA LA LA LA EB EB EB LB LB LB LB',
+    assert.equal(kinds, 'EA EA EA LA LA LA LA LA LA EB EB EB LB LB LB LB LB LB',
                  'pages of the printed mixed sheet');
     assert.ok(texts[0].includes('Untersuchen Sie die gegenseitige Lage') &&
               texts[0].includes('gemischt'),
               'the task and the footer say mixed');
+  },
+
+  async 'mixed sheet: every solution written out with the core\'s numbers'(
+      browser) {
+    // The second sheet has solutions that pass over I and II.
+    const items = [];
+    const solutions = [];
+    for (const s of [mixedSheet, {...mixedSheet, groups: 1}]) {
+      items.push(...coreSheet(s).sheet.groups.flat());
+      const page = await openSheet(browser, s);
+      solutions.push(...await page.evaluate(solutionTexts));
+      await page.close();
+    }
+    assert.equal(solutions.length, items.length, 'one solution per exercise');
+    items.forEach((e, n) => {
+      const {text, formulas} = solutions[n];
+      for (const piece of expectedPieces(e)) {
+        assert.ok(text.includes(piece),
+                  `solution ${n + 1} (${e.art}) writes ${piece}: ${text}`);
+      }
+      // Terms as a school writes them: no 1r or −1t, no r · 5.
+      for (const formula of formulas) {
+        const odd = /(^|[^\d])1[rtk]|[rtk]\u00b7\d/.exec(formula);
+        assert.equal(odd && odd[0], null, `solution ${n + 1}: ${formula}`);
+      }
+    });
+    assert.ok(items.some((e) => e.steps.passed),
+              'a solution passes over I and II');
   },
 
   async 'mixed sheet: a range without some positions says which'(browser) {
