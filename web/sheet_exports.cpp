@@ -70,14 +70,14 @@ const char *geraden_mixed(int lower, int upper, double identical_total,
     PositionChoice chosen{};
     for (std::size_t p = 0; p < chosen.size(); p++)
         chosen[p] = (positions >> p & 1) != 0;
-    const SheetSettings settings{
-        {lower, upper},
-        static_cast<std::int64_t>(identical_total),
-        per_group,
-        groups,
-        sheet_number,
-        chosen,
-        repeated != 0 ? Numbers::repeated : Numbers::different};
+    const SheetSettings settings{{lower, upper},
+                                 static_cast<std::int64_t>(identical_total),
+                                 per_group,
+                                 groups,
+                                 sheet_number,
+                                 chosen,
+                                 repeated != 0 ? Numbers::repeated
+                                               : Numbers::different};
     answer = mixed_sheet_json(draw_mixed_sheet(settings, to_page));
     return answer.c_str();
 }
