@@ -337,7 +337,7 @@ MixedSheet draw_mixed_sheet(const SheetSettings &settings,
                               random.below(parallel_list->size()))]
                         : candidates.of(wanted);
                 const std::optional<PositionSolution> solution =
-                    solve_position(lines, range);
+                    solve_position(lines, NiceRules{range});
                 if (!solution || solution->position != wanted)
                     continue;
                 const ExerciseClass key = class_of(lines);
