@@ -180,7 +180,7 @@ void count_positions(benchmark::State &state)
                                  {v[9], v[10], v[11]},
                                  0,
                                  0};
-            if (auto solved = solve_position(lines, range))
+            if (auto solved = solve_position(lines, NiceRules{range}))
                 counts[static_cast<std::size_t>(solved->position)]++;
         } while (std::next_permutation(v.begin(), v.end()));
     }

@@ -39,7 +39,8 @@ TEST(ListParallel, ListsEveryNiceParallelExercise)
     EXPECT_EQ(listed->size(), 1032u);
     std::set<ShownValues> distinct;
     for (const Exercise &p : *listed) {
-        std::optional<PositionSolution> solved = solve_position(p, {1, 12});
+        std::optional<PositionSolution> solved =
+            solve_position(p, NiceRules{{1, 12}});
         ASSERT_TRUE(solved.has_value());
         EXPECT_EQ(solved->position, Position::parallel);
         distinct.insert(shown_values(p));
@@ -101,7 +102,7 @@ TEST(DrawMixedSheet, EvenNiceAndEachClassOnce)
                 std::array<int, 4> held{};
                 for (const SheetExercise &e : group) {
                     std::optional<PositionSolution> again =
-                        solve_position(e.exercise, row.range);
+                        solve_position(e.exercise, NiceRules{row.range});
                     ASSERT_TRUE(again.has_value());
                     EXPECT_EQ(again->position, e.solution.position);
                     held[static_cast<std::size_t>(e.solution.position)]++;
