@@ -165,7 +165,13 @@ MixedSheet draw_mixed_sheet(const SheetSettings &settings,
     SheetRandom random(static_cast<std::uint64_t>(settings.sheet_number));
     const std::vector<Position> order =
         draw_positions(available, settings.per_group, random);
+    // Asked once before the draw, so that a stop is heard even where the
+    // draw is over before the first report.
     ProgressCounter steps{progress};
+    if (!progress.call(progress.context, 0)) {
+        sheet.problem = MixedProblem::stopped;
+        return sheet;
+    }
     std::optional<SheetGroups> groups =
         draw_groups(order, settings.groups, {settings.range, settings.numbers},
                     random, steps);

@@ -31,7 +31,8 @@ struct MixedSheet {
     SheetGroups groups;       // the exercises
 };
 
-// Draws the mixed sheet of `settings`; `progress` is called now and then
-// and stops the draw when it returns false.
+// Draws the mixed sheet of `settings`; `progress` is called before the
+// draw and now and then during it, and stops the draw when it returns
+// false.
 MixedSheet draw_mixed_sheet(const SheetSettings &settings,
                             ProgressAction progress);
