@@ -52,9 +52,12 @@ std::array<std::int64_t, 4> sizes_of(const exact::Found &found)
 
 struct Row {
     SheetSettings settings;
-    int sheets;     // sheet numbers 1 to this many
-    bool symmetric; // the range is symmetric, so every sign of a hidden
-                    // value occurs with its magnitude
+    int sheets; // sheet numbers 1 to this many
+    // The range is symmetric, so that every sign of a hidden value occurs
+    // with its magnitude, and has plenty of classes of each magnitude for
+    // the sheet: group B then matches group A in size and varies its
+    // hidden values as group A does.
+    bool plenty;
 };
 
 // Every exercise of every sheet of `row` is a nice exercise of the
@@ -112,7 +115,7 @@ void expect_sound(const Row &row)
                     first_group.push_back(*found);
                 } else {
                     EXPECT_EQ(position, first_group[i].position);
-                    if (row.symmetric) {
+                    if (row.plenty) {
                         EXPECT_EQ(sizes_of(*found), sizes_of(first_group[i]));
                     }
                 }
@@ -141,9 +144,13 @@ void expect_sound(const Row &row)
                 EXPECT_GE(held[p], fewest);
                 EXPECT_LE(held[p], fewest + 1);
                 // A key repeats only once the group holds every key seen.
+                // In group B a key may also repeat where the classes of
+                // the others or of the magnitudes of group A are all on
+                // the sheet already.
                 const std::set<std::array<std::int64_t, 2>> distinct(
                     keys[p].begin(), keys[p].end());
-                if (distinct.size() < keys[p].size()) {
+                if (distinct.size() < keys[p].size() &&
+                    (g == 0 || row.plenty)) {
                     EXPECT_EQ(distinct, occurring[p])
                         << "position " << p << " repeats a key";
                 }
@@ -159,11 +166,11 @@ TEST(DrawMixedSheet, SoundInEveryKindOfRange)
     const PositionChoice no_identical = {false, true, true, true};
     const Row rows[] = {
         {{{-6, 6}, 912, 12, 2, 1, all_positions}, 10, true},
-        {{{-6, 6}, 912, 30, 2, 1, identical_and_skew}, 4, true},
-        {{{-6, 6}, 912, 7, 2, 1, parallel_only}, 6, true},
+        {{{-6, 6}, 912, 30, 2, 1, identical_and_skew}, 4, false},
+        {{{-6, 6}, 912, 7, 2, 1, parallel_only}, 6, false},
         {{{1, 12}, 36, 12, 2, 1, all_positions}, 6, false},
         {{{-11, 1}, 0, 9, 2, 1, all_positions}, 4, false},
-        {{{5, 60}, -1, 10, 2, 1, no_identical}, 4, false},
+        {{{5, 60}, 711192, 10, 2, 1, no_identical}, 4, false},
         // More identical exercises than can be numbered.
         {{{-20, 20}, -1, 16, 2, 1, all_positions}, 4, true},
         {{{-1000, 1000}, -1, 30, 2, 1, all_positions}, 2, true},
@@ -211,12 +218,12 @@ TEST(DrawMixedSheet, PinnedSheet)
     const MixedSheet sheet =
         draw_mixed_sheet({{-6, 6}, 912, 12, 2, 4711}, no_progress());
     ASSERT_EQ(sheet.problem, MixedProblem::none);
-    EXPECT_EQ(positions_of(sheet.groups[0]), "PINNED");
+    EXPECT_EQ(positions_of(sheet.groups[0]), "SSPIIWPWPSIW");
     EXPECT_EQ(positions_of(sheet.groups[1]), positions_of(sheet.groups[0]));
     EXPECT_EQ(shown_values(sheet.groups[0][0].exercise),
-              (ShownValues{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+              (ShownValues{-2, 3, -1, 2, -5, -3, -6, 1, 5, -4, 4, 6}));
     EXPECT_EQ(shown_values(sheet.groups[1][0].exercise),
-              (ShownValues{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+              (ShownValues{1, -4, 2, -5, -2, -1, 3, 6, -6, 4, -3, 5}));
 }
 
 TEST(DrawMixedSheet, RefusesWithTheFirstReason)
@@ -275,10 +282,10 @@ TEST(DrawMixedSheet, RefusesWithTheFirstReason)
          {{1, 12}, 36, 4, 2, 1, identical_only},
          MixedProblem::too_few_exercises,
          3},
-        {"one identical exercise of repeated numbers in 1..2",
-         {{1, 2}, 0, 1, 2, 1, identical_only, Numbers::repeated},
+        {"ten classes of identical exercises of repeated numbers in 1..3",
+         {{1, 3}, 0, 6, 2, 1, identical_only, Numbers::repeated},
          MixedProblem::too_few_exercises,
-         0},
+         5},
     };
     for (const Case &c : cases) {
         const MixedSheet sheet = draw_mixed_sheet(c.settings, no_progress());

@@ -56,9 +56,10 @@ TEST(DrawSheet, PinnedSheets)
         std::vector<std::vector<std::int64_t>> numbers;
     };
     const Case cases[] = {
-        {{{-6, 6}, 912, 6, 2, 4711}, {{0}, {0}}},
-        {{{1, 12}, 36, 3, 2, 999999}, {{0}, {0}}},
-        {{{-8, 8}, 163416, 4, 1, 2026}, {{0}}},
+        {{{-6, 6}, 912, 6, 2, 4711},
+         {{116, 875, 132, 656, 668, 660}, {539, 8, 823, 658, 52, 492}}},
+        {{{1, 12}, 36, 3, 2, 999999}, {{32, 19, 30}, {15, 23, 5}}},
+        {{{-8, 8}, 163416, 4, 1, 2026}, {{46014, 24678, 20243, 150767}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.settings.sheet_number);
@@ -71,29 +72,34 @@ TEST(DrawSheet, PinnedSheets)
     const Sheet sheet = draw_sheet(cases[0].settings);
     ASSERT_FALSE(sheet.groups.empty());
     EXPECT_EQ(shown_values(sheet.groups[0][0].exercise),
-              (ShownValues{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+              (ShownValues{-5, 5, -1, -3, 1, 3, -2, 4, -4, -6, 2, 6}));
 }
 
 // Every exercise of a sheet is the exercise with its number, the groups
-// are as large as asked, and no two exercises share a class. Within a
-// group k and s repeat only where the range has no other (`occurring`
-// lists all it has); in a range symmetric about 0, exercise i of group B
-// has the magnitudes of k and s of exercise i of group A.
+// are as large as asked, and no two exercises share a class. Within group
+// A, k and s repeat only where the range has no other (`occurring` lists
+// all it has). Where the range has `plenty` of classes for the sheet and
+// is symmetric about 0, so that every sign occurs with each magnitude,
+// the same holds in group B, and its exercise i has the magnitudes of k
+// and s of exercise i of group A.
 void expect_sound(
     const SheetSettings &settings, const Sheet &sheet,
-    const std::set<std::pair<std::int64_t, std::int64_t>> &occurring)
+    const std::set<std::pair<std::int64_t, std::int64_t>> &occurring,
+    bool plenty)
 {
     ASSERT_EQ(sheet.problem, SheetProblem::none);
     ASSERT_EQ(sheet.groups.size(), static_cast<std::size_t>(settings.groups));
-    const bool symmetric = settings.range.lower == -settings.range.upper;
+    const bool matched =
+        plenty && settings.range.lower == -settings.range.upper;
     std::set<ExerciseClass> classes;
-    for (const auto &group : sheet.groups) {
+    for (std::size_t g = 0; g < sheet.groups.size(); g++) {
+        const auto &group = sheet.groups[g];
         ASSERT_EQ(group.size(), static_cast<std::size_t>(settings.per_group));
         std::set<std::pair<std::int64_t, std::int64_t>> hidden;
         for (std::size_t i = 0; i < group.size(); i++) {
             const SheetExercise &n = group[i];
             const SheetExercise &model = sheet.groups[0][i];
-            if (symmetric) {
+            if (matched) {
                 EXPECT_EQ(std::abs(n.solution.k), std::abs(model.solution.k));
                 EXPECT_EQ(std::abs(n.solution.point_r[0]),
                           std::abs(model.solution.point_r[0]));
@@ -108,7 +114,7 @@ void expect_sound(
             EXPECT_TRUE(classes.insert(class_of(n.exercise)).second)
                 << "exercise " << n.number << " repeats a class";
         }
-        if (hidden.size() < group.size()) {
+        if (hidden.size() < group.size() && (g == 0 || matched)) {
             EXPECT_EQ(hidden, occurring) << "k and s repeat";
         }
     }
@@ -116,7 +122,7 @@ void expect_sound(
 
 // The k and s of every exercise of `range`.
 std::set<std::pair<std::int64_t, std::int64_t>>
-hidden_values_of(ValueRange range)
+hidden_values_in(ValueRange range)
 {
     std::set<std::pair<std::int64_t, std::int64_t>> hidden;
     for (const Exercise &e : all_exercises(range))
@@ -124,16 +130,20 @@ hidden_values_of(ValueRange range)
     return hidden;
 }
 
-TEST(DrawSheet, HoldsEachClassOnceAcrossBothGroups)
+TEST(DrawSheet, EachClassOnceHiddenValuesVariedAndMatched)
 {
-    const auto wide = hidden_values_of({-6, 6});
-    const auto narrow = hidden_values_of({1, 12});
+    const auto wide = hidden_values_in({-6, 6});
+    const auto narrow = hidden_values_in({1, 12});
     for (std::int64_t number = 1; number <= 40; number++) {
+        expect_sound({{-6, 6}, 912, 6, 2, number},
+                     draw_sheet({{-6, 6}, 912, 6, 2, number}), wide, true);
+        // 48 of the 152 classes: the magnitudes of k and s of group A may
+        // have no class left for group B.
         expect_sound({{-6, 6}, 912, 24, 2, number},
-                     draw_sheet({{-6, 6}, 912, 24, 2, number}), wide);
+                     draw_sheet({{-6, 6}, 912, 24, 2, number}), wide, false);
         // 1..12 has six classes: a sheet of six takes them all.
         expect_sound({{1, 12}, 36, 3, 2, number},
-                     draw_sheet({{1, 12}, 36, 3, 2, number}), narrow);
+                     draw_sheet({{1, 12}, 36, 3, 2, number}), narrow, false);
     }
 }
 

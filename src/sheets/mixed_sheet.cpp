@@ -71,18 +71,28 @@ std::int64_t identical_classes(NiceRules rules, std::int64_t total,
     return classes;
 }
 
-// The most exercises per group when `available` positions share each
-// group and identical ones come from `classes` classes: a group may hold
-// one more of a position than of another, so the identical ones may be
-// ceil(n / available) per group.
-int largest_mixed(std::int64_t classes, int available, bool identical,
+// Essentially different exercises of each position, as far as they are
+// known: where a range has plenty, the most a sheet can ask for.
+using ClassCounts = std::array<std::int64_t, positions_count>;
+
+// The most exercises per group when the positions `held` share each group
+// and have `classes` classes: a group may hold one more of a position
+// than of another, so each may have ceil(n / positions) per group.
+int largest_mixed(const ClassCounts &classes, const PositionChoice &held,
                   int groups)
 {
-    if (!identical)
-        return most_per_group;
+    const auto available =
+        static_cast<int>(std::count(held.begin(), held.end(), true));
+    auto fits = [&](int n) {
+        for (std::size_t p = 0; p < positions_count; p++)
+            if (held[p] &&
+                std::int64_t{(n + available - 1) / available} * groups >
+                    classes[p])
+                return false;
+        return true;
+    };
     int n = 0;
-    while (n < most_per_group &&
-           std::int64_t{(n + available) / available} * groups <= classes)
+    while (n < most_per_group && fits(n + 1))
         n++;
     return n;
 }
@@ -111,9 +121,10 @@ std::vector<Position> draw_positions(const std::vector<Position> &available,
 }
 
 // The first reason, in the order of MixedProblem, why `settings` give no
-// sheet; none when they may. Fills in which chosen positions occur and
-// the most per group.
-MixedProblem check(const SheetSettings &settings, MixedSheet &sheet)
+// sheet; none when they may. Fills in which chosen positions occur, their
+// classes and the most per group.
+MixedProblem check(const SheetSettings &settings, MixedSheet &sheet,
+                   ClassCounts &classes)
 {
     const ValueRange range = settings.range;
     if (!settings_in_bounds(settings))
@@ -141,9 +152,10 @@ MixedProblem check(const SheetSettings &settings, MixedSheet &sheet)
         identical != (settings.total > 0))
         return MixedProblem::bad_settings;
     const std::int64_t enough = std::int64_t{most_per_group} * settings.groups;
-    sheet.largest = largest_mixed(
-        identical ? identical_classes(rules, settings.total, enough) : 0,
-        available, identical, settings.groups);
+    classes.fill(enough);
+    if (identical)
+        classes[0] = identical_classes(rules, settings.total, enough);
+    sheet.largest = largest_mixed(classes, sheet.positions, settings.groups);
     if (settings.per_group > sheet.largest)
         return MixedProblem::too_few_exercises;
     return MixedProblem::none;
@@ -155,7 +167,8 @@ MixedSheet draw_mixed_sheet(const SheetSettings &settings,
                             ProgressAction progress)
 {
     MixedSheet sheet{MixedProblem::none, {}, 0, {}};
-    sheet.problem = check(settings, sheet);
+    ClassCounts classes{};
+    sheet.problem = check(settings, sheet, classes);
     if (sheet.problem != MixedProblem::none)
         return sheet;
     std::vector<Position> available;
@@ -172,22 +185,29 @@ MixedSheet draw_mixed_sheet(const SheetSettings &settings,
         sheet.problem = MixedProblem::stopped;
         return sheet;
     }
-    std::optional<SheetGroups> groups =
+    DrawnGroups drawn =
         draw_groups(order, settings.groups, {settings.range, settings.numbers},
                     random, steps);
     if (steps.stopped) {
         sheet.problem = MixedProblem::stopped;
         return sheet;
     }
-    if (!groups) {
+    if (!drawn.complete) {
+        // Only narrow ranges of numbers that may repeat have so few
+        // classes of a position other than identical lines; the draw has
+        // found all of them that it could.
+        classes[static_cast<std::size_t>(drawn.short_of)] = drawn.found;
+        sheet.largest =
+            std::min(settings.per_group - 1,
+                     largest_mixed(classes, sheet.positions, settings.groups));
         sheet.problem = MixedProblem::too_few_exercises;
         return sheet;
     }
     if (settings.total >= 0 &&
-        !number_identical(settings.range, *groups, false).all_met) {
+        !number_identical(settings.range, drawn.groups, false).all_met) {
         sheet.problem = MixedProblem::bad_settings;
         return sheet;
     }
-    sheet.groups = std::move(*groups);
+    sheet.groups = std::move(drawn.groups);
     return sheet;
 }

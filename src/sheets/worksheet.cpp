@@ -39,17 +39,22 @@ namespace {
 constexpr int order_rows[row_orders][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
                                            {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
 
-// Tuples of up to this many are listed and struck off.
-constexpr std::uint64_t listed_tuples = std::uint64_t{1} << 14;
+// Tuples of up to this many are listed and struck off: narrow ranges,
+// where few tuples build an exercise, have fewer.
+constexpr std::uint64_t listed_tuples = std::uint64_t{1} << 15;
 // Draws of tuples, where they are not listed, that pass over taken keys;
 // later draws take any key.
 constexpr std::int64_t fresh_draws = 4096;
 // Draws of tuples, where they are not listed, after which a position is
-// given up: far beyond what any range needs.
-constexpr std::int64_t most_draws = std::int64_t{1} << 22;
+// given up as short of classes: far more than ranges of that many tuples
+// need, where most tuples build an exercise.
+constexpr std::int64_t most_draws = std::int64_t{1} << 16;
 // Builds from one tuple that may meet classes already on the sheet before
-// the tuple is passed over for this exercise.
+// the tuple is passed over for this exercise; where no listed tuple gives
+// a new class, those passed over get many more, since the few classes
+// left may be built seldom.
 constexpr int class_tries = 64;
+constexpr int last_class_tries = 64 * class_tries;
 
 // The values of one slot: whole numbers from first to last without 0 and,
 // for k, without 1.
@@ -92,24 +97,70 @@ using Tuple = std::array<std::int64_t, 4>;
 // What two exercises of one position in a group must not share.
 using Key = std::array<std::int64_t, 2>;
 
-// The sets of the header comment for the slots of `position`.
-std::vector<ValueSet> slots_of(Position position, ValueRange range)
+// How many directions u of the range have k*u in the range too.
+std::int64_t directions_for(std::int64_t k, ValueRange range)
 {
+    const Span us = steps_in_range(0, k, range);
+    const std::int64_t first = std::max<std::int64_t>(us.first, range.lower);
+    const std::int64_t last = std::min<std::int64_t>(us.last, range.upper);
+    if (first > last)
+        return 0;
+    return last - first + 1 - (first <= 0 && 0 <= last ? 1 : 0);
+}
+
+// The k of lines in one direction: those of the range with enough
+// directions u for three rows (three different ones where the numbers
+// must differ). Fewer directions fit as |k| grows on either side of 0, so
+// the k that fit run from the least to the greatest that fit, found by
+// bisection on each side.
+ValueSet factors(NiceRules rules)
+{
+    const ValueRange range = rules.range;
+    const std::int64_t needed = rules.numbers == Numbers::different ? 3 : 1;
+    auto fits = [&](std::int64_t k) {
+        return directions_for(k, range) >= needed;
+    };
+    // The last k from `inner` outwards by `step` (+1 or -1) that fits,
+    // where `inner` fits and the k beyond `outer` do not matter.
+    auto last_fitting = [&](std::int64_t inner, std::int64_t outer) {
+        while (inner != outer) {
+            const std::int64_t middle =
+                inner + (outer - inner + (outer > inner ? 1 : -1)) / 2;
+            if (fits(middle))
+                inner = middle;
+            else
+                outer = middle + (outer > inner ? -1 : 1);
+        }
+        return inner;
+    };
+    // The innermost candidates on each side: -1 and 2, or the bound of a
+    // range of one sign.
+    const std::int64_t negative = std::min<std::int64_t>(range.upper, -1);
+    const std::int64_t positive = std::max<std::int64_t>(range.lower, 2);
+    const bool below = range.lower <= negative && fits(negative);
+    const bool above = positive <= range.upper && fits(positive);
+    if (!below && !above)
+        return {1, 0, true};
+    return {below ? last_fitting(negative, range.lower) : positive,
+            above ? last_fitting(positive, range.upper) : negative, true};
+}
+
+// The sets of the header comment for the slots of `position`.
+std::vector<ValueSet> slots_of(Position position, NiceRules rules)
+{
+    const ValueRange range = rules.range;
     const std::int64_t lower = range.lower;
     const std::int64_t upper = range.upper;
-    const std::int64_t largest = std::max(-lower, upper);
     const std::int64_t smallest =
         zero_inside(range) ? 1 : std::min(std::abs(lower), std::abs(upper));
-    const std::int64_t k_most = largest / smallest;
     const std::int64_t s_most = (upper - lower) / smallest;
-    const ValueSet k{std::max(lower, -k_most), std::min(upper, k_most), true};
     const ValueSet s{std::max(lower, -s_most), std::min(upper, s_most), false};
     const ValueSet any{lower, upper, false};
     switch (position) {
     case Position::identical:
-        return {k, s};
+        return {factors(rules), s};
     case Position::parallel:
-        return {k, s, s, s};
+        return {factors(rules), s, s, s};
     case Position::intersecting:
     case Position::skew:
         break;
@@ -162,9 +213,9 @@ struct PositionDraw {
     }
 };
 
-PositionDraw position_draw(Position position, ValueRange range)
+PositionDraw position_draw(Position position, NiceRules rules)
 {
-    PositionDraw draw{position, slots_of(position, range), 1, {}};
+    PositionDraw draw{position, slots_of(position, rules), 1, {}};
     for (const ValueSet &slot : draw.slots) {
         const std::uint64_t n = slot.size();
         draw.tuples =
@@ -204,7 +255,7 @@ struct SheetDraw {
         std::optional<PositionDraw> &draw =
             positions[static_cast<std::size_t>(position)];
         if (!draw)
-            draw = position_draw(position, rules.range);
+            draw = position_draw(position, rules);
         return *draw;
     }
 
@@ -214,10 +265,11 @@ struct SheetDraw {
     }
 
     // An exercise of a class not yet on the sheet from the tuple `v`.
-    Built build(Position position, const Tuple &v, Drawn &drawn)
+    Built build(Position position, const Tuple &v, Drawn &drawn,
+                int tries = class_tries)
     {
         const HiddenValues hidden = hidden_of(position, v);
-        for (int attempt = 0; attempt < class_tries; attempt++) {
+        for (int attempt = 0; attempt < tries; attempt++) {
             if (!steps.step())
                 return Built::nothing;
             const std::optional<Exercise> e =
@@ -239,23 +291,31 @@ struct SheetDraw {
     }
 
     // Tries `indices` of listed tuples in random order, striking off those
-    // that build nothing.
+    // that build nothing, and then those that gave only classes on the
+    // sheet with more builds.
     std::optional<Drawn> try_listed(PositionDraw &draw,
                                     std::vector<std::uint64_t> &indices)
     {
         Drawn drawn{};
-        while (!indices.empty() && !steps.stopped) {
-            const auto j = static_cast<std::size_t>(
-                random.below(static_cast<std::uint64_t>(indices.size())));
-            const std::uint64_t index = indices[j];
-            const Built built =
-                build(draw.position, draw.tuple_at(index), drawn);
-            if (built == Built::exercise)
-                return drawn;
-            if (built == Built::nothing)
-                draw.dead[static_cast<std::size_t>(index)] = true;
-            indices[j] = indices.back();
-            indices.pop_back();
+        std::vector<std::uint64_t> passed;
+        for (const int tries : {class_tries, last_class_tries}) {
+            while (!indices.empty() && !steps.stopped) {
+                const auto j = static_cast<std::size_t>(
+                    random.below(static_cast<std::uint64_t>(indices.size())));
+                const std::uint64_t index = indices[j];
+                const Built built =
+                    build(draw.position, draw.tuple_at(index), drawn, tries);
+                if (built == Built::exercise)
+                    return drawn;
+                if (built == Built::nothing)
+                    draw.dead[static_cast<std::size_t>(index)] = true;
+                else
+                    passed.push_back(index);
+                indices[j] = indices.back();
+                indices.pop_back();
+            }
+            indices.swap(passed);
+            passed.clear();
         }
         return std::nullopt;
     }
@@ -382,27 +442,31 @@ std::int64_t distinct_exercises(std::int64_t total)
     return total / row_orders;
 }
 
-std::optional<SheetGroups> draw_groups(const std::vector<Position> &order,
-                                       int groups, NiceRules rules,
-                                       SheetRandom &random,
-                                       ProgressCounter &steps)
+DrawnGroups draw_groups(const std::vector<Position> &order, int groups,
+                        NiceRules rules, SheetRandom &random,
+                        ProgressCounter &steps)
 {
     SheetDraw draw{rules, random, steps, {}, {}};
-    SheetGroups sheet;
+    DrawnGroups drawn_groups{{}, true, Position::identical, 0};
+    SheetGroups &sheet = drawn_groups.groups;
     std::vector<Tuple> first_group;
+    std::array<int, 4> held{};
     for (int g = 0; g < groups; g++) {
         std::vector<SheetExercise> group;
         std::array<std::vector<Key>, 4> keys;
         for (std::size_t i = 0; i < order.size(); i++) {
             const Position position = order[i];
+            const auto p = static_cast<std::size_t>(position);
             PositionDraw &of = draw.draw_of(position);
-            std::vector<Key> &taken = keys[static_cast<std::size_t>(position)];
             const std::optional<Drawn> drawn =
-                g == 0 ? draw.draw_any(of, taken)
-                       : draw.draw_like(of, first_group[i], taken);
-            if (!drawn)
-                return std::nullopt;
-            taken.push_back(key_of(position, drawn->tuple));
+                g == 0 ? draw.draw_any(of, keys[p])
+                       : draw.draw_like(of, first_group[i], keys[p]);
+            if (!drawn) {
+                drawn_groups = {{}, false, position, held[p]};
+                return drawn_groups;
+            }
+            keys[p].push_back(key_of(position, drawn->tuple));
+            held[p]++;
             draw.classes.push_back(class_of(drawn->exercise.exercise));
             group.push_back(drawn->exercise);
             if (g == 0)
@@ -410,7 +474,7 @@ std::optional<SheetGroups> draw_groups(const std::vector<Position> &order,
         }
         sheet.push_back(group);
     }
-    return sheet;
+    return drawn_groups;
 }
 
 NumberWalk number_identical(ValueRange range, SheetGroups &groups, bool to_end)
@@ -481,19 +545,19 @@ Sheet draw_sheet(const SheetSettings &settings)
     }
     SheetRandom random(static_cast<std::uint64_t>(settings.sheet_number));
     ProgressCounter steps{no_progress()};
-    std::optional<SheetGroups> groups = draw_groups(
+    DrawnGroups drawn = draw_groups(
         std::vector<Position>(static_cast<std::size_t>(settings.per_group),
                               Position::identical),
         settings.groups, rules, random, steps);
-    if (!groups) {
+    if (!drawn.complete) {
         sheet.problem = SheetProblem::too_few_exercises;
         return sheet;
     }
-    const NumberWalk walk = number_identical(range, *groups, true);
+    const NumberWalk walk = number_identical(range, drawn.groups, true);
     if (!walk.all_met || walk.walked != settings.total) {
         sheet.problem = SheetProblem::bad_settings;
         return sheet;
     }
-    sheet.groups = std::move(*groups);
+    sheet.groups = std::move(drawn.groups);
     return sheet;
 }

@@ -91,15 +91,25 @@ std::int64_t distinct_exercises(std::int64_t total);
 // a range of `total` exercises, at most most_per_group.
 int largest_per_group(std::int64_t total, int groups);
 
+// What draw_groups drew.
+struct DrawnGroups {
+    SheetGroups groups; // every group, when complete
+    bool complete;      // false when stopped or short of classes
+    // When short: the position that ran out of classes, and how many of
+    // its exercises the sheet held then, its classes as far as the draw
+    // could find them.
+    Position short_of;
+    int found;
+};
+
 // The exercises of a sheet whose groups each hold the positions `order`
 // in that order, for `groups` groups, nice by `rules`, drawn with `random`
 // as the header comment says, with their worked solutions; identical ones
-// still without their numbers. Nothing when `steps` was stopped or no
+// still without their numbers. Incomplete when `steps` was stopped or no
 // exercise of a class not yet on the sheet could be found.
-std::optional<SheetGroups> draw_groups(const std::vector<Position> &order,
-                                       int groups, NiceRules rules,
-                                       SheetRandom &random,
-                                       ProgressCounter &steps);
+DrawnGroups draw_groups(const std::vector<Position> &order, int groups,
+                        NiceRules rules, SheetRandom &random,
+                        ProgressCounter &steps);
 
 // What one walk of the search found for the identical exercises of a sheet.
 struct NumberWalk {
