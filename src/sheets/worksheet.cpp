@@ -405,8 +405,9 @@ struct SheetDraw {
 
 } // namespace
 
-bool settings_in_bounds(const SheetSettings &s)
+bool settings_in_bounds(const SheetSettings &settings)
 {
+    const SheetSettings &s = settings;
     return std::find(s.positions.begin(), s.positions.end(), true) !=
                s.positions.end() &&
            s.total >= -1 && s.per_group >= 1 && s.per_group <= most_per_group &&
