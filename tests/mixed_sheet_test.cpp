@@ -32,19 +32,24 @@ TEST(ListParallel, FindsOneWhereThereIsOne)
 TEST(ListParallel, ListsEveryNiceParallelExercise)
 {
     // 1..12 has 1032 of them, as trying all 12! orders of its values
-    // shows (the benchmark count_positions does).
+    // shows (the benchmark count_positions does); 102 of them keep every r
+    // of the point test inside the range, as the rule now asks.
     std::optional<std::vector<Exercise>> listed =
         list_parallel({1, 12}, 4096, no_progress());
     ASSERT_TRUE(listed.has_value());
     EXPECT_EQ(listed->size(), 1032u);
     std::set<ShownValues> distinct;
+    std::size_t nice = 0;
     for (const Exercise &p : *listed) {
         std::optional<PositionSolution> solved =
             solve_position(p, NiceRules{{1, 12}});
-        ASSERT_TRUE(solved.has_value());
-        EXPECT_EQ(solved->position, Position::parallel);
+        if (solved) {
+            EXPECT_EQ(solved->position, Position::parallel);
+            nice++;
+        }
         distinct.insert(shown_values(p));
     }
+    EXPECT_EQ(nice, 102u);
     EXPECT_EQ(distinct.size(), listed->size());
     EXPECT_FALSE(list_parallel({-6, 6}, 4096, no_progress()).has_value());
 }
