@@ -176,6 +176,23 @@ TEST(BuildExercise, FindsOneWhereOneIsKnown)
         EXPECT_GT(count, 20);
 }
 
+// Hidden values whose exercises are so rare in these ranges that drawing
+// rows at random misses them: the search through every row finds one.
+TEST(BuildExercise, FindsRareExercisesOfNarrowRanges)
+{
+    const std::pair<HiddenValues, NiceRules> table[] = {
+        {{Position::intersecting, 0, {0, 0, 0}, 1, 9}, {{1, 16}}},
+        {{Position::intersecting, 0, {0, 0, 0}, 2, 15}, {{1, 20}}},
+        {{Position::intersecting, 0, {0, 0, 0}, -8, 6}, {{-8, 8}}},
+    };
+    for (const auto &[h, rules] : table) {
+        SheetRandom random(1);
+        const std::optional<Exercise> e = build_exercise(h, rules, random);
+        ASSERT_TRUE(e.has_value()) << name_of(rules);
+        expect_built_right(*e, h, rules);
+    }
+}
+
 // The draws stay as they are: a sheet number gives the same exercises in
 // every later version. One exercise of each way of building: the search
 // of a narrow range, and direct draws in a wide one.
