@@ -1,8 +1,9 @@
-// Mixed sheets: every exercise nice and of its position by an independent
-// computation in exact fractions, hidden values varied within a group,
-// group B matched to group A, only the chosen positions and spread evenly,
-// identical exercises with their numbers, no class twice, pinned sheets,
-// and the settings refused with their reasons.
+// Mixed sheets: the list of parallel exercises; every exercise nice and of
+// its position by an independent computation in exact fractions, hidden
+// values varied within a group, group B matched to group A, only the
+// chosen positions and spread evenly, identical exercises with their
+// numbers, no class twice, pinned sheets, and the settings refused with
+// their reasons.
 #include "exact_positions.h"
 #include "exercise_fixtures.h"
 #include "search/exercise_numbers.h"
@@ -23,6 +24,46 @@
 namespace {
 
 constexpr PositionChoice all_positions = {true, true, true, true};
+
+TEST(ListParallel, FindsOneWhereThereIsOne)
+{
+    struct Row {
+        ValueRange range;
+        bool holds;
+    };
+    for (const Row &row :
+         {Row{{-6, 6}, true}, Row{{1, 12}, true}, Row{{2, 13}, true},
+          Row{{-11, 1}, false}, Row{{100, 111}, false}, Row{{10, 60}, false},
+          Row{{-6, 5}, false}})
+        EXPECT_EQ(!list_parallel(row.range, 0, no_progress()).has_value(),
+                  row.holds)
+            << row.range.lower << ".." << row.range.upper;
+}
+
+TEST(ListParallel, ListsEveryNiceParallelExercise)
+{
+    // 1..12 has 1032 of them, as trying all 12! orders of its values
+    // shows (the benchmark count_positions does); 102 of them keep every r
+    // of the point test inside the range, as the rule now asks.
+    std::optional<std::vector<Exercise>> listed =
+        list_parallel({1, 12}, 4096, no_progress());
+    ASSERT_TRUE(listed.has_value());
+    EXPECT_EQ(listed->size(), 1032u);
+    std::set<ShownValues> distinct;
+    std::size_t nice = 0;
+    for (const Exercise &p : *listed) {
+        std::optional<PositionSolution> solved =
+            solve_position(p, NiceRules{{1, 12}});
+        if (solved) {
+            EXPECT_EQ(solved->position, Position::parallel);
+            nice++;
+        }
+        distinct.insert(shown_values(p));
+    }
+    EXPECT_EQ(nice, 102u);
+    EXPECT_EQ(distinct.size(), listed->size());
+    EXPECT_FALSE(list_parallel({-6, 6}, 4096, no_progress()).has_value());
+}
 
 // The hidden values that two exercises of one position in a group must
 // not share: k and s, k alone for parallel lines, r and t.

@@ -57,8 +57,8 @@ TEST(DrawSheet, PinnedSheets)
     };
     const Case cases[] = {
         {{{-6, 6}, 912, 6, 2, 4711},
-         {{116, 875, 132, 656, 668, 660}, {539, 8, 823, 658, 52, 492}}},
-        {{{1, 12}, 36, 3, 2, 999999}, {{32, 19, 30}, {15, 23, 5}}},
+         {{801, 676, 148, 909, 282, 86}, {861, 769, 294, 653, 20, 780}}},
+        {{{1, 12}, 36, 3, 2, 999999}, {{32, 8, 12}, {20, 13, 1}}},
         {{{-8, 8}, 163416, 4, 1, 2026}, {{46014, 24678, 20243, 150767}}},
     };
     for (const Case &c : cases) {
@@ -72,7 +72,7 @@ TEST(DrawSheet, PinnedSheets)
     const Sheet sheet = draw_sheet(cases[0].settings);
     ASSERT_FALSE(sheet.groups.empty());
     EXPECT_EQ(shown_values(sheet.groups[0][0].exercise),
-              (ShownValues{-5, 5, -1, -3, 1, 3, -2, 4, -4, -6, 2, 6}));
+              (ShownValues{5, -5, 3, -2, 2, -3, -1, 1, -6, 4, -4, 6}));
 }
 
 // Every exercise of a sheet is the exercise with its number, the groups

@@ -22,7 +22,12 @@ constexpr std::int64_t narrow_values = 64;
 // found an exercise by then gives up as if there were none. It is far
 // more than any range of practice needs, and keeps a pathological case
 // (long lists of rows that never fit together) within about a second.
-constexpr std::int64_t search_budget = std::int64_t{1} << 24;
+constexpr std::int64_t search_budget = std::int64_t{1} << 22;
+// The same for all searches of position_occurs together.
+constexpr std::int64_t occurs_budget = std::int64_t{1} << 24;
+// How many of the hidden values nearest 0 position_occurs tries in a wide
+// range, for each hidden value of an exercise.
+constexpr std::int64_t wide_hidden_values = 8;
 
 // Whole exercises drawn directly before a narrow range is searched, and
 // all that a wide range gets.
@@ -363,9 +368,15 @@ struct RowSearch {
     }
 
     // The third row of a skew exercise: any values left, with b off the
-    // equation of the other two; first drawn, then tried one by one.
+    // equation of the first two; first drawn, then tried one by one.
     bool free_row(std::uint64_t used)
     {
+        // Equations I and II must determine r and t. A skew exercise where
+        // they do not is one where they do with its rows in another order,
+        // so none is lost, and the search never looks for a third row
+        // that cannot help.
+        if (e.w[0] * e.u[1] - e.u[0] * e.w[1] == 0)
+            return false;
         const NonzeroValues values{goal.rules.range};
         std::vector<std::int64_t> left;
         for (std::int64_t i = 0; i < values.count(); i++)
@@ -416,6 +427,34 @@ struct RowSearch {
     }
 };
 
+// False when the rows of `rows` can make no exercise of `goal`: where the
+// numbers must differ, the rows taken from it (three, two for skew lines)
+// need as many different u; crossing lines need rows of two directions. Lists
+// like these are long in some ranges (r = t in 1..13 gives only rows with u =
+// w), and the search would go through all their pairs.
+bool can_hold_three(const std::vector<Row> &rows, const Goal &goal)
+{
+    if (rows.empty())
+        return false;
+    if (goal.rules.numbers == Numbers::different) {
+        const NonzeroValues values{goal.rules.range};
+        std::uint64_t us = 0;
+        for (const Row &row : rows)
+            us |= values.bit(row.u);
+        const int taken = goal.hidden.position == Position::skew ? 2 : 3;
+        if (std::popcount(us) < taken)
+            return false;
+    }
+    if (goal.hidden.position == Position::intersecting ||
+        goal.hidden.position == Position::skew) {
+        const Row &first = rows.front();
+        return std::any_of(rows.begin(), rows.end(), [&](const Row &row) {
+            return row.w * first.u != first.w * row.u;
+        });
+    }
+    return true;
+}
+
 // The exhaustive search for an exercise of `goal` with rows of `rules`.
 std::optional<Exercise> search_rows(const Goal &goal,
                                     const std::array<RowRule, 3> &rules,
@@ -428,6 +467,8 @@ std::optional<Exercise> search_rows(const Goal &goal,
                       rules[2].p == rules[0].p && rules[2].q == rules[0].q;
     for (std::size_t i = 1; i < 3 && !same; i++)
         lists[i] = list_rows(rules[i], goal.rules);
+    if (same && !can_hold_three(lists[0], goal))
+        return std::nullopt;
     const std::vector<Row> *first = &lists[0];
     RowSearch search{
         goal,
@@ -459,6 +500,20 @@ std::vector<std::int64_t> nearest_zero(ValueRange range, std::int64_t count)
     return list;
 }
 
+// An exercise of `goal`: drawn directly, and in narrow ranges searched
+// for when the draws miss, within `budget`.
+std::optional<Exercise> find_exercise(const Goal &goal, SheetRandom &random,
+                                      std::int64_t &budget)
+{
+    const bool narrow = nonzero_values(goal.rules.range) <= narrow_values;
+    for (int n = 0; n < (narrow ? narrow_draws : wide_draws); n++)
+        if (std::optional<Exercise> drawn = draw_exercise(goal, random))
+            return drawn;
+    if (!narrow)
+        return std::nullopt;
+    return search_rows(goal, row_rules(goal.hidden), random, budget);
+}
+
 } // namespace
 
 HiddenValues hidden_values_of(const PositionSolution &solution)
@@ -484,15 +539,9 @@ std::optional<Exercise> build_exercise(const HiddenValues &hidden,
 {
     if (!usable(rules) || !allowed(hidden, rules.range))
         return std::nullopt;
-    const Goal goal{rules, hidden, true};
-    const bool narrow = nonzero_values(rules.range) <= narrow_values;
-    std::optional<Exercise> found;
-    for (int n = 0; n < (narrow ? narrow_draws : wide_draws) && !found; n++)
-        found = draw_exercise(goal, random);
-    if (!found && narrow) {
-        std::int64_t budget = search_budget;
-        found = search_rows(goal, row_rules(hidden), random, budget);
-    }
+    std::int64_t budget = search_budget;
+    std::optional<Exercise> found =
+        find_exercise({rules, hidden, true}, random, budget);
     if (found && hidden.position == Position::identical) {
         found->k = hidden.k;
         found->s = hidden.point_r[0];
@@ -505,37 +554,13 @@ bool position_occurs(Position position, NiceRules rules)
     if (!usable(rules))
         return false;
     SheetRandom random(1);
-    if (nonzero_values(rules.range) > narrow_values) {
-        // Wide ranges: a few hidden values nearest 0 are built directly.
-        const std::vector<std::int64_t> values = nearest_zero(rules.range, 8);
-        for (std::size_t i = 0; i < values.size(); i++)
-            for (std::size_t j = 0; j < values.size(); j++) {
-                HiddenValues h{position, 0, {0, 0, 0}, 0, 0};
-                if (position == Position::identical ||
-                    position == Position::parallel) {
-                    h.k = values[i];
-                    h.point_r = {values[j], values[j], values[j]};
-                    if (position == Position::parallel && values.size() > 1)
-                        h.point_r[2] = values[j == 0 ? 1 : 0];
-                } else {
-                    h.r = values[i];
-                    h.t = values[j];
-                }
-                if (build_exercise(h, rules, random))
-                    return true;
-            }
-        return false;
-    }
+    std::int64_t budget = occurs_budget;
+    const bool narrow = nonzero_values(rules.range) <= narrow_values;
+    // Hidden values nearest 0 first: they have the most exercises.
     const std::vector<std::int64_t> values =
-        nearest_zero(rules.range, narrow_values);
-    std::int64_t budget = search_budget * 4;
-    auto search = [&](const HiddenValues &h,
-                      const std::array<RowRule, 3> &row) {
-        const Goal goal{rules, h, false};
-        return search_rows(goal, row, random, budget).has_value();
-    };
+        nearest_zero(rules.range, narrow ? narrow_values : wide_hidden_values);
     for (std::int64_t x : values) {
-        if (position == Position::parallel) {
+        if (position == Position::parallel && narrow) {
             if (x == 1)
                 continue;
             // Every row of every point test's r, in one list.
@@ -545,25 +570,33 @@ bool position_occurs(Position position, NiceRules rules)
                 rows.insert(rows.end(), some.begin(), some.end());
             }
             const Goal goal{rules, {position, x, {0, 0, 0}, 0, 0}, false};
-            RowSearch s{goal, random, {&rows, &rows, &rows}, true, budget};
-            if (s.run())
+            RowSearch search{goal, random, {&rows, &rows, &rows}, true, budget};
+            if (search.run())
                 return true;
             if (budget <= 0)
                 return false;
             continue;
         }
-        for (std::int64_t y : values) {
+        for (std::size_t j = 0; j < values.size(); j++) {
+            const std::int64_t y = values[j];
             HiddenValues h{position, 0, {0, 0, 0}, 0, 0};
-            if (position == Position::identical) {
-                if (x == 1)
-                    break;
+            switch (position) {
+            case Position::identical:
                 h.k = x;
                 h.point_r = {y, y, y};
-            } else {
+                break;
+            case Position::parallel: // wide ranges only
+                h.k = x;
+                h.point_r = {y, y, values[j == 0 ? 1 : 0]};
+                break;
+            case Position::intersecting:
+            case Position::skew:
                 h.r = x;
                 h.t = y;
+                break;
             }
-            if (search(h, row_rules(h)))
+            if (allowed(h, rules.range) &&
+                find_exercise({rules, h, false}, random, budget))
                 return true;
             if (budget <= 0)
                 return false;
