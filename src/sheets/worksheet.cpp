@@ -54,7 +54,11 @@ constexpr std::int64_t most_draws = std::int64_t{1} << 16;
 // a new class, those passed over get many more, since the few classes
 // left may be built seldom.
 constexpr int class_tries = 64;
-constexpr int last_class_tries = 64 * class_tries;
+constexpr int last_class_tries = 8 * class_tries;
+// Builds that one sheet may take: a draw that needs more gives up as short
+// of classes. Only narrow ranges with few classes of a position come near
+// it, and it keeps their sheets within about a second.
+constexpr std::int64_t sheet_builds = std::int64_t{1} << 17;
 
 // The values of one slot: whole numbers from first to last without 0 and,
 // for k, without 1.
@@ -249,6 +253,7 @@ struct SheetDraw {
     ProgressCounter &steps;
     std::vector<ExerciseClass> classes;
     std::array<std::optional<PositionDraw>, 4> positions;
+    std::int64_t builds = 0;
 
     PositionDraw &draw_of(Position position)
     {
@@ -270,7 +275,7 @@ struct SheetDraw {
     {
         const HiddenValues hidden = hidden_of(position, v);
         for (int attempt = 0; attempt < tries; attempt++) {
-            if (!steps.step())
+            if (!steps.step() || ++builds > sheet_builds)
                 return Built::nothing;
             const std::optional<Exercise> e =
                 build_exercise(hidden, rules, random);
@@ -447,7 +452,7 @@ DrawnGroups draw_groups(const std::vector<Position> &order, int groups,
                         NiceRules rules, SheetRandom &random,
                         ProgressCounter &steps)
 {
-    SheetDraw draw{rules, random, steps, {}, {}};
+    SheetDraw draw{rules, random, steps, {}, {}, 0};
     DrawnGroups drawn_groups{{}, true, Position::identical, 0};
     SheetGroups &sheet = drawn_groups.groups;
     std::vector<Tuple> first_group;
