@@ -29,6 +29,8 @@ const Kind kinds[] = {
     {{-3, 3}, 30, Numbers::repeated},
     {{1, 9}, 30, Numbers::repeated},
     {{1, 12}, 30, Numbers::different},
+    // Nearly 3 000 000 identical exercises, all numbered in one walk.
+    {{-10, 10}, 12, Numbers::different},
 };
 
 std::int64_t identical_total(ValueRange range)
