@@ -206,7 +206,7 @@ TEST(BuildExercise, PinnedExercises)
     const Pinned table[] = {
         {{Position::intersecting, 0, {0, 0, 0}, 2, -3},
          {{-6, 6}},
-         {-5, 4, -3, 1, 5, 6, -6, 2, 3, -1, -4, -2}},
+         {-6, 6, 5, -1, 3, 4, -2, -3, 1, 2, -5, -4}},
         {{Position::parallel, 2, {1, -1, 2}, 0, 0},
          {{-6, 6}},
          {-4, -3, 1, -1, 3, 2, -5, -6, 5, -2, 6, 4}},

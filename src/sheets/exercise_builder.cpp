@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,6 +24,8 @@ constexpr std::int64_t narrow_values = 64;
 // more than any range of practice needs, and keeps a pathological case
 // (long lists of rows that never fit together) within about a second.
 constexpr std::int64_t search_budget = std::int64_t{1} << 22;
+// The part of it that a search in random order may take.
+constexpr std::int64_t random_order_budget = std::int64_t{1} << 16;
 // The same for all searches of position_occurs together.
 constexpr std::int64_t occurs_budget = std::int64_t{1} << 24;
 // How many of the hidden values nearest 0 position_occurs tries in a wide
@@ -60,6 +63,7 @@ struct Row {
     std::uint64_t bits;
 };
 
+// Puts `row` into component i of the exercise.
 void set_row(Exercise &e, std::size_t i, const Row &row)
 {
     e.a[i] = row.a;
@@ -152,6 +156,7 @@ std::optional<std::int64_t> draw_nonzero(Span span, SheetRandom &random)
     return zero && v >= 0 ? v + 1 : v;
 }
 
+// The part of `x` inside `range`.
 Span intersect(Span x, ValueRange range)
 {
     return {std::max<std::int64_t>(x.first, range.lower),
@@ -174,8 +179,9 @@ Span points_for(std::int64_t d, ValueRange range)
 }
 
 // A row of `rule` drawn directly, its values nonzero and inside the
-// range: u from the values for which some w keeps |b - a| within the
-// range's width, then w, then a; nothing after row_draws failures.
+// range: u from an interval that holds every u for which some w keeps
+// |b - a| within the range's width, then w from the values that do, then
+// a from those that keep a and b inside; nothing after row_draws misses.
 std::optional<Row> draw_row(RowRule rule, ValueRange range, SheetRandom &random)
 {
     const std::int64_t reach = std::int64_t{range.upper} - range.lower;
@@ -302,6 +308,69 @@ std::vector<Row> list_rows(RowRule rule, NiceRules rules)
     return rows;
 }
 
+// The rows of one list grouped by their u or their w, whichever has
+// fewer values, the rows in each group in random order. Where the numbers
+// must differ, the three rows of an exercise lie in three groups, and a
+// group whose value is taken already is passed over whole. The groups
+// come in random order, or the smallest first: a list whose rows cannot
+// make an exercise together is gone through far faster that way (with
+// r = 1 and t = 42 in 1..64, w = 3 only where b = 1, and the rows with
+// w = 1 never fit with those).
+struct RowGroups {
+    std::vector<std::vector<const Row *>> rows; // one group each
+    std::vector<std::uint64_t> bits;            // the bit of each group's value
+    std::vector<std::uint64_t> bits_from;       // the bits of group g and later
+
+    RowGroups(const std::vector<Row> &list, ValueRange range,
+              bool smallest_first, SheetRandom &random)
+    {
+        const NonzeroValues values{range};
+        std::uint64_t us = 0;
+        std::uint64_t ws = 0;
+        for (const Row &row : list) {
+            us |= values.bit(row.u);
+            ws |= values.bit(row.w);
+        }
+        const bool by_u = std::popcount(us) < std::popcount(ws);
+        std::vector<std::vector<const Row *>> by_value(
+            static_cast<std::size_t>(values.count()));
+        for (const Row &row : list) {
+            const std::uint64_t bit = values.bit(by_u ? row.u : row.w);
+            by_value[static_cast<std::size_t>(std::countr_zero(bit))].push_back(
+                &row);
+        }
+        std::vector<std::uint64_t> order;
+        for (std::size_t i = 0; i < by_value.size(); i++)
+            if (!by_value[i].empty())
+                order.push_back(i);
+        random.shuffle(order);
+        if (smallest_first)
+            std::stable_sort(
+                order.begin(), order.end(),
+                [&](std::uint64_t x, std::uint64_t y) {
+                    return by_value[static_cast<std::size_t>(x)].size() <
+                           by_value[static_cast<std::size_t>(y)].size();
+                });
+        for (std::uint64_t i : order) {
+            const std::vector<const Row *> &group =
+                by_value[static_cast<std::size_t>(i)];
+            std::vector<std::uint64_t> places(group.size());
+            for (std::size_t j = 0; j < places.size(); j++)
+                places[j] = j;
+            random.shuffle(places);
+            std::vector<const Row *> shuffled;
+            shuffled.reserve(group.size());
+            for (std::uint64_t j : places)
+                shuffled.push_back(group[static_cast<std::size_t>(j)]);
+            rows.push_back(std::move(shuffled));
+            bits.push_back(std::uint64_t{1} << i);
+        }
+        bits_from.resize(bits.size() + 1);
+        for (std::size_t g = bits.size(); g-- > 0;)
+            bits_from[g] = bits_from[g + 1] | bits[g];
+    }
+};
+
 // The exhaustive search of a narrow range: three rows from the lists of
 // their equations, mutually disjoint where the numbers must differ, in
 // random order, the first exercise that meets the goal. A skew exercise
@@ -311,58 +380,101 @@ struct RowSearch {
     SheetRandom &random;
     std::array<const std::vector<Row> *, 3> lists;
     // Where the three lists are one and the goal does not mind the order
-    // of the rows, each set of rows is tried in one order only.
+    // of the rows, each set of rows is tried in one order only: the
+    // order of their places in the groups.
     bool one_order;
     std::int64_t &budget;
-    std::array<std::vector<std::uint64_t>, 3> order{};
+    std::vector<RowGroups> groups{};
+    std::int64_t allowance = 0; // of the budget, for the current order
     Exercise e{};
 
     bool different() const { return goal.rules.numbers == Numbers::different; }
 
     bool spend()
     {
-        if (budget <= 0)
+        if (allowance <= 0)
             return false;
+        allowance--;
         budget--;
         return true;
     }
 
+    // First with the groups in random order, for exercises as varied as
+    // the draws give; where that finds nothing within a small part of the
+    // budget, again with the smallest groups first.
     std::optional<Exercise> run()
     {
         const std::size_t listed =
             goal.hidden.position == Position::skew ? 2 : 3;
-        for (std::size_t i = 0; i < listed; i++) {
-            order[i].resize(lists[i]->size());
-            for (std::size_t j = 0; j < order[i].size(); j++)
-                order[i][j] = j;
-            if (!one_order)
-                random.shuffle(order[i]);
+        for (bool smallest_first : {false, true}) {
+            groups.clear();
+            for (std::size_t i = 0; i < (one_order ? 1 : listed); i++)
+                groups.emplace_back(*lists[i], goal.rules.range, smallest_first,
+                                    random);
+            allowance =
+                smallest_first ? budget : std::min(budget, random_order_budget);
+            if (rows(0, 0, listed, 0, 0)) {
+                if (one_order)
+                    reorder_rows();
+                return e;
+            }
+            if (budget <= 0)
+                break;
         }
-        if (one_order) // one shuffled order, taken from different places
-            random.shuffle(order[0]);
-        if (rows(0, 0, listed, 0))
-            return e;
         return std::nullopt;
     }
 
+    // Puts the rows found in one order into a random one; the two rows
+    // of a skew exercise that determine r and t stay the first two.
+    void reorder_rows()
+    {
+        const std::size_t movable =
+            goal.hidden.position == Position::skew ? 2 : 3;
+        for (std::size_t i = movable; i-- > 1;) {
+            const auto j = static_cast<std::size_t>(random.below(i + 1));
+            std::swap(e.a[i], e.a[j]);
+            std::swap(e.u[i], e.u[j]);
+            std::swap(e.b[i], e.b[j]);
+            std::swap(e.w[i], e.w[j]);
+        }
+    }
+
+    // Rows from `level` on, taking no value of `used` where the numbers
+    // must differ; in one order, from place `row_from` of group
+    // `group_from` on.
     bool rows(std::size_t level, std::uint64_t used, std::size_t listed,
-              std::size_t from)
+              std::size_t group_from, std::size_t row_from)
     {
         if (level == listed)
             return listed == 3 ? goal.met_by(e) : free_row(used);
-        const std::vector<std::uint64_t> &places = order[one_order ? 0 : level];
-        for (std::size_t n = one_order ? from : 0; n < places.size(); n++) {
+        const RowGroups &all = groups[one_order ? 0 : level];
+        for (std::size_t g = one_order ? group_from : 0; g < all.rows.size();
+             g++) {
             if (!spend())
                 return false;
-            const Row &row =
-                (*lists[level])[static_cast<std::size_t>(places[n])];
-            if (different() && (row.bits & used) != 0)
+            if (different() && (all.bits[g] & used) != 0)
                 continue;
-            set_row(e, level, row);
-            if (rows(level + 1, used | row.bits, listed, n + 1))
-                return true;
-            if (budget <= 0)
+            // In one order, the rows still to come lie in this group and
+            // later ones, each in its own where the numbers differ.
+            if (one_order && different() &&
+                std::popcount(all.bits_from[g] & ~used) <
+                    static_cast<int>(listed - level))
                 return false;
+            const std::vector<const Row *> &group = all.rows[g];
+            const std::size_t first =
+                one_order && g == group_from ? row_from : 0;
+            for (std::size_t n = first; n < group.size(); n++) {
+                if (!spend())
+                    return false;
+                const Row &row = *group[n];
+                if (different() && (row.bits & used) != 0)
+                    continue;
+                set_row(e, level, row);
+                if (rows(level + 1, used | row.bits, listed, g, n + 1))
+                    return true;
+                if (allowance <= 0)
+                    return false;
+            }
         }
         return false;
     }
