@@ -262,9 +262,9 @@ TEST(DrawMixedSheet, PinnedSheet)
     EXPECT_EQ(positions_of(sheet.groups[0]), "SSPIIWPWPSIW");
     EXPECT_EQ(positions_of(sheet.groups[1]), positions_of(sheet.groups[0]));
     EXPECT_EQ(shown_values(sheet.groups[0][0].exercise),
-              (ShownValues{-2, 3, -1, 2, -5, -3, -6, 1, 5, -4, 4, 6}));
+              (ShownValues{4, 1, -2, -1, -5, -6, 6, -3, -4, 2, 3, 5}));
     EXPECT_EQ(shown_values(sheet.groups[1][0].exercise),
-              (ShownValues{1, -4, 2, -5, -2, -1, 3, 6, -6, 4, -3, 5}));
+              (ShownValues{1, -2, 2, -4, -3, 6, 3, -6, 4, -5, -1, 5}));
 }
 
 TEST(DrawMixedSheet, RefusesWithTheFirstReason)

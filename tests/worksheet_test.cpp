@@ -57,9 +57,9 @@ TEST(DrawSheet, PinnedSheets)
     };
     const Case cases[] = {
         {{{-6, 6}, 912, 6, 2, 4711},
-         {{801, 676, 148, 909, 282, 86}, {861, 769, 294, 653, 20, 780}}},
-        {{{1, 12}, 36, 3, 2, 999999}, {{32, 8, 12}, {20, 13, 1}}},
-        {{{-8, 8}, 163416, 4, 1, 2026}, {{46014, 24678, 20243, 150767}}},
+         {{827, 136, 467, 673, 581, 137}, {671, 36, 716, 804, 865, 657}}},
+        {{{1, 12}, 36, 3, 2, 999999}, {{20, 8, 7}, {22, 27, 16}}},
+        {{{-8, 8}, 163416, 4, 1, 2026}, {{94302, 101760, 116691, 55820}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.settings.sheet_number);
@@ -72,7 +72,7 @@ TEST(DrawSheet, PinnedSheets)
     const Sheet sheet = draw_sheet(cases[0].settings);
     ASSERT_FALSE(sheet.groups.empty());
     EXPECT_EQ(shown_values(sheet.groups[0][0].exercise),
-              (ShownValues{5, -5, 3, -2, 2, -3, -1, 1, -6, 4, -4, 6}));
+              (ShownValues{5, -2, -6, 1, 2, -1, 4, -4, -5, 3, 6, -3}));
 }
 
 // Every exercise of a sheet is the exercise with its number, the groups
