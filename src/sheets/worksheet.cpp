@@ -6,8 +6,8 @@
 // k and r1 r2 r3 (parallel), r and t (intersecting and skew). Each slot
 // takes its values from a set that holds every value it can have in an
 // exercise of the range: nonzero values of the range, k not 1, and bounds
-// that follow from the shown numbers lying in the range (w = k*u gives
-// |k| <= largest / smallest magnitude; b = a + s*u gives
+// that follow from the shown numbers lying in the range (k only where
+// enough directions u keep k*u in the range; b = a + s*u gives
 // |s| <= width / smallest magnitude). A tuple drawn evenly from all tuples
 // of these sets is kept when an exercise can be built from it, so the
 // kept tuple is drawn evenly from those that occur. Where the tuples are
@@ -21,8 +21,10 @@
 // build. The key is the whole tuple except for parallel lines, where it is
 // k: their three r rarely repeat, while k would. Group B draws, for its
 // exercise i, among the tuples whose values have the magnitudes of group
-// A's exercise i, only their signs drawn; where none of them builds an
-// exercise, it draws as group A does.
+// A's exercise i, only their signs drawn, those with keys not yet taken in
+// group B first; where none of them builds an exercise of a class not yet
+// on the sheet, it draws as group A does. So group B repeats a key where
+// group A does, and both are equally hard.
 #include "sheets/worksheet.h"
 
 #include "search/exercise_search.h"
