@@ -60,7 +60,7 @@ constexpr int last_class_tries = 8 * class_tries;
 // Builds that one sheet may take: a draw that needs more gives up as short
 // of classes. Only narrow ranges with few classes of a position come near
 // it, and it keeps their sheets within about a second.
-constexpr std::int64_t sheet_builds = std::int64_t{1} << 17;
+constexpr std::int64_t sheet_builds = std::int64_t{1} << 16;
 
 // The values of one slot: whole numbers from first to last without 0 and,
 // for k, without 1.
