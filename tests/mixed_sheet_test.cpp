@@ -205,6 +205,7 @@ TEST(DrawMixedSheet, SoundInEveryKindOfRange)
     const PositionChoice identical_and_skew = {true, false, false, true};
     const PositionChoice parallel_only = {false, true, false, false};
     const PositionChoice no_identical = {false, true, true, true};
+    const PositionChoice no_skew = {true, true, true, false};
     const Row rows[] = {
         {{{-6, 6}, 912, 12, 2, 1, all_positions}, 10, true},
         {{{-6, 6}, 912, 30, 2, 1, identical_and_skew}, 4, false},
@@ -218,6 +219,7 @@ TEST(DrawMixedSheet, SoundInEveryKindOfRange)
         {{{-1000000, 1000000}, -1, 30, 2, 1, all_positions}, 2, true},
         {{{-3, 3}, 0, 12, 2, 1, all_positions, Numbers::repeated}, 6, true},
         {{{1, 9}, 0, 8, 2, 1, all_positions, Numbers::repeated}, 6, false},
+        {{{-5, 5}, 0, 10, 2, 1, no_skew, Numbers::repeated}, 6, true},
         // Numbers that may repeat in a range whose identical exercises of
         // different numbers are numbered.
         {{{-6, 6}, 912, 12, 2, 1, all_positions, Numbers::repeated}, 4, true},
