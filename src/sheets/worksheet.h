@@ -17,7 +17,6 @@
 #include "sheets/sheet_random.h"
 
 #include <array>
-#include <optional>
 #include <vector>
 
 // Which positions a mixed sheet may hold, indexed by Position.
@@ -106,7 +105,8 @@ struct DrawnGroups {
 // in that order, for `groups` groups, nice by `rules`, drawn with `random`
 // as the header comment says, with their worked solutions; identical ones
 // still without their numbers. Incomplete when `steps` was stopped or no
-// exercise of a class not yet on the sheet could be found.
+// exercise of a class not yet on the sheet could be found within the
+// bounded number of builds a sheet may take.
 DrawnGroups draw_groups(const std::vector<Position> &order, int groups,
                         NiceRules rules, SheetRandom &random,
                         ProgressCounter &steps);
@@ -123,5 +123,6 @@ struct NumberWalk {
 // all are met or, with `to_end`, goes on to count the whole range.
 NumberWalk number_identical(ValueRange range, SheetGroups &groups, bool to_end);
 
-// Draws the sheet of `settings`.
+// Draws the sheet of identical lines of `settings`; one walk of the whole
+// range numbers its exercises and checks that the total is the range's.
 Sheet draw_sheet(const SheetSettings &settings);
