@@ -95,9 +95,10 @@ struct Row {
     SheetSettings settings;
     int sheets; // sheet numbers 1 to this many
     // The range is symmetric, so that every sign of a hidden value occurs
-    // with its magnitude, and has plenty of classes of each magnitude for
-    // the sheet: group B then matches group A in size and varies its
-    // hidden values as group A does.
+    // with its magnitude, or of one sign, so that a magnitude is a value,
+    // and has plenty of classes of each magnitude for the sheet: group B
+    // then matches group A in size and varies its hidden values as group
+    // A does.
     bool plenty;
 };
 
@@ -212,13 +213,13 @@ TEST(DrawMixedSheet, SoundInEveryKindOfRange)
         {{{-6, 6}, 912, 7, 2, 1, parallel_only}, 6, false},
         {{{1, 12}, 36, 12, 2, 1, all_positions}, 6, false},
         {{{-11, 1}, 0, 9, 2, 1, all_positions}, 4, false},
-        {{{5, 60}, 711192, 10, 2, 1, no_identical}, 4, false},
+        {{{5, 60}, 711192, 10, 2, 1, no_identical}, 4, true},
         // More identical exercises than can be numbered.
         {{{-20, 20}, -1, 16, 2, 1, all_positions}, 4, true},
         {{{-1000, 1000}, -1, 30, 2, 1, all_positions}, 2, true},
         {{{-1000000, 1000000}, -1, 30, 2, 1, all_positions}, 2, true},
         {{{-3, 3}, 0, 12, 2, 1, all_positions, Numbers::repeated}, 6, true},
-        {{{1, 9}, 0, 8, 2, 1, all_positions, Numbers::repeated}, 6, false},
+        {{{1, 9}, 0, 8, 2, 1, all_positions, Numbers::repeated}, 6, true},
         {{{-5, 5}, 0, 10, 2, 1, no_skew, Numbers::repeated}, 6, true},
         // Numbers that may repeat in a range whose identical exercises of
         // different numbers are numbered.

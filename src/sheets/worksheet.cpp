@@ -366,8 +366,58 @@ struct SheetDraw {
         return std::nullopt;
     }
 
+    // A listed tuple whose magnitudes lie nearest those of `model` (the
+    // least sum of differences), its key not in `keys` where one may be;
+    // ties in random order.
+    std::optional<Drawn> draw_nearest(PositionDraw &draw, const Tuple &model,
+                                      const std::vector<Key> &keys)
+    {
+        std::vector<std::uint64_t> alive;
+        for (std::uint64_t i = 0; i < draw.tuples; i++)
+            if (!draw.dead[static_cast<std::size_t>(i)])
+                alive.push_back(i);
+        random.shuffle(alive);
+        auto distance = [&](std::uint64_t index) {
+            const Tuple v = draw.tuple_at(index);
+            std::int64_t sum = 0;
+            for (std::size_t j = 0; j < draw.slots.size(); j++)
+                sum += std::abs(std::abs(v[j]) - std::abs(model[j]));
+            return sum;
+        };
+        std::vector<std::pair<std::int64_t, std::uint64_t>> order;
+        order.reserve(alive.size());
+        for (std::uint64_t index : alive)
+            order.emplace_back(distance(index), index);
+        std::stable_sort(
+            order.begin(), order.end(),
+            [](const auto &x, const auto &y) { return x.first < y.first; });
+        Drawn drawn{};
+        for (const bool fresh : {true, false}) {
+            for (const auto &[far, index] : order) {
+                if (draw.dead[static_cast<std::size_t>(index)])
+                    continue;
+                const Tuple v = draw.tuple_at(index);
+                const bool known =
+                    std::find(keys.begin(), keys.end(),
+                              key_of(draw.position, v)) != keys.end();
+                if (known == fresh)
+                    continue;
+                const Built built = build(draw.position, v, drawn);
+                if (built == Built::exercise)
+                    return drawn;
+                if (built == Built::nothing)
+                    draw.dead[static_cast<std::size_t>(index)] = true;
+                if (steps.stopped)
+                    return std::nullopt;
+            }
+        }
+        return std::nullopt;
+    }
+
     // A tuple with the magnitudes of `model`, its signs drawn, its key not
-    // in `keys` where one may be; else any, as draw_any draws.
+    // in `keys` where one may be; else, where tuples are listed, one of the
+    // nearest magnitudes; else any, as draw_any draws, which tries tuples
+    // whose classes seem taken once more.
     std::optional<Drawn> draw_like(PositionDraw &draw, const Tuple &model,
                                    const std::vector<Key> &keys)
     {
@@ -407,6 +457,9 @@ struct SheetDraw {
                     return std::nullopt;
             }
         }
+        if (draw.listed())
+            if (std::optional<Drawn> near = draw_nearest(draw, model, keys))
+                return near;
         return draw_any(draw, keys);
     }
 };
