@@ -470,7 +470,9 @@ struct RowSearch {
                 if (different() && (row.bits & used) != 0)
                     continue;
                 set_row(e, level, row);
-                if (rows(level + 1, used | row.bits, listed, g, n + 1))
+                // Where numbers may repeat, so may rows.
+                const std::size_t next = different() ? n + 1 : n;
+                if (rows(level + 1, used | row.bits, listed, g, next))
                     return true;
                 if (allowance <= 0)
                     return false;
@@ -541,9 +543,9 @@ struct RowSearch {
 
 // False when the rows of `rows` can make no exercise of `goal`: where the
 // numbers must differ, the rows taken from it (three, two for skew lines)
-// need as many different u; crossing lines need rows of two directions. Lists
-// like these are long in some ranges (r = t in 1..13 gives only rows with u =
-// w), and the search would go through all their pairs.
+// need as many different u; crossing lines need rows of two directions.
+// Lists like these are long in some ranges (with r = t in 1..13 every row
+// has u = w), and the search would go through all their pairs.
 bool can_hold_three(const std::vector<Row> &rows, const Goal &goal)
 {
     if (rows.empty())
