@@ -60,11 +60,22 @@ inline bool is_zero(const V &x)
     return x[0].n == 0 && x[1].n == 0 && x[2].n == 0;
 }
 
-inline Q dot(const V &x, const V &y)
+// Whether the triple product (u x w) . (b - a) is 0, that is whether the
+// lines lie in one plane. For values within position_value_limit each of
+// its three terms stays below 2^62, but their sum may not fit into 64
+// bits; taken modulo 2^64, where unsigned numbers wrap, it is 0 exactly
+// when the sum is, since the sum lies below 2^64 in size.
+inline bool in_one_plane(const Exercise &p)
 {
-    const Q zero = q(0);
-    return zero - (zero - x[0] * y[0]) - (zero - x[1] * y[1]) -
-           (zero - x[2] * y[2]);
+    std::uint64_t sum = 0;
+    for (std::size_t i = 0; i < 3; i++) {
+        const std::size_t j = (i + 1) % 3;
+        const std::size_t k = (i + 2) % 3;
+        const std::int64_t normal = p.u[j] * p.w[k] - p.u[k] * p.w[j];
+        sum += static_cast<std::uint64_t>(normal) *
+               static_cast<std::uint64_t>(p.b[i] - p.a[i]);
+    }
+    return sum == 0;
 }
 
 // A hidden value as the rule wants it: whole, nonzero, inside the range.
@@ -116,7 +127,7 @@ inline std::optional<Found> solve(const Exercise &p, NiceRules rules)
             is_zero(cross(u, d)) ? Position::identical : Position::parallel;
         return found;
     }
-    const bool meet = dot(cross(u, w), d).n == 0;
+    const bool meet = in_one_plane(p);
     for (auto [i, j] : {std::pair<std::size_t, std::size_t>{0, 1},
                         std::pair<std::size_t, std::size_t>{0, 2},
                         std::pair<std::size_t, std::size_t>{1, 2}}) {

@@ -226,8 +226,8 @@ TEST(BuildExercise, PinnedExercises)
     }
 }
 
-// Hidden values that the rule itself refuses, or that the rules' range
-// cannot hold, give nothing.
+// Hidden values that the rule itself refuses, that the rules' range
+// cannot hold, or that no exercise can have give nothing.
 TEST(BuildExercise, RefusesHiddenValuesNoExerciseHas)
 {
     struct Row {
@@ -259,6 +259,11 @@ TEST(BuildExercise, RefusesHiddenValuesNoExerciseHas)
         {"eleven values that must differ",
          {{1, 11}},
          {Position::skew, 0, {0, 0, 0}, 2, 3}},
+        // Each row has b + w = a + u, so the twelve values would add up
+        // to an even number; those of -11..1 add up to -65.
+        {"r = t = 1 where the twelve values add up to an odd number",
+         {{-11, 1}},
+         {Position::intersecting, 0, {0, 0, 0}, 1, 1}},
         {"an empty range", {{3, 2}}, {Position::skew, 0, {0, 0, 0}, 2, 3}},
         {"a range beyond the limit",
          {{-1000001, 1000}},

@@ -19,15 +19,16 @@ namespace {
 // exhaustively, their values one bit each of a 64-bit mask.
 constexpr std::int64_t narrow_values = 64;
 
-// The most rows one exhaustive search looks at: a search that has not
-// found an exercise by then gives up as if there were none. It is far
-// more than any range of practice needs, and keeps a pathological case
-// (long lists of rows that never fit together) within about a second.
-constexpr std::int64_t search_budget = std::int64_t{1} << 22;
+// The most steps (a group or a row looked at) of one exhaustive search: a
+// search that has not found an exercise by then gives up as if there were
+// none. The longest search of the narrow ranges tried, which shows that
+// r = t = 1 has no intersecting exercise in -11..1, takes 3 million; the
+// budget ends a pathological case within some tens of milliseconds.
+constexpr std::int64_t search_budget = std::int64_t{1} << 24;
 // The part of it that a search in random order may take.
 constexpr std::int64_t random_order_budget = std::int64_t{1} << 16;
-// The same for all searches of position_occurs together.
-constexpr std::int64_t occurs_budget = std::int64_t{1} << 24;
+// The budget of all searches of position_occurs together.
+constexpr std::int64_t occurs_budget = std::int64_t{1} << 26;
 // How many of the hidden values nearest 0 position_occurs tries in a wide
 // range, for each hidden value of an exercise.
 constexpr std::int64_t wide_hidden_values = 8;
@@ -470,7 +471,9 @@ struct RowSearch {
                 if (different() && (row.bits & used) != 0)
                     continue;
                 set_row(e, level, row);
-                if (rows(level + 1, used | row.bits, listed, g, n + 1))
+                // Where numbers may repeat, so may rows.
+                const std::size_t next = different() ? n + 1 : n;
+                if (rows(level + 1, used | row.bits, listed, g, next))
                     return true;
                 if (allowance <= 0)
                     return false;
@@ -541,9 +544,9 @@ struct RowSearch {
 
 // False when the rows of `rows` can make no exercise of `goal`: where the
 // numbers must differ, the rows taken from it (three, two for skew lines)
-// need as many different u; crossing lines need rows of two directions. Lists
-// like these are long in some ranges (r = t in 1..13 gives only rows with u =
-// w), and the search would go through all their pairs.
+// need as many different u; crossing lines need rows of two directions.
+// Lists like these are long in some ranges (with r = t in 1..13 every row
+// has u = w), and the search would go through all their pairs.
 bool can_hold_three(const std::vector<Row> &rows, const Goal &goal)
 {
     if (rows.empty())

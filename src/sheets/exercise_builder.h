@@ -27,9 +27,10 @@ HiddenValues hidden_values_of(const PositionSolution &solution);
 // A nice exercise of `rules` whose solution has exactly the values
 // `hidden`, drawn with `random`; nothing when no such exercise exists.
 // In ranges of up to 64 nonzero values every candidate is searched
-// through, so nothing means that none exists; in wider ones rows are drawn
-// directly a bounded number of times, and nothing may also mean that
-// exercises with these values are too rare to be drawn. Takes a bounded
+// through (within a budget of steps far above what these ranges need), so
+// nothing means that none exists; in wider ones rows are drawn directly a
+// bounded number of times, and nothing may also mean that exercises with
+// these values are too rare to be drawn. Takes a bounded
 // time for every range that positions_can_be_worked_out. Identical
 // exercises carry their k and s.
 std::optional<Exercise> build_exercise(const HiddenValues &hidden,
