@@ -1,13 +1,15 @@
 // The search alone, as the program runs it and as the plain walk over
 // every candidate, over ranges of growing width; the time to the first
 // exercise on ranges of every kind; the formatting of exercise blocks; and
-// a worksheet counted and drawn.
+// a worksheet counted and drawn; exercises of all positions built from
+// hidden values drawn as a sheet might draw them.
 // Run it to see the ratios in one run.
 #include "console/exercise_display.h"
 #include "reference_search.h"
 #include "search/exercise_numbers.h"
 #include "search/exercise_search.h"
 #include "search/wide_range_search.h"
+#include "sheets/exercise_builder.h"
 #include "sheets/line_positions.h"
 #include "sheets/worksheet.h"
 
@@ -180,7 +182,7 @@ void count_positions(benchmark::State &state)
                                  {v[9], v[10], v[11]},
                                  0,
                                  0};
-            if (auto solved = solve_position(lines, range))
+            if (auto solved = solve_position(lines, NiceRules{range}))
                 counts[static_cast<std::size_t>(solved->position)]++;
         } while (std::next_permutation(v.begin(), v.end()));
     }
@@ -188,6 +190,75 @@ void count_positions(benchmark::State &state)
     state.counters["parallel"] = static_cast<double>(counts[1]);
     state.counters["intersecting"] = static_cast<double>(counts[2]);
     state.counters["skew"] = static_cast<double>(counts[3]);
+}
+
+// A nonzero value of `range`, each equally likely.
+std::int64_t any_nonzero(ValueRange range, SheetRandom &random)
+{
+    for (;;) {
+        const std::int64_t v =
+            range.lower + static_cast<std::int64_t>(random.below(
+                              static_cast<std::uint64_t>(width(range))));
+        if (v != 0)
+            return v;
+    }
+}
+
+// The exercises of a mixed sheet of args(2) exercises in the range
+// args(0)..args(1), built from hidden values drawn from the range until
+// one has an exercise, the four positions in turn; args(3) 1 lets numbers
+// repeat. Counts the hidden values tried per exercise.
+void build_sheet_exercises(benchmark::State &state)
+{
+    const NiceRules rules{{static_cast<std::int32_t>(state.range(0)),
+                           static_cast<std::int32_t>(state.range(1))},
+                          state.range(3) != 0 ? Numbers::repeated
+                                              : Numbers::different};
+    SheetRandom random(1);
+    std::int64_t tried = 0, built = 0;
+    for (auto _ : state) {
+        for (std::int64_t n = 0; n < state.range(2); n++) {
+            const auto position = static_cast<Position>(n % 4);
+            for (int attempt = 0; attempt < 1000; attempt++) {
+                HiddenValues h{position, 0, {0, 0, 0}, 0, 0};
+                const auto x = any_nonzero(rules.range, random);
+                const auto y = any_nonzero(rules.range, random);
+                if (position == Position::identical) {
+                    h.k = x;
+                    h.point_r = {y, y, y};
+                } else if (position == Position::parallel) {
+                    h.k = x;
+                    h.point_r = {y, any_nonzero(rules.range, random),
+                                 any_nonzero(rules.range, random)};
+                } else {
+                    h.r = x;
+                    h.t = y;
+                }
+                tried++;
+                if (build_exercise(h, rules, random)) {
+                    built++;
+                    break;
+                }
+            }
+        }
+    }
+    state.counters["tried_per_exercise"] =
+        static_cast<double>(tried) /
+        static_cast<double>(std::max<std::int64_t>(built, 1));
+}
+
+// Which positions the range args(0)..args(1) holds, args(2) 1 letting
+// numbers repeat.
+void positions_held(benchmark::State &state)
+{
+    const NiceRules rules{{static_cast<std::int32_t>(state.range(0)),
+                           static_cast<std::int32_t>(state.range(1))},
+                          state.range(2) != 0 ? Numbers::repeated
+                                              : Numbers::different};
+    for (auto _ : state)
+        for (Position p : {Position::identical, Position::parallel,
+                           Position::intersecting, Position::skew})
+            benchmark::DoNotOptimize(position_occurs(p, rules));
 }
 
 BENCHMARK(count_positions)
@@ -202,6 +273,26 @@ BENCHMARK(plain_walk)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(format_block);
 BENCHMARK(first_exercises)
     ->DenseRange(0, std::size(kinds_of_range) - 1)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(build_sheet_exercises)
+    ->Args({-6, 6, 12, 0})
+    ->Args({1, 12, 12, 0})
+    ->Args({-6, 6, 60, 1})
+    ->Args({-20, 20, 60, 0})
+    ->Args({1, 64, 60, 0})
+    ->Args({5, 60, 60, 0})
+    ->Args({-1000, 1000, 60, 0})
+    ->Args({-1000000, 1000000, 60, 0})
+    ->Args({999000, 1000000, 60, 0})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(positions_held)
+    ->Args({-6, 6, 0})
+    ->Args({1, 12, 0})
+    ->Args({-20, 20, 0})
+    ->Args({-32, 32, 1})
+    ->Args({1, 64, 0})
+    ->Args({999000, 1000000, 0})
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

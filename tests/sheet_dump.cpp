@@ -1,7 +1,11 @@
 // What the native core makes of a sheet's settings, for the page tests to
 // hold the page against: prints {"total":...,"sheet":...} as JSON, the
-// sheet of identical lines or, with "gemischt", the mixed one.
-//   sheet_dump LOWER UPPER PER_GROUP GROUPS SHEET_NUMBER [gemischt]
+// sheet of identical lines or, with "gemischt", the mixed one, of all
+// positions or those of the bit mask POSITIONS (1 identical, 2 parallel,
+// 4 intersecting, 8 skew, as the page passes them), with REPEATED 1 where
+// shown numbers may repeat.
+//   sheet_dump LOWER UPPER PER_GROUP GROUPS SHEET_NUMBER
+//              [gemischt [POSITIONS [REPEATED]]]
 #include "search/exercise_numbers.h"
 #include "sheets/mixed_sheet.h"
 #include "sheets/sheet_json.h"
@@ -9,29 +13,32 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 int main(int argc, char **argv)
 {
-    if (argc != 6 && argc != 7) {
+    const bool mixed = argc >= 7 && std::strcmp(argv[6], "gemischt") == 0;
+    if (argc < 6 || argc > 9 || (argc > 6 && !mixed)) {
         std::fputs("usage: sheet_dump LOWER UPPER PER_GROUP GROUPS SHEET "
-                   "[gemischt]\n",
+                   "[gemischt [POSITIONS [REPEATED]]]\n",
                    stderr);
         return 2;
     }
     const ValueRange range{std::atoi(argv[1]), std::atoi(argv[2])};
     const ExerciseTotal total =
         count_exercises(range, numbered_exercise_limit, no_progress());
-    const SheetSettings settings{range, total.count, std::atoi(argv[3]),
-                                 std::atoi(argv[4]), std::atoll(argv[5])};
+    SheetSettings settings{range, total.count, std::atoi(argv[3]),
+                           std::atoi(argv[4]), std::atoll(argv[5])};
     std::string sheet;
-    if (argc == 7) {
-        const std::int64_t identical =
-            total.state == CountState::exact ? total.count : -1;
-        sheet = mixed_sheet_json(
-            draw_mixed_sheet({range, identical, settings.per_group,
-                              settings.groups, settings.sheet_number},
-                             no_progress()));
+    if (mixed) {
+        settings.total = total.state == CountState::exact ? total.count : -1;
+        const int positions = argc >= 8 ? std::atoi(argv[7]) : 15;
+        for (std::size_t p = 0; p < settings.positions.size(); p++)
+            settings.positions[p] = (positions >> p & 1) != 0;
+        if (argc >= 9 && std::atoi(argv[8]) != 0)
+            settings.numbers = Numbers::repeated;
+        sheet = mixed_sheet_json(draw_mixed_sheet(settings, no_progress()));
     } else {
         sheet = sheet_json(settings, draw_sheet(settings));
     }

@@ -68,7 +68,7 @@ TEST(SheetJson, MixedSheetWithEveryPosition)
 {
     const ValueRange range{-20, 20};
     const auto item = [&](std::int64_t number, const Exercise &e) {
-        return SheetExercise{number, e, *solve_position(e, range)};
+        return SheetExercise{number, e, *solve_position(e, NiceRules{range})};
     };
     const Exercise identical = exercise_of({-6, -5, 5, -3, -2, 2, -2, -3});
     const Exercise parallel{{1, 2, 3},      {4, 5, 6}, {9, -3, -9},

@@ -1,13 +1,16 @@
 // Drawn sheets of identical lines: classes of reorderings, pinned sheets,
-// every exercise the one with its number, and the settings refused.
+// every exercise the one with its number, k and s varied within a group
+// and matched in size between the groups, and the settings refused.
 #include "exercise_fixtures.h"
 #include "search/exercise_numbers.h"
 #include "sheets/worksheet.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -54,10 +57,9 @@ TEST(DrawSheet, PinnedSheets)
     };
     const Case cases[] = {
         {{{-6, 6}, 912, 6, 2, 4711},
-         {{98, 500, 516, 555, 890, 911}, {30, 184, 207, 232, 526, 550}}},
-        {{{-6, 6}, 912, 6, 1, 1}, {{318, 570, 707, 778, 782, 826}}},
-        {{{1, 12}, 36, 3, 2, 999999}, {{3, 7, 18}, {19, 22, 23}}},
-        {{{-8, 8}, 163416, 4, 1, 2026}, {{9498, 39632, 51411, 62953}}},
+         {{827, 136, 467, 673, 581, 137}, {671, 36, 716, 804, 865, 657}}},
+        {{{1, 12}, 36, 3, 2, 999999}, {{20, 8, 7}, {22, 5, 12}}},
+        {{{-8, 8}, 163416, 4, 1, 2026}, {{94302, 101760, 116691, 55820}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.settings.sheet_number);
@@ -65,18 +67,44 @@ TEST(DrawSheet, PinnedSheets)
         EXPECT_EQ(sheet.problem, SheetProblem::none);
         EXPECT_EQ(numbers_of(sheet), c.numbers);
     }
+    // The first exercise of the first sheet, so that any change of the
+    // draw shows.
+    const Sheet sheet = draw_sheet(cases[0].settings);
+    ASSERT_FALSE(sheet.groups.empty());
+    EXPECT_EQ(shown_values(sheet.groups[0][0].exercise),
+              (ShownValues{5, -2, -6, 1, 2, -1, 4, -4, -5, 3, 6, -3}));
 }
 
 // Every exercise of a sheet is the exercise with its number, the groups
-// are as large as asked, and no two exercises share a class.
-void expect_sound(const SheetSettings &settings, const Sheet &sheet)
+// are as large as asked, and no two exercises share a class. Within group
+// A, k and s repeat only where the range has no other (`occurring` lists
+// all it has). Where the range has `plenty` of classes for the sheet and
+// is symmetric about 0, so that every sign occurs with each magnitude,
+// the same holds in group B, and its exercise i has the magnitudes of k
+// and s of exercise i of group A.
+void expect_sound(
+    const SheetSettings &settings, const Sheet &sheet,
+    const std::set<std::pair<std::int64_t, std::int64_t>> &occurring,
+    bool plenty)
 {
     ASSERT_EQ(sheet.problem, SheetProblem::none);
     ASSERT_EQ(sheet.groups.size(), static_cast<std::size_t>(settings.groups));
+    const bool matched =
+        plenty && settings.range.lower == -settings.range.upper;
     std::set<ExerciseClass> classes;
-    for (const auto &group : sheet.groups) {
+    for (std::size_t g = 0; g < sheet.groups.size(); g++) {
+        const auto &group = sheet.groups[g];
         ASSERT_EQ(group.size(), static_cast<std::size_t>(settings.per_group));
-        for (const SheetExercise &n : group) {
+        std::set<std::pair<std::int64_t, std::int64_t>> hidden;
+        for (std::size_t i = 0; i < group.size(); i++) {
+            const SheetExercise &n = group[i];
+            const SheetExercise &model = sheet.groups[0][i];
+            if (matched) {
+                EXPECT_EQ(std::abs(n.solution.k), std::abs(model.solution.k));
+                EXPECT_EQ(std::abs(n.solution.point_r[0]),
+                          std::abs(model.solution.point_r[0]));
+            }
+            hidden.emplace(n.solution.k, n.solution.point_r[0]);
             std::optional<Exercise> e = exercise_at(settings.range, n.number);
             ASSERT_TRUE(e.has_value());
             EXPECT_EQ(shown_values(*e), shown_values(n.exercise));
@@ -86,17 +114,36 @@ void expect_sound(const SheetSettings &settings, const Sheet &sheet)
             EXPECT_TRUE(classes.insert(class_of(n.exercise)).second)
                 << "exercise " << n.number << " repeats a class";
         }
+        if (hidden.size() < group.size() && (g == 0 || matched)) {
+            EXPECT_EQ(hidden, occurring) << "k and s repeat";
+        }
     }
 }
 
-TEST(DrawSheet, HoldsEachClassOnceAcrossBothGroups)
+// The k and s of every exercise of `range`.
+std::set<std::pair<std::int64_t, std::int64_t>>
+hidden_values_in(ValueRange range)
 {
+    std::set<std::pair<std::int64_t, std::int64_t>> hidden;
+    for (const Exercise &e : all_exercises(range))
+        hidden.emplace(e.k, e.s);
+    return hidden;
+}
+
+TEST(DrawSheet, EachClassOnceHiddenValuesVariedAndMatched)
+{
+    const auto wide = hidden_values_in({-6, 6});
+    const auto narrow = hidden_values_in({1, 12});
     for (std::int64_t number = 1; number <= 40; number++) {
+        expect_sound({{-6, 6}, 912, 6, 2, number},
+                     draw_sheet({{-6, 6}, 912, 6, 2, number}), wide, true);
+        // 48 of the 152 classes: the magnitudes of k and s of group A may
+        // have no class left for group B.
         expect_sound({{-6, 6}, 912, 24, 2, number},
-                     draw_sheet({{-6, 6}, 912, 24, 2, number}));
+                     draw_sheet({{-6, 6}, 912, 24, 2, number}), wide, false);
         // 1..12 has six classes: a sheet of six takes them all.
         expect_sound({{1, 12}, 36, 3, 2, number},
-                     draw_sheet({{1, 12}, 36, 3, 2, number}));
+                     draw_sheet({{1, 12}, 36, 3, 2, number}), narrow, false);
     }
 }
 

@@ -4,6 +4,7 @@
 // below 2^62 and no step can overflow.
 #include "sheets/line_positions.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -23,37 +24,49 @@ bool same(Fraction x, Fraction y)
     return x.numerator == y.numerator && x.denominator == y.denominator;
 }
 
+// A hidden value a student may meet: whole, nonzero and inside the range.
+bool fits(std::int64_t value, ValueRange range)
+{
+    return value != 0 && in_range(value, range);
+}
+
+// The shown numbers of `rules`: nonzero and inside the range, and pairwise
+// different unless they may repeat.
+bool nice_numbers(const Exercise &p, NiceRules rules)
+{
+    if (rules.numbers == Numbers::different)
+        return shows_nice_numbers(p, rules.range);
+    const ShownValues shown = shown_values(p);
+    return std::all_of(shown.begin(), shown.end(),
+                       [&](std::int64_t v) { return fits(v, rules.range); });
+}
+
 // Parallel directions: b is on g exactly when all three r of the point
 // test agree.
 std::optional<PositionSolution>
 solve_parallel(const Exercise &p, PositionSolution solution, ValueRange range)
 {
     const Fraction k = solution.quotients[0];
-    if (k.denominator != 1 || !in_range(k.numerator, range) ||
-        k.numerator == 0 || k.numerator == 1)
+    if (k.denominator != 1 || !fits(k.numerator, range) || k.numerator == 1)
         return std::nullopt;
     solution.k = k.numerator;
     for (std::size_t i = 0; i < 3; i++) {
         const std::int64_t step = p.b[i] - p.a[i];
-        if (step % p.u[i] != 0)
+        if (step % p.u[i] != 0 || !fits(step / p.u[i], range))
             return std::nullopt;
         solution.point_r[i] = step / p.u[i];
     }
     const std::int64_t s = solution.point_r[0];
-    if (solution.point_r[1] != s || solution.point_r[2] != s) {
-        solution.position = Position::parallel;
-        return solution;
-    }
-    if (!in_range(s, range) || s == 0)
-        return std::nullopt;
-    solution.position = Position::identical;
+    solution.position = solution.point_r[1] != s || solution.point_r[2] != s
+                            ? Position::parallel
+                            : Position::identical;
     return solution;
 }
 
 // Other directions: r*u_i - t*w_i = b_i - a_i for the first pair of
 // equations that determines r and t, then the third equation.
-std::optional<PositionSolution> solve_crossing(const Exercise &p,
-                                               PositionSolution solution)
+std::optional<PositionSolution>
+solve_crossing(const Exercise &p, PositionSolution solution, ValueRange range)
 {
     constexpr std::size_t pairs[3][3] = {{0, 1, 2}, {0, 2, 1}, {1, 2, 0}};
     for (const auto &[i, j, c] : pairs) {
@@ -64,7 +77,8 @@ std::optional<PositionSolution> solve_crossing(const Exercise &p,
         const std::int64_t dj = p.b[j] - p.a[j];
         const std::int64_t r_times = p.w[i] * dj - di * p.w[j];
         const std::int64_t t_times = p.u[i] * dj - di * p.u[j];
-        if (r_times % det != 0 || t_times % det != 0)
+        if (r_times % det != 0 || t_times % det != 0 ||
+            !fits(r_times / det, range) || !fits(t_times / det, range))
             return std::nullopt;
         solution.pair = {static_cast<int>(i), static_cast<int>(j)};
         solution.check = static_cast<int>(c);
@@ -76,8 +90,6 @@ std::optional<PositionSolution> solve_crossing(const Exercise &p,
             solution.position = Position::skew;
             return solution;
         }
-        if (solution.r == 0 || solution.t == 0)
-            return std::nullopt;
         for (std::size_t x = 0; x < 3; x++)
             solution.point[x] = p.a[x] + solution.r * p.u[x];
         solution.position = Position::intersecting;
@@ -95,9 +107,9 @@ bool positions_can_be_worked_out(ValueRange range)
 }
 
 std::optional<PositionSolution> solve_position(const Exercise &p,
-                                               ValueRange range)
+                                               NiceRules rules)
 {
-    if (!shows_nice_numbers(p, range))
+    if (!nice_numbers(p, rules))
         return std::nullopt;
     PositionSolution solution{};
     for (std::size_t i = 0; i < 3; i++)
@@ -105,11 +117,11 @@ std::optional<PositionSolution> solve_position(const Exercise &p,
     const bool parallel = same(solution.quotients[0], solution.quotients[1]) &&
                           same(solution.quotients[0], solution.quotients[2]);
     if (parallel)
-        return solve_parallel(p, solution, range);
+        return solve_parallel(p, solution, rules.range);
     solution.unequal = same(solution.quotients[0], solution.quotients[1])
                            ? std::array<int, 2>{0, 2}
                            : std::array<int, 2>{0, 1};
-    return solve_crossing(p, solution);
+    return solve_crossing(p, solution, rules.range);
 }
 
 PositionSolution identical_solution(const Exercise &exercise)

@@ -3,19 +3,23 @@
 // solution that a student writes down. Pure: no I/O.
 //
 // This program's rule of a nice exercise of each position: the twelve
-// shown numbers a1 a2 a3 u1 u2 u3 b1 b2 b3 w1 w2 w3 are whole, nonzero,
-// pairwise different and inside the range, and besides:
-// - identical: w = k*u and b = a + s*u with whole k and s in the range,
-//   k neither 0 nor 1, s not 0 (the exercises of the search);
-// - parallel: w = k*u with a whole k in the range, neither 0 nor 1, and b
-//   not on g, where each (b_i - a_i) / u_i is a whole number;
-// - intersecting: w no multiple of u, and a + r*u = b + t*w has a
-//   solution with whole r and t, neither of them 0;
+// shown numbers a1 a2 a3 u1 u2 u3 b1 b2 b3 w1 w2 w3 are whole, nonzero and
+// inside the range, and pairwise different unless the rules let them
+// repeat; every hidden value a student meets on the way is whole, nonzero
+// and inside the range too:
+// - identical: w = k*u and b = a + s*u, k not 1 (the exercises of the
+//   search);
+// - parallel: w = k*u, k not 1, and b not on g, where each
+//   r_i = (b_i - a_i) / u_i of the point test is a hidden value and not
+//   all three are equal;
+// - intersecting: w no multiple of u, and a + r*u = b + t*w holds for the
+//   hidden values r and t;
 // - skew: w no multiple of u, and a + r*u = b + t*w has no solution,
 //   where r and t solved from the first pair of its three equations that
-//   determines them (1 and 2, else 1 and 3, else 2 and 3) are whole.
-// Every other pair is no exercise: its solution would need fractions or
-// hidden values outside the range.
+//   determines them (1 and 2, else 1 and 3, else 2 and 3) are hidden
+//   values.
+// Every other pair is no exercise: its solution would need fractions,
+// zeros or hidden values outside the range.
 #pragma once
 
 #include "search/exercise_model.h"
@@ -63,7 +67,7 @@ enum class Numbers { different, repeated };
 // What makes an exercise nice: its range, which holds every shown number
 // and every hidden value, and whether shown numbers may repeat.
 struct NiceRules {
-    ValueRange range;                      // of shown and hidden values
+    ValueRange range;                     // of shown and hidden values
     Numbers numbers = Numbers::different; // repeated: only nonzero
 };
 
@@ -71,10 +75,10 @@ struct NiceRules {
 bool positions_can_be_worked_out(ValueRange range);
 
 // The position of a nice exercise with its worked solution, or nothing
-// when `p` is no nice exercise of any position in `range`, whose
-// values must lie within position_value_limit.
+// when `p` is no nice exercise of any position under `rules`, whose range
+// must lie within position_value_limit.
 std::optional<PositionSolution> solve_position(const Exercise &p,
-                                               ValueRange range);
+                                               NiceRules rules);
 
 // The worked solution of an acceptable exercise of the search, read off
 // its hidden k and s: the same as solve_position finds from the shown

@@ -1,30 +1,21 @@
-// Drawing a mixed sheet. Identical exercises are drawn by number, as on
-// sheets of identical lines. The other positions are drawn by rejection:
-// a candidate is drawn with the same chance from a set that holds every
-// nice exercise of the position, and kept when it is one (and not of a
-// class already on the sheet). Every nice exercise of the position is one
-// member of that set, so each is kept with the same chance.
-// - Intersecting and skew lines: the candidates are twelve different
-//   nonzero values of the range in random order (see
-//   Candidates::twelve_different).
-// - Parallel lines, which are rare among those: a, u and b are nine
-//   different nonzero values drawn the same way, k is drawn from the
-//   range, and w = k*u. A nice parallel exercise is exactly one such
-//   candidate (k = w1/u1). In -10..10 one candidate in about 24 000 is
-//   one, against one in 160 000 of the twelve different values. Where a
-//   range has at most 4096 of them, as narrow ranges of positive values
-//   do (1..12 has about 1 000, -6..6 has 49 776), they are listed
-//   instead, and one is drawn by its place in the list.
-// The draws take the generator in this order: for each group, the
-// positions that get one more exercise and the order of positions; then
-// the identical exercises; then the other exercises in sheet order.
+// Drawing a mixed sheet: the settings are checked and refused with their
+// reason before anything is drawn; then group A's order of positions is
+// drawn, both groups' exercises are drawn in that order (draw_groups), and
+// identical ones get their numbers where the range's total is known.
+//
+// The draws take the generator in this order: the positions that get one
+// more exercise and the order of positions; then the exercises in sheet
+// order, group A first.
 #include "sheets/mixed_sheet.h"
 
+#include "sheets/exercise_builder.h"
+
 #include <algorithm>
+#include <limits>
 
 namespace {
 
-constexpr int positions_count = 4;
+constexpr std::size_t positions_count = 4;
 
 // The search for nice parallel exercises: k first, then directions u with
 // k*u in range, then points a and parameters r with a + r*u in range. It
@@ -108,83 +99,6 @@ struct ParallelSearch {
     }
 };
 
-// Draws the candidates of the header comment.
-struct Candidates {
-    ValueRange range;
-    SheetRandom &random;
-
-    std::int64_t nonzero(std::uint64_t index) const
-    {
-        std::int64_t v = range.lower + static_cast<std::int64_t>(index);
-        return zero_inside(range) && v >= 0 ? v + 1 : v;
-    }
-
-    std::int64_t any_nonzero()
-    {
-        return nonzero(
-            random.below(static_cast<std::uint64_t>(nonzero_values(range))));
-    }
-
-    std::int64_t any_value()
-    {
-        return range.lower + static_cast<std::int64_t>(random.below(
-                                 static_cast<std::uint64_t>(width(range))));
-    }
-
-    // Every nonzero value of a range of up to pool_limit of them, in the
-    // order the last draw left them.
-    std::vector<std::int64_t> pool;
-    static constexpr std::int64_t pool_limit = 4096;
-
-    // Twelve different nonzero values in random order: in ranges of up to
-    // pool_limit of them, the first twelve steps of Fisher and Yates on
-    // the pool; in wider ones, values drawn again while they repeat, which
-    // is rare there.
-    Exercise twelve_different()
-    {
-        std::array<std::int64_t, 12> v{};
-        const std::int64_t count = nonzero_values(range);
-        if (pool.empty() && count <= pool_limit)
-            for (std::int64_t i = 0; i < count; i++)
-                pool.push_back(nonzero(static_cast<std::uint64_t>(i)));
-        for (std::size_t i = 0; i < v.size(); i++) {
-            if (!pool.empty()) {
-                const std::size_t j =
-                    i + static_cast<std::size_t>(random.below(pool.size() - i));
-                std::swap(pool[i], pool[j]);
-                v[i] = pool[i];
-                continue;
-            }
-            do
-                v[i] = any_nonzero();
-            while (
-                std::find(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(i),
-                          v[i]) != v.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-        return {{v[0], v[1], v[2]},
-                {v[3], v[4], v[5]},
-                {v[6], v[7], v[8]},
-                {v[9], v[10], v[11]},
-                0,
-                0};
-    }
-
-    Exercise parallel()
-    {
-        Exercise p = twelve_different();
-        const std::int64_t k = any_value();
-        for (std::size_t i = 0; i < 3; i++)
-            p.w[i] = k * p.u[i];
-        return p;
-    }
-
-    // A candidate for an exercise of position `wanted`.
-    Exercise of(Position wanted)
-    {
-        return wanted == Position::parallel ? parallel() : twelve_different();
-    }
-};
-
 // Every nice parallel exercise of a range that has at most `most` of them,
 // in the order of the search; nothing for a range with more.
 std::optional<std::vector<Exercise>>
@@ -197,48 +111,148 @@ all_parallel(ValueRange range, std::size_t most, ProgressCounter &steps)
     return found;
 }
 
-// The most exercises per group when `available` positions share each
-// group and identical ones come from `classes` classes: a group may hold
-// one more of a position than of another, so the identical ones may be
-// ceil(n / available) per group.
-int largest_mixed(std::int64_t classes, int available, bool identical,
+// Essentially different identical exercises of `rules`, counted up to
+// `enough`. Where the shown numbers must differ, each comes in six
+// orders, so the range's total (or a lower bound) tells. Where they may
+// repeat, an exercise is three rows (a_i, u_i, b_i, w_i), each with the
+// exercise's k and s, and its class is the multiset of its rows, so the
+// rows that one k and s allow give C(rows + 2, 3) classes.
+std::int64_t identical_classes(NiceRules rules, std::int64_t total,
+                               std::int64_t enough)
+{
+    if (rules.numbers == Numbers::different)
+        return total < 0 ? std::numeric_limits<std::int64_t>::max()
+                         : distinct_exercises(total);
+    const ValueRange range = rules.range;
+    std::int64_t classes = 0;
+    for (std::int64_t k = range.lower; k <= range.upper; k++) {
+        if (k == 0 || k == 1)
+            continue;
+        const Span us = steps_in_range(0, k, range);
+        const std::int64_t u_first =
+            std::max<std::int64_t>(us.first, range.lower);
+        const std::int64_t u_last =
+            std::min<std::int64_t>(us.last, range.upper);
+        if (u_first > u_last)
+            continue;
+        for (std::int64_t s = range.lower; s <= range.upper; s++) {
+            if (s == 0)
+                continue;
+            std::int64_t rows = 0;
+            for (std::int64_t u = u_first; u <= u_last && rows < enough; u++) {
+                if (u == 0)
+                    continue;
+                // a and b = a + s*u in the range, neither of them 0.
+                const std::int64_t a_first =
+                    std::max<std::int64_t>(range.lower, range.lower - s * u);
+                const std::int64_t a_last =
+                    std::min<std::int64_t>(range.upper, range.upper - s * u);
+                if (a_first > a_last)
+                    continue;
+                rows += a_last - a_first + 1;
+                if (a_first <= 0 && 0 <= a_last)
+                    rows--;
+                if (a_first <= -s * u && -s * u <= a_last)
+                    rows--;
+            }
+            if (rows >= enough)
+                return enough;
+            classes += rows * (rows + 1) * (rows + 2) / 6;
+            if (classes >= enough)
+                return enough;
+        }
+    }
+    return classes;
+}
+
+// Essentially different exercises of each position, as far as they are
+// known: where a range has plenty, the most a sheet can ask for.
+using ClassCounts = std::array<std::int64_t, positions_count>;
+
+// The most exercises per group when the positions `held` share each group
+// and have `classes` classes: a group may hold one more of a position
+// than of another, so each may have ceil(n / positions) per group.
+int largest_mixed(const ClassCounts &classes, const PositionChoice &held,
                   int groups)
 {
-    if (!identical)
-        return most_per_group;
+    const auto available =
+        static_cast<int>(std::count(held.begin(), held.end(), true));
+    auto fits = [&](int n) {
+        for (std::size_t p = 0; p < positions_count; p++)
+            if (held[p] &&
+                std::int64_t{(n + available - 1) / available} * groups >
+                    classes[p])
+                return false;
+        return true;
+    };
     int n = 0;
-    while (n < most_per_group &&
-           std::int64_t{(n + available) / available} * groups <= classes)
+    while (n < most_per_group && fits(n + 1))
         n++;
     return n;
 }
 
-// The order of positions in each group: every available position
+// The order of positions in a group: every available position
 // floor(n / count) times, the drawn ones once more, all in drawn order.
-std::vector<std::vector<Position>>
-draw_positions(const std::vector<Position> &available, int per_group,
-               int groups, SheetRandom &random)
+std::vector<Position> draw_positions(const std::vector<Position> &available,
+                                     int per_group, SheetRandom &random)
 {
     const auto count = static_cast<std::uint64_t>(available.size());
-    std::vector<std::vector<Position>> order;
-    for (int g = 0; g < groups; g++) {
-        std::vector<std::uint64_t> places;
-        for (std::uint64_t p = 0; p < count; p++)
-            places.insert(places.end(),
-                          static_cast<std::size_t>(
-                              static_cast<std::uint64_t>(per_group) / count),
-                          p);
-        std::vector<std::uint64_t> extra = random.distinct_below(
-            count, static_cast<std::uint64_t>(per_group) % count);
-        places.insert(places.end(), extra.begin(), extra.end());
-        random.shuffle(places);
-        std::vector<Position> group;
-        group.reserve(places.size());
-        for (std::uint64_t p : places)
-            group.push_back(available[static_cast<std::size_t>(p)]);
-        order.push_back(group);
-    }
+    std::vector<std::uint64_t> places;
+    for (std::uint64_t p = 0; p < count; p++)
+        places.insert(places.end(),
+                      static_cast<std::size_t>(
+                          static_cast<std::uint64_t>(per_group) / count),
+                      p);
+    std::vector<std::uint64_t> extra = random.distinct_below(
+        count, static_cast<std::uint64_t>(per_group) % count);
+    places.insert(places.end(), extra.begin(), extra.end());
+    random.shuffle(places);
+    std::vector<Position> order;
+    order.reserve(places.size());
+    for (std::uint64_t p : places)
+        order.push_back(available[static_cast<std::size_t>(p)]);
     return order;
+}
+
+// The first reason, in the order of MixedProblem, why `settings` give no
+// sheet; none when they may. Fills in which chosen positions occur, their
+// classes and the most per group.
+MixedProblem check(const SheetSettings &settings, MixedSheet &sheet,
+                   ClassCounts &classes)
+{
+    const ValueRange range = settings.range;
+    if (!settings_in_bounds(settings))
+        return MixedProblem::bad_settings;
+    if (range.lower > range.upper)
+        return MixedProblem::empty_range;
+    if (!positions_can_be_worked_out(range))
+        return MixedProblem::values_too_large;
+    const NiceRules rules{range, settings.numbers};
+    if (rules.numbers == Numbers::different && nonzero_values(range) < 12)
+        return MixedProblem::too_few_values;
+    int available = 0;
+    for (std::size_t p = 0; p < positions_count; p++) {
+        sheet.positions[p] = settings.positions[p] &&
+                             position_occurs(static_cast<Position>(p), rules);
+        available += sheet.positions[p] ? 1 : 0;
+    }
+    if (available == 0)
+        return MixedProblem::no_position;
+    const bool identical = sheet.positions[0];
+    // The total counts the exercises whose numbers differ: some exactly
+    // when the range has identical exercises of such numbers.
+    if (settings.positions[0] && settings.total >= 0 &&
+        rules.numbers == Numbers::different &&
+        identical != (settings.total > 0))
+        return MixedProblem::bad_settings;
+    const std::int64_t enough = std::int64_t{most_per_group} * settings.groups;
+    classes.fill(enough);
+    if (identical)
+        classes[0] = identical_classes(rules, settings.total, enough);
+    sheet.largest = largest_mixed(classes, sheet.positions, settings.groups);
+    if (settings.per_group > sheet.largest)
+        return MixedProblem::too_few_exercises;
+    return MixedProblem::none;
 }
 
 } // namespace
@@ -256,99 +270,47 @@ MixedSheet draw_mixed_sheet(const SheetSettings &settings,
                             ProgressAction progress)
 {
     MixedSheet sheet{MixedProblem::none, {}, 0, {}};
-    const ValueRange range = settings.range;
-    if (!settings_in_bounds(settings)) {
-        sheet.problem = MixedProblem::bad_settings;
+    ClassCounts classes{};
+    sheet.problem = check(settings, sheet, classes);
+    if (sheet.problem != MixedProblem::none)
         return sheet;
-    }
-    if (!positions_can_be_worked_out(range)) {
-        sheet.problem = MixedProblem::values_too_large;
-        return sheet;
-    }
-    if (nonzero_values(range) < 12) {
-        sheet.problem = MixedProblem::no_position;
-        return sheet;
-    }
-    // Where a range has few parallel exercises, as narrow ranges of only
-    // positive values do, a draw from the list of them all is quicker.
-    constexpr std::size_t listed_most = 4096;
+    std::vector<Position> available;
+    for (std::size_t p = 0; p < positions_count; p++)
+        if (sheet.positions[p])
+            available.push_back(static_cast<Position>(p));
+    SheetRandom random(static_cast<std::uint64_t>(settings.sheet_number));
+    const std::vector<Position> order =
+        draw_positions(available, settings.per_group, random);
+    // Asked once before the draw, so that a stop is heard even where the
+    // draw is over before the first report.
     ProgressCounter steps{progress};
-    const std::optional<std::vector<Exercise>> parallel_list =
-        all_parallel(range, listed_most, steps);
+    if (!progress.call(progress.context, 0)) {
+        sheet.problem = MixedProblem::stopped;
+        return sheet;
+    }
+    DrawnGroups drawn =
+        draw_groups(order, settings.groups, {settings.range, settings.numbers},
+                    random, steps);
     if (steps.stopped) {
         sheet.problem = MixedProblem::stopped;
         return sheet;
     }
-    const bool parallel = !parallel_list || !parallel_list->empty();
-    const std::int64_t classes =
-        distinct_exercises(std::max<std::int64_t>(0, settings.total));
-    sheet.positions = {classes > 0, parallel, true, true};
-    std::vector<Position> available;
-    for (int p = 0; p < positions_count; p++)
-        if (sheet.positions[static_cast<std::size_t>(p)])
-            available.push_back(static_cast<Position>(p));
-    sheet.largest = largest_mixed(classes, static_cast<int>(available.size()),
-                                  classes > 0, settings.groups);
-    if (settings.per_group > sheet.largest) {
+    if (!drawn.complete) {
+        // Only narrow ranges of numbers that may repeat have so few
+        // classes of a position other than identical lines; the draw has
+        // found all of them that it could.
+        classes[static_cast<std::size_t>(drawn.short_of)] = drawn.found;
+        sheet.largest =
+            std::min(settings.per_group - 1,
+                     largest_mixed(classes, sheet.positions, settings.groups));
         sheet.problem = MixedProblem::too_few_exercises;
         return sheet;
     }
-
-    SheetRandom random(static_cast<std::uint64_t>(settings.sheet_number));
-    const std::vector<std::vector<Position>> order =
-        draw_positions(available, settings.per_group, settings.groups, random);
-    std::size_t identical_count = 0;
-    for (const auto &group : order)
-        identical_count += static_cast<std::size_t>(
-            std::count(group.begin(), group.end(), Position::identical));
-    std::vector<SheetExercise> identical;
-    if (identical_count > 0) {
-        identical =
-            draw_identical(range, settings.total, identical_count, random);
-        if (identical.empty()) {
-            sheet.problem = MixedProblem::bad_settings;
-            return sheet;
-        }
+    if (settings.total >= 0 &&
+        !number_identical(settings.range, drawn.groups, false).all_met) {
+        sheet.problem = MixedProblem::bad_settings;
+        return sheet;
     }
-
-    std::vector<ExerciseClass> used;
-    used.reserve(static_cast<std::size_t>(settings.per_group) *
-                 static_cast<std::size_t>(settings.groups));
-    for (const SheetExercise &e : identical)
-        used.push_back(class_of(e.exercise));
-    Candidates candidates{range, random, {}};
-    std::size_t next_identical = 0;
-    for (const auto &group_order : order) {
-        std::vector<SheetExercise> group;
-        for (Position wanted : group_order) {
-            if (wanted == Position::identical) {
-                group.push_back(identical[next_identical++]);
-                continue;
-            }
-            for (;;) {
-                if (!steps.step()) {
-                    sheet.problem = MixedProblem::stopped;
-                    sheet.groups.clear();
-                    return sheet;
-                }
-                const Exercise lines =
-                    wanted == Position::parallel && parallel_list
-                        ? (*parallel_list)[static_cast<std::size_t>(
-                              random.below(parallel_list->size()))]
-                        : candidates.of(wanted);
-                const std::optional<PositionSolution> solution =
-                    solve_position(lines, range);
-                if (!solution || solution->position != wanted)
-                    continue;
-                const ExerciseClass key = class_of(lines);
-                if (std::find(used.begin(), used.end(), key) != used.end())
-                    continue;
-                used.push_back(key);
-                group.push_back({0, lines, *solution});
-                break;
-            }
-        }
-        sheet.groups.push_back(group);
-    }
+    sheet.groups = std::move(drawn.groups);
     return sheet;
 }

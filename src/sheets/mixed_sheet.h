@@ -1,49 +1,49 @@
-// Mixed worksheets: exercises of all four relative positions of two lines,
-// as evenly as the number per group allows and in a drawn order, each
-// drawn with the same chance from all nice exercises of its position in
-// the range, and none twice on a sheet, not even with its rows in another
-// order. Everything comes from the sheet number. Pure: no I/O.
+// Mixed worksheets: exercises of the relative positions the teacher chose,
+// as evenly as the number per group allows and in a drawn order that both
+// groups share, each drawn by its hidden values as worksheet.h says, and
+// none twice on a sheet, not even with its rows in another order.
+// Everything comes from the sheet number. Pure: no I/O.
 #pragma once
 
 #include "sheets/line_positions.h"
 #include "sheets/worksheet.h"
 
-#include <array>
 #include <optional>
 #include <vector>
 
 // Whether a mixed sheet could be drawn.
 enum class MixedProblem {
     none,              // the sheet is drawn
-    bad_settings,      // a setting is outside its bounds, or the total
-                       // is not the range's
+    bad_settings,      // a setting is outside its bounds, no position is
+                       // chosen, or the total is not the range's
     empty_range,       // the lower bound lies above the upper one
     values_too_large,  // the range reaches beyond position_value_limit
     too_few_values,    // fewer than twelve nonzero values, and the shown
                        // numbers must differ
     no_position,       // the range holds no nice exercise of a chosen
                        // position
-    too_few_exercises, // fewer different identical ones than asked
+    too_few_exercises, // fewer essentially different exercises than asked
     stopped,           // the progress action stopped the draw
 };
 
 // A drawn mixed sheet.
 struct MixedSheet {
-    MixedProblem problem;          // none when drawn
-    std::array<bool, 4> positions; // which the range holds
-    int largest;                   // most per group possible
-    SheetGroups groups;            // the exercises
+    MixedProblem problem;     // none when drawn
+    PositionChoice positions; // which chosen ones the range holds
+    int largest;              // most per group possible
+    SheetGroups groups;       // the exercises
 };
 
-// Every nice parallel exercise of `range` in the order of a search, when
-// there are at most `most`; nothing when there are more (so with `most`
-// 0, nothing says that the range holds one) or `progress` stopped the
-// search. The tests hold this list against a count of every order of a
-// range's values; draw_mixed_sheet runs the same search itself.
+// Every parallel exercise of `range` by the rule before hidden values had
+// to lie in the range, in the order of a search, when there are at most
+// `most`; nothing when there are more (so with `most` 0, nothing says that
+// the range holds one) or `progress` stopped the search. Only the tests
+// ask for it, for parallel exercises found apart from the builder.
 std::optional<std::vector<Exercise>>
 list_parallel(ValueRange range, std::size_t most, ProgressAction progress);
 
-// Draws the mixed sheet of `settings`; `progress` is called now and then
-// and stops the draw when it returns false.
+// Draws the mixed sheet of `settings`; `progress` is called before the
+// draw and now and then during it, and stops the draw when it returns
+// false.
 MixedSheet draw_mixed_sheet(const SheetSettings &settings,
                             ProgressAction progress);
