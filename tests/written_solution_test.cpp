@@ -109,7 +109,7 @@ TEST(WriteSolution, TableOfExercises)
     for (const Case &c : cases) {
         const Exercise e = lines_of(c.values);
         const std::optional<PositionSolution> solution =
-            solve_position(e, c.range);
+            solve_position(e, NiceRules{c.range});
         ASSERT_TRUE(solution.has_value()) << c.what;
         EXPECT_EQ(text(write_solution(e, *solution)), c.written) << c.what;
     }
