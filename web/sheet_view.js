@@ -90,6 +90,7 @@ function sheetView(elements, uses) {
 
   function idle() {
     busy = null;
+    pages.removeAttribute('aria-busy');
     clearInterval(ticker);
     stop.hidden = true;
   }
@@ -99,6 +100,9 @@ function sheetView(elements, uses) {
   function ask(request, key) {
     ensureWorker();
     busy = {type: request.type, key: key, started: Date.now(), counted: 0};
+    // What is on screen is about to change: a sheet about to get its
+    // numbers, or one about to give way to the next.
+    pages.setAttribute('aria-busy', 'true');
     worker.post(request);
     clearInterval(ticker);
     ticker = setInterval(showProgress, 250);

@@ -114,9 +114,11 @@ export function fragment(s) {
     `&gruppen=${s.groups}&loesungen=${s.solutions}${mixed}&v=${rulesVersion}`;
 }
 
-// Run in the page.
+// Run in the page: a sheet is shown, and the core works on nothing more
+// for it (such as the numbers of a mixed sheet's identical lines).
 export const sheetShown = () =>
-  document.querySelectorAll('#sheet-pages .exercise').length > 0;
+  document.querySelectorAll('#sheet-pages .exercise').length > 0 &&
+  !document.getElementById('sheet-pages').hasAttribute('aria-busy');
 export const statusShows = (text) =>
   document.getElementById('sheet-status').textContent.includes(text);
 

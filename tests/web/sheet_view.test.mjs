@@ -28,11 +28,11 @@ after(() => rmSync(scratch, {recursive: true, force: true}));
 function coreSheet(s) {
   const mixed = [];
   if (s.kind === 'gemischt') {
-    mixed.push('gemischt');
-    if (s.positions || s.repeated)
-      mixed.push(s.positions || 'ipsw');
-    if (s.repeated)
-      mixed.push('wiederholt');
+    // The positions as the page passes them: a bit for each letter.
+    const letters = s.positions || 'ipsw';
+    const bits = [...'ipsw'].reduce(
+      (sum, p, i) => sum + (letters.includes(p) ? 1 << i : 0), 0);
+    mixed.push('gemischt', bits, s.repeated ? 1 : 0);
   }
   return JSON.parse(execFileSync(sheetDump, [
     s.from, s.to, s.perGroup, s.groups, s.sheet, ...mixed].map(String)));
