@@ -420,6 +420,33 @@ inEachEngine({
     await page.close();
   },
 
+  async 'mixed sheet: on screen before a slow count, numbered or not after'(
+      browser) {
+    // The range takes minutes to count; its mixed sheet shows at once,
+    // the same exercises as the core draws, and waits only for the
+    // numbers of its identical ones. Stopped, they stay without one.
+    const s = {...mixedSheet, from: 100, to: 10503, perGroup: 4, groups: 1};
+    const page = await browser.open(pageUrl + fragment(s));
+    await page.waitFor('the sheet and the count for its numbers', () =>
+      document.querySelector('#sheet-pages .exercise') &&
+      document.getElementById('sheet-status').textContent
+        .includes('für ihre Nummern gezählt'));
+    const shown = await page.evaluate(readSheet);
+    const exercises = shown.groups[0].exercises;
+    assert.ok(exercises.some((e) => e.art === 'identisch'),
+              'identical lines on the sheet');
+    assert.ok(exercises.every((e) => e.nummer === undefined),
+              'no numbers before the count');
+    await page.click('#sheet-stop');
+    await page.waitFor('the sentence', statusShows,
+                       ['stehen ohne Nummer auf dem Blatt']);
+    const after = await page.evaluate(readSheet);
+    assert.deepEqual(after.groups, shown.groups, 'the sheet stays');
+    assert.ok(after.status.startsWith('Blatt 4711, gemischt'),
+              `the status: ${after.status}`);
+    await page.close();
+  },
+
   async 'mixed sheet: small ranges with repeated numbers, else the hint'(
       browser) {
     const s = {...mixedSheet, from: -3, to: 3, perGroup: 6, groups: 1,
