@@ -9,6 +9,7 @@
 #include "sheets/mixed_sheet.h"
 
 #include "sheets/exercise_builder.h"
+#include "sheets/group_draw.h"
 
 #include <algorithm>
 #include <limits>

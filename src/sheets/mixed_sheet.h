@@ -1,6 +1,6 @@
 // Mixed worksheets: exercises of the relative positions the teacher chose,
 // as evenly as the number per group allows and in a drawn order that both
-// groups share, each drawn by its hidden values as worksheet.h says, and
+// groups share, each drawn by its hidden values as group_draw.h says, and
 // none twice on a sheet, not even with its rows in another order.
 // Everything comes from the sheet number. Pure: no I/O.
 #pragma once

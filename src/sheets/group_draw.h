@@ -1,0 +1,36 @@
+// The exercises of a sheet's groups, each drawn by its hidden values first
+// (k and s, k and the point test's r, or r and t), evenly among those that
+// occur in the range, and then built from them. Within a group no two
+// exercises of one position share their hidden values while the range has
+// others; exercise i of group B has the position of exercise i of group A
+// and hidden values of the same sizes where the range allows; no class is
+// on a sheet twice. Pure: no I/O.
+#pragma once
+
+#include "search/actions.h"
+#include "sheets/line_positions.h"
+#include "sheets/sheet_exercise.h"
+#include "sheets/sheet_random.h"
+
+#include <vector>
+
+// What draw_groups drew.
+struct DrawnGroups {
+    SheetGroups groups; // every group, when complete
+    bool complete;      // false when stopped or short of classes
+    // When short: the position that ran out of classes, and how many of
+    // its exercises the sheet held then, its classes as far as the draw
+    // could find them.
+    Position short_of;
+    int found;
+};
+
+// The exercises of a sheet whose groups each hold the positions `order`
+// in that order, for `groups` groups, nice by `rules`, drawn with `random`
+// as the header comment says, with their worked solutions; identical ones
+// still without their numbers. Incomplete when `steps` was stopped or no
+// exercise of a class not yet on the sheet could be found within the
+// bounded number of builds a sheet may take.
+DrawnGroups draw_groups(const std::vector<Position> &order, int groups,
+                        NiceRules rules, SheetRandom &random,
+                        ProgressCounter &steps);
