@@ -2,7 +2,10 @@
 // Wires the page together: makes both views from their elements and the
 // parts they use, and switches between them, by the two buttons at the top
 // and by the address's fragment, which holds a sheet's settings, so that a
-// link brings a sheet back.
+// link brings a sheet back. Each sheet and each view shown is an entry of
+// the history, and the view always shows what the address says: a sheet
+// where the fragment names one, else the program, as the bare address
+// opens.
 (function () {
   // The elements of `ids`, by the same names.
   function elementsOf(ids) {
@@ -14,9 +17,30 @@
                             showProgram: 'show-program',
                             showSheet: 'show-sheet'});
   const settings = sheetSettings(sheetLimits, Math.random);
+  const link = elementsOf({copy: 'sheet-copy-link', field: 'sheet-link',
+                           said: 'sheet-copied'});
 
   function addressWith(fragment) {
     return location.href.split('#')[0] + fragment;
+  }
+
+  // The fragment the views show, so that an address the page itself put
+  // there is not shown again when the history comes back to it.
+  let shownHash = null;
+
+  // Puts `fragment` into the address, as a new entry of the history where
+  // `push` and the address changes, else in place of the one there.
+  function showAddress(fragment, push) {
+    // What was said of the link before holds no longer.
+    if (location.hash !== fragment) {
+      link.said.textContent = '';
+      link.field.hidden = true;
+    }
+    if (push && location.hash !== fragment)
+      history.pushState(null, '', addressWith(fragment));
+    else
+      history.replaceState(null, '', addressWith(fragment));
+    shownHash = location.hash;
   }
 
   const terminal = terminalView({
@@ -39,42 +63,82 @@
     layout: sheetPages,
     settings: settings,
     limits: sheetLimits,
-    showFragment: function (fragment) {
-      history.replaceState(null, '', addressWith(fragment));
+    showFragment: function (fragment, push) {
+      showAddress(fragment, push);
     },
   });
 
-  function showView(onSheet) {
+  // Shows the sheet's view or the program's; the view's address is a new
+  // entry of the history where `push`.
+  function showView(onSheet, push) {
     views.program.hidden = onSheet;
     views.sheet.hidden = !onSheet;
     views.showProgram.setAttribute('aria-pressed', String(!onSheet));
     views.showSheet.setAttribute('aria-pressed', String(onSheet));
     document.body.className = onSheet ? 'show-sheet' : 'show-program';
     if (onSheet) {
-      sheet.shown();
+      sheet.shown(push);
     } else {
       // The program's view has no settings for the address to keep.
-      history.replaceState(null, '', addressWith(''));
+      showAddress('', push);
       terminal.shown();
     }
   }
 
-  // Shows the sheet of the address's fragment, where it names one, with
-  // what its settings came to.
-  function openFragment() {
+  // Shows what the address says: the sheet of its fragment, where it names
+  // one, with what its settings came to; else the program.
+  function openAddress() {
+    if (location.hash === shownHash)
+      return;
     const read = settings.readFragment(location.hash);
-    if (read === null)
-      return false;
+    if (read === null) {
+      showView(false, false);
+      return;
+    }
     sheet.fill(read.settings, read.note);
-    showView(true);
-    return true;
+    showView(true, false);
   }
 
+  // Copies the sheet's link, and says so. Where the clipboard cannot be
+  // written (as from a file in some engines), the link stands selected in
+  // a field of its own, for the keyboard's copy.
+  function copyLink() {
+    const address = location.href;
+    const select = function () {
+      link.field.value = address;
+      link.field.hidden = false;
+      link.field.focus();
+      link.field.select();
+      let copied = false;
+      try {
+        copied = document.execCommand('copy');
+      } catch (error) {
+        copied = false;
+      }
+      link.said.textContent = copied ? 'Link kopiert' :
+        'Link markiert: mit Strg+C kopieren';
+    };
+    if (!navigator.clipboard || !navigator.clipboard.writeText) {
+      select();
+      return;
+    }
+    navigator.clipboard.writeText(address).then(function () {
+      link.field.hidden = true;
+      link.said.textContent = 'Link kopiert';
+    }, select);
+  }
+  link.copy.addEventListener('click', copyLink);
+
   views.showProgram.addEventListener('click', function () {
-    showView(false);
+    showView(false, true);
   });
-  views.showSheet.addEventListener('click', function () { showView(true); });
-  window.addEventListener('hashchange', openFragment);
-  if (!openFragment())
-    showView(false);
+  views.showSheet.addEventListener('click', function () {
+    showView(true, true);
+  });
+  // Back and Forward between entries of the page fire popstate, and
+  // hashchange too where only the fragment differs; a fragment typed into
+  // the address fires hashchange alone.
+  window.addEventListener('popstate', openAddress);
+  window.addEventListener('hashchange', openAddress);
+  openAddress();
 })();

@@ -110,36 +110,51 @@ function sheetSettings(limits, random) {
   }
 
   // The settings of a fragment, where it names a sheet, and a note in
-  // German on what of the link was not understood or is of other rules
-  // ('' when nothing); null where it names no sheet. A setting the link
-  // lacks keeps its default, and so does one it gets wrong, which the
-  // note names with what is used instead.
+  // German on what of the link was not understood, lies out of range or is
+  // of other rules ('' when nothing); null where it names no sheet. A
+  // setting the link lacks keeps its default, and so does one it gets
+  // wrong; a whole number out of range becomes the nearest allowed one.
+  // The note names each with what is used instead.
   function readFragment(fragment) {
     const params = new URLSearchParams(fragment.replace(/^#/, ''));
     if (!params.has('blatt'))
       return null;
     const unread = [];
+    const outside = [];
     // The setting `name` as `check` reads it, else `otherwise`, shown in
-    // the note as `shown`.
-    const get = function (name, check, otherwise, shown = otherwise) {
+    // the note as `shown`. Where `range` gives the lowest and highest
+    // value, a whole number beyond them becomes the nearer.
+    const get = function (name, check, otherwise, shown = otherwise,
+                          range = null) {
       if (!params.has(name))
         return otherwise;
-      const value = check(params.get(name));
+      const text = params.get(name);
+      const value = check(text);
       if (value !== null)
         return value;
-      unread.push('„' + name + '=' + params.get(name) + '“ (stattdessen ' +
-                  shown + ')');
+      if (range && /^[+-]?\d+$/.test(text.trim())) {
+        const nearest = Number(text) < range[0] ? range[0] : range[1];
+        outside.push('„' + name + '=' + text + '“ (stattdessen ' + nearest +
+                     ')');
+        return nearest;
+      }
+      unread.push('„' + name + '=' + text + '“ (stattdessen ' + shown + ')');
       return otherwise;
     };
+    const bounded = function (name, low, high, otherwise) {
+      return get(name, (text) => whole(text, low, high), otherwise,
+                 otherwise, [low, high]);
+    };
     const settings = {
-      sheet: get('blatt', sheetNumber, randomSheetNumber()),
-      from: get('von', bound, -6),
-      to: get('bis', bound, 6),
+      sheet: get('blatt', sheetNumber, randomSheetNumber(), undefined,
+                 [limits.firstSheetNumber, limits.lastSheetNumber]),
+      from: bounded('von', limits.lowestBound, limits.highestBound, -6),
+      to: bounded('bis', limits.lowestBound, limits.highestBound, 6),
       kind: get('art', kindOf, 'identisch'),
-      perGroup: get('anzahl', perGroup, 6),
-      groups: get('gruppen', (text) => whole(text, limits.fewestGroups,
-                                             limits.mostGroups), 1),
-      solutions: get('loesungen', (text) => whole(text, 0, 1), 1),
+      perGroup: bounded('anzahl', limits.fewestPerGroup,
+                        limits.mostPerGroup, 6),
+      groups: bounded('gruppen', limits.fewestGroups, limits.mostGroups, 1),
+      solutions: bounded('loesungen', 0, 1, 1),
       positions: get('lagen', (text) => /^[ipsw]+$/.test(text) ?
         positionsOf(text) : null, allPositions, 'alle vier Lagen'),
       repeated: get('zahlen', (text) => text === 'wiederholt' ? true :
@@ -148,8 +163,14 @@ function sheetSettings(limits, random) {
     get('v', (text) => whole(text, 1, Infinity), null,
         limits.sheetRulesVersion);
     const notes = [versionNote(params)];
+    // What the link gets wrong, in one sentence.
+    const wrong = [];
+    if (outside.length > 0)
+      wrong.push('außerhalb der Grenzen: ' + outside.join(', '));
     if (unread.length > 0)
-      notes.push('Im Link nicht verstanden: ' + unread.join(', ') + '.');
+      wrong.push('nicht verstanden: ' + unread.join(', '));
+    if (wrong.length > 0)
+      notes.push('Im Link ' + wrong.join('; ') + '.');
     return {settings, note: notes.filter(Boolean).join(' ')};
   }
 

@@ -6,7 +6,8 @@
 // view's elements and what it uses: `startCore` starts a core's worker
 // (web/worker_start.js), `settings` reads and writes the settings
 // (web/sheet_settings.js), `limits` are the core's (sheetLimits), and
-// `showFragment` puts the settings' fragment into the address. Among the
+// `showFragment(fragment, push)` puts the settings' fragment into the
+// address, as a new entry of the history where `push`. Among the
 // elements, `mixed` holds the settings of mixed sheets only, `positions`
 // their checkboxes, and `note` says what a link's settings came to.
 function sheetView(elements, uses) {
@@ -449,7 +450,10 @@ function sheetView(elements, uses) {
 
   // --- The view ---
 
-  function update() {
+  // Shows the sheet of the form's settings and puts them into the
+  // address: as a new entry of the history where `push`, else in place of
+  // the one there.
+  function update(push) {
     mixed.hidden = kind.value !== 'gemischt';
     const s = readForm();
     if (s.problem) {
@@ -457,21 +461,32 @@ function sheetView(elements, uses) {
       say(s.problem, true);
       return;
     }
-    showFragment(settings.fragmentOf(s));
+    showFragment(settings.fragmentOf(s), push);
     request(s);
   }
 
+  // The field being edited: while the teacher types into one field, its
+  // address replaces the one before, so that Back goes to the sheet before
+  // the edit, not to each keystroke's. Leaving the field ends the edit.
+  let editing = null;
+
   // A setting the teacher changes: what the link said no longer applies.
-  function changed() {
+  // A new sheet, another field, or the same one after leaving it, adds an
+  // entry to the history.
+  function changed(event) {
+    const field = event ? event.target : null;
+    const push = field === null || field !== editing;
+    editing = field;
     showNote('');
-    update();
+    update(push);
   }
 
   form.addEventListener('input', changed);
+  form.addEventListener('focusout', function () { editing = null; });
   form.addEventListener('submit', function (event) { event.preventDefault(); });
   newSheet.addEventListener('click', function () {
     number.value = settings.randomSheetNumber();
-    changed();
+    changed(null);
   });
   printSheet.addEventListener('click', function () {
     window.print();
@@ -495,7 +510,7 @@ function sheetView(elements, uses) {
   });
   largest.addEventListener('click', function () {
     count.value = largest.dataset.anzahl;
-    changed();
+    changed(null);
     count.focus();
   });
   window.addEventListener('resize', fitPreview);
@@ -503,14 +518,18 @@ function sheetView(elements, uses) {
   return {
     // Puts the settings `s` into the form, and the note `linkNote` on what
     // the link's settings came to ('' for none) under it.
-    fill: fillForm,
+    fill: function (s, linkNote) {
+      editing = null;
+      fillForm(s, linkNote);
+    },
     // Called whenever the view is shown: the sheet of the form's settings,
-    // on a sheet number of chance when it has none yet.
-    shown: function () {
+    // on a sheet number of chance when it has none yet; its address a new
+    // entry of the history where `push`.
+    shown: function (push) {
       fitPreview();
       if (number.value === '')
         number.value = settings.randomSheetNumber();
-      update();
+      update(push);
     },
   };
 }

@@ -100,22 +100,25 @@ test('fragments read into settings', () => {
     ['#blatt=7', {...defaults, sheet: 7}],
     ['#blatt=', defaults],
     ['#blatt=7&von=&bis=', {...defaults, sheet: 7}],
-    // Wrong ones too.
-    ['#blatt=0', defaults],
-    ['#blatt=1000000', defaults],
+    // Whole numbers out of range as the nearest allowed ones.
+    ['#blatt=0', {...defaults, sheet: 1}],
+    ['#blatt=1000000', {...defaults, sheet: 999999}],
+    ['#blatt=7&von=-2147483649&bis=2147483648',
+     {...defaults, sheet: 7, from: -2147483648, to: 2147483647}],
+    ['#blatt=7&anzahl=0', {...defaults, sheet: 7, perGroup: 1}],
+    ['#blatt=7&anzahl=31', {...defaults, sheet: 7, perGroup: 30}],
+    ['#blatt=7&gruppen=0', {...defaults, sheet: 7, groups: 1}],
+    ['#blatt=7&gruppen=3', {...defaults, sheet: 7, groups: 2}],
+    ['#blatt=7&loesungen=2', {...defaults, sheet: 7, solutions: 1}],
+    ['#blatt=7&loesungen=-1', {...defaults, sheet: 7, solutions: 0}],
+    // Other wrong ones as the defaults.
     ['#blatt=12.5', defaults],
     ['#blatt=abc', defaults],
     ['#blatt=7&art=GEMISCHT', {...defaults, sheet: 7}],
     ['#blatt=7&art=identisch', {...defaults, sheet: 7}],
-    ['#blatt=7&von=-2147483649&bis=2147483648', {...defaults, sheet: 7}],
     ['#blatt=7&von=x&bis=1e3', {...defaults, sheet: 7}],
     ['#blatt=7&von=#3', {...defaults, sheet: 7}],
-    ['#blatt=7&anzahl=0', {...defaults, sheet: 7}],
-    ['#blatt=7&anzahl=31', {...defaults, sheet: 7}],
-    ['#blatt=7&gruppen=0', {...defaults, sheet: 7}],
-    ['#blatt=7&gruppen=3', {...defaults, sheet: 7}],
-    ['#blatt=7&loesungen=2', {...defaults, sheet: 7}],
-    ['#blatt=7&loesungen=-1', {...defaults, sheet: 7}],
+    ['#blatt=7&anzahl=1e9', {...defaults, sheet: 7}],
     ['#blatt=7&lagen=', {...defaults, sheet: 7}],
     ['#blatt=7&lagen=xyz', {...defaults, sheet: 7}],
     ['#blatt=7&lagen=IP', {...defaults, sheet: 7}],
@@ -144,6 +147,7 @@ test('a link\'s wrong settings and older rules are named', () => {
     'Das Blatt wurde nach den Regeln dieser Version gezogen und kann von ' +
     'dem des Links abweichen.';
   const unread = (text) => `Im Link nicht verstanden: ${text}.`;
+  const outside = (text) => `Im Link außerhalb der Grenzen: ${text}.`;
   const cases = [
     [`#blatt=7${version}`, ''],
     [`#blatt=7&art=gemischt&lagen=sw&zahlen=wiederholt${version}`, ''],
@@ -152,8 +156,22 @@ test('a link\'s wrong settings and older rules are named', () => {
     ['#blatt=7', older],
     ['#blatt=7&v=1', older],
     [`#blatt=7&v=${limits.sheetRulesVersion + 1}`, newer],
-    [`#blatt=0${version}`, unread('„blatt=0“ (stattdessen 500000)')],
-    [`#blatt=7&anzahl=31${version}`, unread('„anzahl=31“ (stattdessen 6)')],
+    // A whole number out of range becomes the nearest allowed one.
+    [`#blatt=0${version}`, outside('„blatt=0“ (stattdessen 1)')],
+    [`#blatt=1000000${version}`, outside('„blatt=1000000“ (stattdessen 999999)')],
+    [`#blatt=7&anzahl=31${version}`, outside('„anzahl=31“ (stattdessen 30)')],
+    [`#blatt=7&anzahl=0${version}`, outside('„anzahl=0“ (stattdessen 1)')],
+    [`#blatt=7&von=-99999999999${version}`,
+     outside(`„von=-99999999999“ (stattdessen ${limits.lowestBound})`)],
+    [`#blatt=7&loesungen=2${version}`, outside('„loesungen=2“ (stattdessen 1)')],
+    // Without a nearest value, the default.
+    [`#blatt=1.5${version}`, unread('„blatt=1.5“ (stattdessen 500000)')],
+    [`#blatt=7&anzahl=1e9${version}`, unread('„anzahl=1e9“ (stattdessen 6)')],
+    [`#blatt=7&von=\uff11${version}`, unread('„von=\uff11“ (stattdessen -6)')],
+    // Both kinds in one sentence.
+    [`#blatt=7&anzahl=31&art=Gemischt${version}`,
+     'Im Link außerhalb der Grenzen: „anzahl=31“ (stattdessen 30); nicht ' +
+     'verstanden: „art=Gemischt“ (stattdessen identisch).'],
     [`#blatt=7&art=Gemischt${version}`,
      unread('„art=Gemischt“ (stattdessen identisch)')],
     [`#blatt=7&art=gemischt&lagen=xyz${version}`,
@@ -166,7 +184,7 @@ test('a link\'s wrong settings and older rules are named', () => {
      unread('„von=x“ (stattdessen -6), „bis=1e3“ (stattdessen 6)')],
     ['#blatt=7&v=zwei', unread(`„v=zwei“ (stattdessen ${
       limits.sheetRulesVersion})`)],
-    ['#blatt=7&gruppen=3', `${older} ${unread('„gruppen=3“ (stattdessen 1)')}`],
+    ['#blatt=7&gruppen=3', `${older} ${outside('„gruppen=3“ (stattdessen 2)')}`],
   ];
   for (const [fragment, note] of cases)
     assert.equal(half.readFragment(fragment).note, note, fragment);

@@ -527,21 +527,30 @@ inEachEngine({
   async 'sheet: a link of older rules or with wrong settings says so'(
       browser) {
     const withoutVersion = fragment(defaultSheet).replace(/&v=\d+$/, '');
+    // A value out of range gives the nearest allowed one, which the form
+    // and the address show; one not understood, the default.
+    const most = {...defaultSheet, perGroup: 30};
     const cases = [
       [withoutVersion, 'Dieser Link stammt aus einer früheren Version der ' +
        'Seite: Das Blatt wurde nach den neuen Regeln gezogen und kann vom ' +
-       'damaligen abweichen.'],
+       'damaligen abweichen.', defaultSheet],
       [fragment(defaultSheet).replace('anzahl=6', 'anzahl=31'),
-       'Im Link nicht verstanden: „anzahl=31“ (stattdessen 6).'],
+       'Im Link außerhalb der Grenzen: „anzahl=31“ (stattdessen 30).', most],
+      [fragment(defaultSheet).replace('anzahl=6', 'anzahl=1e9'),
+       'Im Link nicht verstanden: „anzahl=1e9“ (stattdessen 6).',
+       defaultSheet],
     ];
-    for (const [link, note] of cases) {
+    for (const [link, note, s] of cases) {
       const page = await browser.open(pageUrl + link);
       await page.waitFor('the sheet', sheetShown);
       const shown = await page.evaluate(readSheet);
-      expectCoreSheet(shown, coreSheet(defaultSheet), defaultSheet);
+      expectCoreSheet(shown, coreSheet(s), s);
       assert.equal(await page.evaluate(noteShown), note, link);
-      assert.equal(shown.hash, fragment(defaultSheet),
+      assert.equal(shown.hash, fragment(s),
                    'the address, of these rules and settings');
+      assert.equal(await page.evaluate(() =>
+        document.getElementById('sheet-count').value), String(s.perGroup),
+                   'the form');
       assert.ok(await page.evaluate(() =>
         document.getElementById('sheet-mixed').hidden),
                 'no settings of mixed sheets for identical ones');
@@ -573,6 +582,110 @@ inEachEngine({
                     changed);
     assert.equal(await page.evaluate(() => location.hash), fragment(changed),
                  'the fragment follows the setting');
+    await page.close();
+  },
+
+  async 'sheet: Back shows the sheet before, the bare address the program'(
+      browser) {
+    const page = await browser.open(pageUrl + fragment(defaultSheet));
+    await page.waitFor('the sheet', sheetShown);
+    const sheetOf = () => ({
+      hash: location.hash,
+      number: document.getElementById('sheet-number').value,
+      status: document.getElementById('sheet-status').textContent,
+      onSheet: !document.getElementById('sheet').hidden,
+    });
+    const shownNow = async () => {
+      await page.waitFor('the sheet', sheetShown);
+      return page.evaluate(sheetOf);
+    };
+    const newSheet = async (before) => {
+      await page.evaluate(() => document.getElementById('sheet-new').click());
+      await page.waitFor('a new sheet', (hash) => location.hash !== hash,
+                         [before.hash]);
+      return shownNow();
+    };
+    const back = async (from) => {
+      await page.evaluate(() => history.back());
+      await page.waitFor('the address before', (hash) =>
+        location.hash !== hash, [from.hash]);
+    };
+    const first = await shownNow();
+    const second = await newSheet(first);
+    const third = await newSheet(second);
+    assert.notEqual(second.number, third.number, 'two new sheets');
+    await back(third);
+    const again = await shownNow();
+    assert.deepEqual(again, second, 'Back after two new sheets: the first');
+    assert.ok(again.status.startsWith(`Blatt ${second.number}:`),
+              again.status);
+    await back(second);
+    assert.deepEqual(await shownNow(), first, 'and then the linked one');
+    // Typing into a field is one entry, however many keys.
+    await page.evaluate(() => {
+      const field = document.getElementById('sheet-number');
+      field.focus();
+      for (const text of ['8', '81', '815']) {
+        field.value = text;
+        field.dispatchEvent(new Event('input', {bubbles: true}));
+      }
+    });
+    await page.waitFor('sheet 815', () => document.getElementById(
+      'sheet-status').textContent.startsWith('Blatt 815:'));
+    await back(await page.evaluate(sheetOf));
+    assert.deepEqual(await shownNow(), first, 'Back before the typing');
+    // An address without a sheet shows the view the bare address opens
+    // with, and so does one the page does not know.
+    for (const bare of ['', '#foo']) {
+      await page.evaluate((hash) => { location.hash = hash; }, bare);
+      await page.waitFor('the program', () =>
+        document.getElementById('sheet').hidden &&
+        !document.getElementById('program').hidden);
+      assert.equal(await page.evaluate(() => location.hash), '', bare);
+    }
+    await page.close();
+  },
+
+  async 'sheet: "Link kopieren" copies the address, or selects it'(
+      browser) {
+    const page = await browser.open(pageUrl + fragment(defaultSheet));
+    await page.waitFor('the sheet', sheetShown);
+    // The clipboard as the page sees it: one that takes the text, and
+    // none at all.
+    for (const clipboard of [true, false]) {
+      const said = await page.evaluate((withClipboard) => {
+        window.copiedLink = null;
+        Object.defineProperty(navigator, 'clipboard', {
+          configurable: true,
+          value: withClipboard ? {
+            writeText: (text) => {
+              window.copiedLink = text;
+              return Promise.resolve();
+            },
+          } : undefined,
+        });
+        document.getElementById('sheet-copied').textContent = '';
+        document.getElementById('sheet-copy-link').click();
+        return new Promise((resolve) => setTimeout(resolve, 50)).then(() => {
+          const field = document.getElementById('sheet-link');
+          return {said: document.getElementById('sheet-copied').textContent,
+                  copied: window.copiedLink, href: location.href,
+                  field: field.hidden ? null : field.value,
+                  selected: field.hidden ? null :
+                    field.value.slice(field.selectionStart,
+                                      field.selectionEnd)};
+        });
+      }, clipboard);
+      if (clipboard) {
+        assert.equal(said.copied, said.href, 'the link on the clipboard');
+        assert.equal(said.said, 'Link kopiert');
+        assert.equal(said.field, null, 'no field');
+      } else {
+        assert.equal(said.field, said.href, 'the link in its field');
+        assert.equal(said.selected, said.href, 'selected');
+        assert.match(said.said, /^Link (kopiert|markiert)/);
+      }
+    }
     await page.close();
   },
 
