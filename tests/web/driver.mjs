@@ -138,10 +138,11 @@ class Page extends PageActions {
     await this.page.screenshot({path});
   }
 
-  // Prints the page to a PDF file as the page's own print style asks.
-  async pdf(path) {
+  // Prints the page to a PDF file as the page's own print style asks,
+  // with background graphics where `background`.
+  async pdf(path, background = false) {
     await this.page.pdf({path, preferCSSPageSize: true,
-                         printBackground: false});
+                         printBackground: background});
   }
 
   async close() {

@@ -285,6 +285,46 @@ inEachEngine({
               'no controls on the printed pages');
   },
 
+  async 'sheet: printed with background graphics, the paper is white'(
+      browser) {
+    const page = await openSheet(browser, defaultSheet);
+    if (!browser.prints) {
+      // Where the engine does not print, what it would paint under the
+      // page's margins.
+      await page.printView();
+      const paper = await page.evaluate(() => [
+        getComputedStyle(document.documentElement).backgroundColor,
+        getComputedStyle(document.documentElement).colorScheme]);
+      assert.deepEqual(paper, ['rgb(255, 255, 255)', 'light']);
+      await page.close();
+      return;
+    }
+    const file = path.join(scratch, `background-${browser.name}.pdf`);
+    await page.pdf(file, true);
+    await page.close();
+    // The first page at 20 dpi, as a plain RGB picture: every pixel of its
+    // 20 mm margins is white.
+    const picture = execFileSync('pdftoppm', ['-f', '1', '-l', '1', '-r', '20',
+                                              file]);
+    const header = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(
+      picture.subarray(0, 40).toString('latin1'));
+    const [width, height] = [Number(header[1]), Number(header[2])];
+    const pixels = picture.subarray(header[0].length);
+    const margin = Math.floor(20 / 25.4 * 20) - 1;
+    let darkest = 255;
+    for (let y = 0; y < height; y++) {
+      for (let x = 0; x < width; x++) {
+        if (x >= margin && x < width - margin && y >= margin &&
+            y < height - margin)
+          continue;
+        const at = 3 * (y * width + x);
+        darkest = Math.min(darkest, pixels[at], pixels[at + 1],
+                           pixels[at + 2]);
+      }
+    }
+    assert.equal(darkest, 255, 'the darkest value in the margins');
+  },
+
   async 'sheet: no exercise or solution runs into the footer'(browser) {
     const identical = {sheet: 17, from: -8, to: 8, perGroup: 30, groups: 2,
                        solutions: 1, kind: 'identisch'};
