@@ -132,6 +132,73 @@ const sheetPages = (function () {
     return made;
   }
 
+  // A formula as plain text, as a copy takes it where MathML does not go:
+  // "g: x = (−4 | 6 | −6) + r · (5 | −5 | 4)", a fraction as 1/2, and
+  // equations row by row. The letters stay plain, not mathematical italic.
+  function written(node) {
+    switch (node.localName) {
+    case 'mo':
+      return node.textContent === TIMES ? '' : node.textContent;
+    case 'mi': case 'mn': case 'mtext':
+      return node.textContent;
+    case 'mover':
+      return node.firstElementChild ? written(node.firstElementChild) : '';
+    }
+    const parts = Array.prototype.map.call(node.children, written);
+    switch (node.localName) {
+    case 'mfrac':
+      return parts.join('/');
+    case 'mtable':
+      return node.getAttribute('class') === 'vector' ?
+        '(' + parts.join(' | ') + ')' : parts.join('\n');
+    case 'mtr':
+      return parts.filter(Boolean).join(' ');
+    }
+    // A sign and its number, and a number and its variable (apart by the
+    // invisible times), stay together: "−4", "5r".
+    let text = '';
+    Array.prototype.forEach.call(node.children, function (child, n) {
+      const glued = n === 0 || parts[n - 1] === MINUS && n === 1 ||
+        child.previousElementSibling.textContent === TIMES ||
+        child.textContent === TIMES;
+      text += (glued ? '' : ' ') + parts[n];
+    });
+    return text.replace(/\( | \)| :/g, function (gap) {
+      return gap.trim();
+    });
+  }
+
+  // The plain text of what `range` holds of the pages: formulas written
+  // out, each heading, paragraph and formula of a block on a line of its
+  // own.
+  function plainText(range) {
+    const lines = [''];
+    const blocks = /^(div|p|h2|h3|header|footer|section)$/;
+    (function walk(node) {
+      if (node.nodeType === Node.TEXT_NODE) {
+        lines[lines.length - 1] += node.textContent.replace(/\s+/g, ' ');
+        return;
+      }
+      if (node.localName === 'math') {
+        const text = written(node).split('\n');
+        if (node.getAttribute('display') === 'block')
+          lines.push(...text, '');
+        else
+          lines[lines.length - 1] += text.join('; ');
+        return;
+      }
+      const block = node.nodeType === Node.ELEMENT_NODE &&
+        blocks.test(node.localName);
+      if (block)
+        lines.push('');
+      node.childNodes.forEach(walk);
+      if (block)
+        lines.push('');
+    })(range.cloneContents());
+    return lines.map(function (line) { return line.trim(); })
+      .filter(Boolean).join('\n');
+  }
+
   function block(children) {
     return formula(math('mrow', children), true);
   }
@@ -573,6 +640,19 @@ const sheetPages = (function () {
   return {
     shown: shown,
     rangeText: rangeText,
+
+    // A copy of a selection in the pages: their plain text, not one token
+    // of a formula a line in mathematical letters, as engines copy MathML.
+    copied: function (event) {
+      const selection = document.getSelection();
+      if (!selection || selection.isCollapsed || !event.clipboardData)
+        return;
+      const texts = [];
+      for (let i = 0; i < selection.rangeCount; ++i)
+        texts.push(plainText(selection.getRangeAt(i)));
+      event.clipboardData.setData('text/plain', texts.join('\n'));
+      event.preventDefault();
+    },
 
     // The sections of a sheet, one per group: `s` the settings, `total`
     // the range's number of identical exercises, `groups` the core's.

@@ -514,6 +514,7 @@ function sheetView(elements, uses) {
     count.focus();
   });
   window.addEventListener('resize', fitPreview);
+  pages.addEventListener('copy', layout.copied);
 
   return {
     // Puts the settings `s` into the form, and the note `linkNote` on what

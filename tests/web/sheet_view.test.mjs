@@ -325,6 +325,41 @@ inEachEngine({
     assert.equal(darkest, 255, 'the darkest value in the margins');
   },
 
+  async 'sheet: an exercise and a solution copied as plain text'(browser) {
+    const page = await openSheet(browser, defaultSheet);
+    // Runs in the page: the text a copy of the element `selector` gives.
+    const copy = (selector) => {
+      const range = document.createRange();
+      range.selectNodeContents(document.querySelector(selector));
+      const selection = document.getSelection();
+      selection.removeAllRanges();
+      selection.addRange(range);
+      const event = new ClipboardEvent('copy', {
+        clipboardData: new DataTransfer(), bubbles: true, cancelable: true});
+      range.startContainer.dispatchEvent(event);
+      return {text: event.clipboardData.getData('text/plain'),
+              werte: document.querySelector('.exercise').dataset.werte};
+    };
+    const exercise = await page.evaluate(copy, '.exercise');
+    const v = exercise.werte.split(' ').map(
+      (value) => value.replace('-', '\u2212'));
+    const line = (name, parameter, a, u) =>
+      `${name}: x = (${a.join(' | ')}) + ${parameter} · (${u.join(' | ')})`;
+    assert.equal(exercise.text, [
+      'Aufgabe 1',
+      'Zeigen Sie, dass die Geraden g und h identisch sind.',
+      line('g', 'r', v.slice(0, 3), v.slice(3, 6)),
+      line('h', 't', v.slice(6, 9), v.slice(9, 12)),
+    ].join('\n'));
+    const solution = (await page.evaluate(copy, '.solution')).text;
+    assert.doesNotMatch(solution, /[\u{1d400}-\u{1d7ff}]/u,
+                        'no mathematical letters');
+    assert.doesNotMatch(solution, /^\S{1,2}$/m, 'no lone token on a line');
+    assert.match(solution, /^I: \S+ = .+\nII: .+\nIII: /m,
+                 'the equations row by row');
+    await page.close();
+  },
+
   async 'sheet: no exercise or solution runs into the footer'(browser) {
     const identical = {sheet: 17, from: -8, to: 8, perGroup: 30, groups: 2,
                        solutions: 1, kind: 'identisch'};
