@@ -438,14 +438,19 @@ function sheetView(elements, uses) {
       s, total.state === 'exact' ? total.count : 0, sheet.groups));
   }
 
-  // Shrinks the preview of the A4 pages to the width of the view.
+  // Shrinks the preview of the A4 pages to the width of the view. Where
+  // that would take the smallest text (the footer's 9 pt) below 12 px, the
+  // preview reflows the pages' content at its own size instead; print
+  // stays A4.
   function fitPreview() {
     const style = getComputedStyle(pages);
     const room = pages.clientWidth - parseFloat(style.paddingLeft) -
       parseFloat(style.paddingRight);
     const a4 = 210 * 96 / 25.4;
-    pages.style.setProperty('--preview-scale',
-                            String(Math.min(1, room / a4)));
+    const scale = Math.min(1, room / a4);
+    const reflow = scale * 9 * 96 / 72 < 12;
+    pages.classList.toggle('reflow', reflow);
+    pages.style.setProperty('--preview-scale', String(reflow ? 1 : scale));
   }
 
   // --- The view ---

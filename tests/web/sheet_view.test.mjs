@@ -360,6 +360,31 @@ inEachEngine({
     await page.close();
   },
 
+  async 'sheet: on a phone, the preview\'s text is at least 12 px'(browser) {
+    const page = await browser.open(pageUrl + fragment(mixedSheet), 390, 844);
+    await page.waitFor('the sheet', sheetShown);
+    // Runs in the page: the smallest text of the first page as drawn, its
+    // font size times the zoom of the element and all around it. The
+    // arrows over vectors' names are marks, not text.
+    const smallest = await page.evaluate(() => {
+      const sizes = [];
+      const first = document.querySelector('#sheet-pages .page');
+      const walker = document.createTreeWalker(first, NodeFilter.SHOW_TEXT);
+      for (let text = walker.nextNode(); text; text = walker.nextNode()) {
+        if (text.textContent.trim() === '' ||
+            text.parentElement.matches('mover > :last-child'))
+          continue;
+        let size = parseFloat(getComputedStyle(text.parentElement).fontSize);
+        for (let e = text.parentElement; e; e = e.parentElement)
+          size *= parseFloat(getComputedStyle(e).zoom) || 1;
+        sizes.push(size);
+      }
+      return Math.min(...sizes);
+    });
+    assert.ok(smallest >= 12, `the smallest text: ${smallest} px`);
+    await page.close();
+  },
+
   async 'sheet: no exercise or solution runs into the footer'(browser) {
     const identical = {sheet: 17, from: -8, to: 8, perGroup: 30, groups: 2,
                        solutions: 1, kind: 'identisch'};
