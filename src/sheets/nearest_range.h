@@ -1,0 +1,27 @@
+// The nearest range around one without exercises that has some of a
+// sheet's kind, so that the page can offer it. Pure: no I/O.
+#pragma once
+
+#include "sheets/worksheet.h"
+
+#include <optional>
+
+// The kinds of sheet: of identical lines, or of the chosen positions.
+enum class SheetKind { identical, mixed };
+
+// The most steps nearest_range takes, each widening the range by one value
+// at both ends.
+constexpr int nearest_range_steps = 16;
+
+// Whether the range of `settings` holds an exercise that a sheet of `kind`
+// shows: an identical one, or one of a chosen position under the rules of
+// `settings` (range and numbers).
+bool range_has_exercise(const SheetSettings &settings, SheetKind kind);
+
+// The range nearest that of `settings` with an exercise of `kind`: the
+// range itself where it has one, else the first of it widened by one value
+// at both ends, step by step, up to nearest_range_steps steps and within
+// the limits of a range (for mixed sheets, position_value_limit); nothing
+// where none of these has one, and for an empty range.
+std::optional<ValueRange> nearest_range(const SheetSettings &settings,
+                                        SheetKind kind);

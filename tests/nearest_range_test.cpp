@@ -1,0 +1,103 @@
+// The nearest range with exercises: the range itself where it has some,
+// else the first of it widened at both ends that has, held against counts
+// and the positions that occur; nothing for empty ranges and those that
+// no widening within the limits helps.
+#include "search/exercise_numbers.h"
+#include "sheets/exercise_builder.h"
+#include "sheets/nearest_range.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace {
+
+// Whether `range` holds an identical exercise, by a whole count.
+bool has_identical(ValueRange range)
+{
+    return count_exercises(range, 0, no_progress()).count > 0;
+}
+
+std::string text(std::optional<ValueRange> range)
+{
+    return range ? std::to_string(range->lower) + ".." +
+                       std::to_string(range->upper)
+                 : "none";
+}
+
+TEST(NearestRange, IdenticalSheets)
+{
+    struct Row {
+        ValueRange asked;
+        std::optional<ValueRange> nearest;
+    };
+    const Row rows[] = {
+        {{-6, 6}, ValueRange{-6, 6}}, // has exercises itself
+        {{-3, 3}, ValueRange{-6, 6}}, // too few values up to -5..5
+        {{-5, 5}, ValueRange{-6, 6}}, // one step
+        {{1, 11}, ValueRange{0, 12}}, // all positive, one value short
+        {{1, 12}, ValueRange{1, 12}}, // enough of them
+        {{3, 2}, std::nullopt},       // empty
+        {{2000000000, 2000000011}, std::nullopt}, // too large all along
+        {{2147483640, 2147483647}, std::nullopt}, // the end of the values
+    };
+    for (const Row &row : rows) {
+        const SheetSettings settings{row.asked, 0, 6, 1, 1};
+        const auto nearest = nearest_range(settings, SheetKind::identical);
+        const std::string asked = text(row.asked);
+        EXPECT_EQ(text(nearest), text(row.nearest)) << asked;
+        if (!nearest)
+            continue;
+        // It has an exercise, and the range one step narrower none.
+        EXPECT_TRUE(has_identical(*nearest)) << asked;
+        if (nearest->lower < row.asked.lower) {
+            EXPECT_FALSE(
+                has_identical({nearest->lower + 1, nearest->upper - 1}))
+                << asked;
+        }
+    }
+}
+
+TEST(NearestRange, MixedSheetsOfTheChosenPositions)
+{
+    constexpr PositionChoice all = {true, true, true, true};
+    constexpr PositionChoice identical_only = {true, false, false, false};
+    struct Row {
+        ValueRange asked;
+        PositionChoice chosen;
+        Numbers numbers;
+        std::optional<ValueRange> nearest;
+    };
+    const Row rows[] = {
+        {{-6, 6}, all, Numbers::different, ValueRange{-6, 6}},
+        {{-3, 3}, all, Numbers::different, ValueRange{-6, 6}},
+        {{-3, 3}, identical_only, Numbers::different, ValueRange{-6, 6}},
+        {{1, 11}, identical_only, Numbers::different, ValueRange{0, 12}},
+        // Beyond position_value_limit, no mixed sheet at all.
+        {{999990, 1000010}, all, Numbers::different, std::nullopt},
+        {{3, 2}, all, Numbers::repeated, std::nullopt},
+    };
+    for (const Row &row : rows) {
+        SheetSettings settings{row.asked, 0, 6, 1, 1};
+        settings.positions = row.chosen;
+        settings.numbers = row.numbers;
+        const auto nearest = nearest_range(settings, SheetKind::mixed);
+        const std::string asked = text(row.asked);
+        EXPECT_EQ(text(nearest), text(row.nearest)) << asked;
+        if (!nearest)
+            continue;
+        // A chosen position occurs in it.
+        const NiceRules rules{*nearest, row.numbers};
+        bool occurs = false;
+        for (std::size_t p = 0; p < row.chosen.size(); p++)
+            occurs =
+                occurs || (row.chosen[p] &&
+                           position_occurs(static_cast<Position>(p), rules));
+        EXPECT_TRUE(occurs) << asked;
+    }
+}
+
+} // namespace
