@@ -38,7 +38,7 @@ TEST(NearestRange, IdenticalSheets)
         {{-6, 6}, ValueRange{-6, 6}}, // has exercises itself
         {{-3, 3}, ValueRange{-6, 6}}, // too few values up to -5..5
         {{-5, 5}, ValueRange{-6, 6}}, // one step
-        {{1, 11}, ValueRange{0, 12}}, // all positive, one value short
+        {{1, 11}, ValueRange{1, 12}}, // all positive, one value short
         {{1, 12}, ValueRange{1, 12}}, // enough of them
         {{3, 2}, std::nullopt},       // empty
         {{2000000000, 2000000011}, std::nullopt}, // too large all along
@@ -51,12 +51,14 @@ TEST(NearestRange, IdenticalSheets)
         EXPECT_EQ(text(nearest), text(row.nearest)) << asked;
         if (!nearest)
             continue;
-        // It has an exercise, and the range one step narrower none.
+        // It has an exercise, and no range with fewer values added does.
         EXPECT_TRUE(has_identical(*nearest)) << asked;
-        if (nearest->lower < row.asked.lower) {
-            EXPECT_FALSE(
-                has_identical({nearest->lower + 1, nearest->upper - 1}))
-                << asked;
+        const std::int64_t added = width(*nearest) - width(row.asked);
+        for (std::int64_t below = 0; below < added; below++) {
+            const ValueRange narrower{
+                static_cast<std::int32_t>(row.asked.lower - below),
+                static_cast<std::int32_t>(row.asked.upper + added - 1 - below)};
+            EXPECT_FALSE(has_identical(narrower)) << asked;
         }
     }
 }
@@ -75,7 +77,7 @@ TEST(NearestRange, MixedSheetsOfTheChosenPositions)
         {{-6, 6}, all, Numbers::different, ValueRange{-6, 6}},
         {{-3, 3}, all, Numbers::different, ValueRange{-6, 6}},
         {{-3, 3}, identical_only, Numbers::different, ValueRange{-6, 6}},
-        {{1, 11}, identical_only, Numbers::different, ValueRange{0, 12}},
+        {{1, 11}, identical_only, Numbers::different, ValueRange{1, 12}},
         // Beyond position_value_limit, no mixed sheet at all.
         {{999990, 1000010}, all, Numbers::different, std::nullopt},
         {{3, 2}, all, Numbers::repeated, std::nullopt},

@@ -34,25 +34,50 @@ bool range_has_exercise(const SheetSettings &settings, SheetKind kind)
     return false;
 }
 
+namespace {
+
+// How far `range` lies from being symmetric about 0.
+std::int64_t off_centre(std::int64_t lower, std::int64_t upper)
+{
+    const std::int64_t sum = lower + upper;
+    return sum < 0 ? -sum : sum;
+}
+
+} // namespace
+
 std::optional<ValueRange> nearest_range(const SheetSettings &settings,
                                         SheetKind kind)
 {
-    if (settings.range.lower > settings.range.upper)
+    const ValueRange asked = settings.range;
+    if (asked.lower > asked.upper)
         return std::nullopt;
     SheetSettings widened = settings;
     for (int step = 0; step <= nearest_range_steps; step++) {
-        const std::int64_t lower = std::int64_t{settings.range.lower} - step;
-        const std::int64_t upper = std::int64_t{settings.range.upper} + step;
-        if (lower < std::numeric_limits<std::int32_t>::min() ||
-            upper > std::numeric_limits<std::int32_t>::max())
-            return std::nullopt;
-        widened.range = {static_cast<std::int32_t>(lower),
-                         static_cast<std::int32_t>(upper)};
-        if (kind == SheetKind::mixed &&
-            !positions_can_be_worked_out(widened.range))
-            return std::nullopt;
-        if (range_has_exercise(widened, kind))
-            return widened.range;
+        // The ranges `step` values wider, lower by `below` of them; those
+        // nearer symmetric about 0 first, then those lower down.
+        std::optional<ValueRange> found;
+        std::int64_t found_off = 0;
+        for (int below = 0; below <= step; below++) {
+            const std::int64_t lower = std::int64_t{asked.lower} - below;
+            const std::int64_t upper =
+                std::int64_t{asked.upper} + (step - below);
+            if (lower < std::numeric_limits<std::int32_t>::min() ||
+                upper > std::numeric_limits<std::int32_t>::max())
+                continue;
+            widened.range = {static_cast<std::int32_t>(lower),
+                             static_cast<std::int32_t>(upper)};
+            if (kind == SheetKind::mixed &&
+                !positions_can_be_worked_out(widened.range))
+                continue;
+            if (found && off_centre(lower, upper) >= found_off)
+                continue;
+            if (range_has_exercise(widened, kind)) {
+                found = widened.range;
+                found_off = off_centre(lower, upper);
+            }
+        }
+        if (found)
+            return found;
     }
     return std::nullopt;
 }

@@ -9,8 +9,7 @@
 // The kinds of sheet: of identical lines, or of the chosen positions.
 enum class SheetKind { identical, mixed };
 
-// The most steps nearest_range takes, each widening the range by one value
-// at both ends.
+// The most values nearest_range adds to a range, at either end.
 constexpr int nearest_range_steps = 16;
 
 // Whether the range of `settings` holds an exercise that a sheet of `kind`
@@ -19,9 +18,10 @@ constexpr int nearest_range_steps = 16;
 bool range_has_exercise(const SheetSettings &settings, SheetKind kind);
 
 // The range nearest that of `settings` with an exercise of `kind`: the
-// range itself where it has one, else the first of it widened by one value
-// at both ends, step by step, up to nearest_range_steps steps and within
-// the limits of a range (for mixed sheets, position_value_limit); nothing
-// where none of these has one, and for an empty range.
+// range itself where it has one, else one with as few values added at its
+// ends as can be (up to nearest_range_steps), of those the nearest
+// symmetric about 0, then the lowest; within the limits of a range (for
+// mixed sheets, position_value_limit). Nothing where none of these has
+// one, and for an empty range.
 std::optional<ValueRange> nearest_range(const SheetSettings &settings,
                                         SheetKind kind);
