@@ -56,7 +56,8 @@
     positions: 'sheet-positions', numbers: 'sheet-numbers',
     number: 'sheet-number', message: 'sheet-message', note: 'sheet-note',
     status: 'sheet-status', stop: 'sheet-stop',
-    largest: 'sheet-largest', pages: 'sheet-pages', newSheet: 'sheet-new',
+    largest: 'sheet-largest', nearest: 'sheet-nearest',
+    pages: 'sheet-pages', newSheet: 'sheet-new',
     printSheet: 'sheet-print',
   }), {
     startCore: workerStart.sheetCore,

@@ -3,6 +3,7 @@
 // text that stays valid until the next call.
 #include "search/exercise_numbers.h"
 #include "sheets/mixed_sheet.h"
+#include "sheets/nearest_range.h"
 #include "sheets/sheet_json.h"
 #include "sheets/worksheet.h"
 
@@ -26,11 +27,26 @@ const char *geraden_sheet(int lower, int upper, double total, int per_group,
 const char *geraden_mixed(int lower, int upper, double identical_total,
                           int per_group, int groups, int sheet_number,
                           int positions, int repeated);
+
+// The nearest range with exercises of a sheet's kind (`mixed` 1 for mixed
+// sheets, with `positions` and `repeated` as for geraden_mixed), as
+// {"lower": -7, "upper": 7}, or {} where there is none near.
+const char *geraden_nearest(int lower, int upper, int mixed, int positions,
+                            int repeated);
 }
 
 namespace {
 
 std::string answer;
+
+// The positions of `bits`, a bit per position as the page passes them.
+PositionChoice positions_of(int bits)
+{
+    PositionChoice chosen{};
+    for (std::size_t p = 0; p < chosen.size(); p++)
+        chosen[p] = (bits >> p & 1) != 0;
+    return chosen;
+}
 
 // Hands the steps counted so far to the page; the page stops a count by
 // ending the worker, so the core never has to.
@@ -67,17 +83,29 @@ const char *geraden_mixed(int lower, int upper, double identical_total,
                           int per_group, int groups, int sheet_number,
                           int positions, int repeated)
 {
-    PositionChoice chosen{};
-    for (std::size_t p = 0; p < chosen.size(); p++)
-        chosen[p] = (positions >> p & 1) != 0;
     const SheetSettings settings{{lower, upper},
                                  static_cast<std::int64_t>(identical_total),
                                  per_group,
                                  groups,
                                  sheet_number,
-                                 chosen,
+                                 positions_of(positions),
                                  repeated != 0 ? Numbers::repeated
                                                : Numbers::different};
     answer = mixed_sheet_json(draw_mixed_sheet(settings, to_page));
+    return answer.c_str();
+}
+
+const char *geraden_nearest(int lower, int upper, int mixed, int positions,
+                            int repeated)
+{
+    SheetSettings settings{{lower, upper}, 0, 1, 1, 1};
+    settings.positions = positions_of(positions);
+    settings.numbers = repeated != 0 ? Numbers::repeated : Numbers::different;
+    const auto nearest = nearest_range(
+        settings, mixed != 0 ? SheetKind::mixed : SheetKind::identical);
+    answer = nearest
+                 ? "{\"lower\": " + std::to_string(nearest->lower) +
+                       ", \"upper\": " + std::to_string(nearest->upper) + "}"
+                 : "{}";
     return answer.c_str();
 }

@@ -13,7 +13,7 @@
 function sheetView(elements, uses) {
   const {form, from, to, kind, count, groups, solutions, mixed, positions,
          numbers, number, message, note, status, stop, largest, pages,
-         newSheet, printSheet} = elements;
+         newSheet, printSheet, nearest} = elements;
   const {startCore, layout, settings, limits, showFragment} = uses;
   const shown = layout.shown;
   const rangeText = layout.rangeText;
@@ -117,6 +117,29 @@ function sheetView(elements, uses) {
     status.textContent = text;
     message.classList.toggle('problem', !!problem);
     largest.hidden = true;
+    nearest.hidden = true;
+  }
+
+  // Asks the core for the nearest range around that of the settings `s`
+  // that has exercises of their kind, to offer it.
+  function askNearest(s) {
+    ask({type: 'nearest', id: latest, lower: s.from, upper: s.to,
+         mixed: s.kind === 'gemischt',
+         positions: settings.positionBits(s.positions),
+         repeated: s.repeated}, keyOf(s));
+  }
+
+  // Names the range `range` ({lower, upper}, or {} for none near) after
+  // the reason on screen, with a button that opens it.
+  function offerNearest(range) {
+    if (range.lower === undefined)
+      return;
+    const text = rangeText({from: range.lower, to: range.upper});
+    status.textContent += ' Der nächste Bereich mit Aufgaben: ' + text + '.';
+    nearest.textContent = 'Bereich ' + text + ' öffnen';
+    nearest.dataset.von = range.lower;
+    nearest.dataset.bis = range.upper;
+    nearest.hidden = false;
   }
 
   // Why the settings `s` give no sheet, where that is plain without the
@@ -198,7 +221,7 @@ function sheetView(elements, uses) {
   }
 
   function showProgress() {
-    if (!busy || !wanted)
+    if (!busy || !wanted || busy.type === 'nearest')
       return;
     const elapsed = Date.now() - busy.started;
     const seconds = Math.floor(elapsed / 1000);
@@ -234,6 +257,8 @@ function sheetView(elements, uses) {
       totals.set(key, reply.answer);
       if (wanted && keyOf(wanted) === key)
         request(wanted);
+    } else if (reply.id === latest && reply.type === 'nearest') {
+      offerNearest(reply.answer);
     } else if (reply.id === latest && reply.type === 'sheet') {
       showIdenticalSheet(wanted, reply.answer);
     } else if (reply.id === latest && reply.type === 'mixed') {
@@ -280,6 +305,7 @@ function sheetView(elements, uses) {
     if (total.count === 0) {
       noSheet('Im Bereich ' + rangeText(s) + ' gibt es keine Aufgabe.' +
               (reasons[total.reason] ? ' ' + reasons[total.reason] : ''));
+      askNearest(s);
       return;
     }
     ask({type: 'sheet', id: id, lower: s.from, upper: s.to,
@@ -428,6 +454,9 @@ function sheetView(elements, uses) {
       noSheet(problems[sheet.problem] || problems.bad_settings);
       if (sheet.problem === 'too_few')
         offer(s, sheet.largest);
+      if (sheet.problem === 'no_position' ||
+          sheet.problem === 'too_few_values')
+        askNearest(s);
       return;
     }
     sheetStatus = 'Blatt ' + s.sheet + ', gemischt' + choiceText(s) + ': ' +
@@ -517,6 +546,12 @@ function sheetView(elements, uses) {
     count.value = largest.dataset.anzahl;
     changed(null);
     count.focus();
+  });
+  nearest.addEventListener('click', function () {
+    from.value = nearest.dataset.von;
+    to.value = nearest.dataset.bis;
+    changed(null);
+    from.focus();
   });
   window.addEventListener('resize', fitPreview);
   pages.addEventListener('copy', layout.copied);

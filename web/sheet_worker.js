@@ -23,6 +23,11 @@ const sheetCore = (function () {
                                          request.perGroup, request.groups,
                                          request.sheet, request.positions,
                                          request.repeated ? 1 : 0));
+    } else if (request.type === 'nearest') {
+      text = UTF8ToString(_geraden_nearest(request.lower, request.upper,
+                                           request.mixed ? 1 : 0,
+                                           request.positions,
+                                           request.repeated ? 1 : 0));
     } else {
       return;
     }

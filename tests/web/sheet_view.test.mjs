@@ -830,6 +830,31 @@ inEachEngine({
     }
   },
 
+  async 'sheet: an empty range names the nearest with exercises, and opens it'(
+      browser) {
+    const nearestShown = () =>
+      !document.getElementById('sheet-nearest').hidden;
+    for (const kind of [defaultSheet, mixedSheet]) {
+      const s = {...kind, from: -3, to: 3};
+      const page = await browser.open(pageUrl + fragment(s));
+      await page.waitFor(`the nearest range for ${s.kind}`, nearestShown);
+      const [status, button] = await page.evaluate(() => [
+        document.getElementById('sheet-status').textContent,
+        document.getElementById('sheet-nearest').textContent]);
+      assert.ok(status.endsWith(
+        'Der nächste Bereich mit Aufgaben: \u22126 bis 6.'), status);
+      assert.equal(button, 'Bereich \u22126 bis 6 öffnen');
+      await page.click('#sheet-nearest');
+      await page.waitFor('its sheet', sheetShown);
+      const opened = {...s, from: -6, to: 6};
+      assert.equal(await page.evaluate(() => location.hash), fragment(opened),
+                   s.kind);
+      expectCoreSheet(await page.evaluate(readSheet), coreSheet(opened),
+                      opened);
+      await page.close();
+    }
+  },
+
   async 'sheet: a long count shows progress and can be stopped'(browser) {
     const page = await browser.open(pageUrl + fragment(
       {...defaultSheet, from: 100, to: 10503}));
