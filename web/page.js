@@ -34,6 +34,8 @@
     status: 'sheet-status', stop: 'sheet-stop',
     largest: 'sheet-largest', pages: 'sheet-pages', newSheet: 'sheet-new',
     printSheet: 'sheet-print',
+    title: 'sheet-title', line: 'sheet-line', room: 'sheet-room',
+    roomHeight: 'sheet-room-height',
   }), {
     startCore: workerStart.sheetCore,
     layout: sheetPages,
