@@ -372,6 +372,64 @@ inEachEngine({
     }
   },
 
+  async 'sheet: the teacher\'s title and line as text, footers on one line'(
+      browser) {
+    const cases = [
+      {...defaultSheet, title: '<b>&amp; Geraden</b>', line: 'Klasse <i>11b'},
+      {...mixedSheet, from: 1000, to: 1100, perGroup: 6, positions: 'psw',
+       repeated: true},
+    ];
+    for (const s of cases) {
+      const page = await openSheet(browser, s);
+      const shown = await page.evaluate(() => {
+        const sections = [...document.querySelectorAll('#sheet-pages section')];
+        const footers = [...document.querySelectorAll('#sheet-pages footer')];
+        return {
+          hash: location.hash,
+          field: document.getElementById('sheet-title').value,
+          markup: document.querySelectorAll('#sheet-pages b, #sheet-pages i')
+            .length,
+          titles: sections.map((section) => {
+            const heading = section.querySelector('.page h2');
+            return [heading.textContent, heading.dataset.titel];
+          }),
+          lines: sections.map((section) => {
+            const line = section.querySelector('.page:first-child p.line');
+            return line && line.textContent;
+          }),
+          // A footer's text on one line, and all of it seen.
+          footers: footers.map((footer) => {
+            const range = document.createRange();
+            range.selectNodeContents(footer);
+            const tops = new Set([...range.getClientRects()]
+              .map((box) => Math.round(box.top)));
+            return {text: footer.textContent, lines: tops.size,
+                    whole: footer.scrollWidth <= footer.clientWidth,
+                    solutions: footer.parentNode.querySelector('.solution') !==
+                      null};
+          }),
+        };
+      });
+      await page.close();
+      const title = s.title || (s.kind === 'gemischt' ?
+        'Gegenseitige Lage von Geraden' : 'Identische Geraden im Raum');
+      assert.equal(shown.hash, fragment(s), 'the fragment keeps the texts');
+      assert.equal(shown.field, s.title || '', 'the title in the form');
+      assert.equal(shown.markup, 0, 'markup of the texts');
+      assert.deepEqual(shown.titles, [[title, title], [title, title]],
+                       'each group\'s first page has the title');
+      assert.deepEqual(shown.lines, [s.line || null, s.line || null],
+                       'the second line');
+      for (const footer of shown.footers) {
+        assert.deepEqual([footer.lines, footer.whole], [1, true],
+                         `one whole line: ${footer.text}`);
+        // On the students' pages no numbers of exercises.
+        assert.equal(/Nr\./.test(footer.text), footer.solutions &&
+                     s.kind === 'identisch', footer.text);
+      }
+    }
+  },
+
   async 'mixed sheet: each part of an equation stays in its cell'(browser) {
     // Aligned the wrong way, WebKit scatters a cell's parts across the
     // page, and no other check notices.
