@@ -1,8 +1,9 @@
 'use strict';
 // The pages of a worksheet as they print on A4: the exercises of each
-// group, then its Lösungsblatt, with the lines and the steps of each
-// solution in MathML. Everything shown comes from the core's answer; this
-// file only writes it down.
+// group, with room to write if chosen, then its Lösungsblatt, with the
+// lines and the steps of each solution in MathML, each page filled with as
+// many as its height holds. Everything shown comes from the core's answer;
+// this file only writes it down.
 const sheetPages = (function () {
   const MATHML = 'http://www.w3.org/1998/Math/MathML';
   const MINUS = '\u2212';
@@ -654,7 +655,9 @@ const sheetPages = (function () {
   }
 
   // Footers stay on one line: a long one (many large numbers, a mixed
-  // sheet's settings) is set smaller, measured on a page as the others.
+  // sheet's settings) is set smaller, measured on a page as the others,
+  // with some room to spare for a preview's scale, at which text is not
+  // always exactly as wide.
   function fitFooters(footers) {
     const probe = element('div', 'page measuring', footers);
     document.body.append(probe);
@@ -662,7 +665,7 @@ const sheetPages = (function () {
       if (footer.scrollWidth > footer.clientWidth) {
         const size = parseFloat(getComputedStyle(footer).fontSize);
         footer.style.fontSize = (size * footer.clientWidth /
-                                 footer.scrollWidth * 0.98).toFixed(2) + 'px';
+                                 footer.scrollWidth * 0.95).toFixed(2) + 'px';
       }
     });
     probe.remove();

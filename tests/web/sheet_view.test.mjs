@@ -397,13 +397,14 @@ inEachEngine({
             const line = section.querySelector('.page:first-child p.line');
             return line && line.textContent;
           }),
-          // A footer's text on one line, and all of it seen.
+          // A footer's text on one line, and all of it seen. (WebKit gives
+          // no boxes of the text of pages out of sight, but the footer's.)
           footers: footers.map((footer) => {
-            const range = document.createRange();
-            range.selectNodeContents(footer);
-            const tops = new Set([...range.getClientRects()]
-              .map((box) => Math.round(box.top)));
-            return {text: footer.textContent, lines: tops.size,
+            const style = getComputedStyle(footer);
+            return {text: footer.textContent,
+                    lines: Math.round((footer.clientHeight -
+                      parseFloat(style.paddingTop)) /
+                      parseFloat(style.lineHeight)),
                     whole: footer.scrollWidth <= footer.clientWidth,
                     solutions: footer.parentNode.querySelector('.solution') !==
                       null};
