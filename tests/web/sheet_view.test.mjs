@@ -411,6 +411,20 @@ inEachEngine({
           }),
         };
       });
+      // Typed into the form, the texts and the room go into the fragment.
+      const typed = {title: 'A & B #1', line: '', room: 'linien',
+                     roomHeight: 4};
+      const hash = await page.evaluate((fields) => {
+        for (const [id, text] of fields) {
+          const field = document.getElementById(id);
+          field.value = text;
+          field.dispatchEvent(new Event('input', {bubbles: true}));
+        }
+        return location.hash;
+      }, [['sheet-title', typed.title], ['sheet-line', typed.line],
+          ['sheet-room', typed.room],
+          ['sheet-room-height', String(typed.roomHeight)]]);
+      assert.equal(hash, fragment({...s, ...typed}), 'the typed settings');
       await page.close();
       const title = s.title || (s.kind === 'gemischt' ?
         'Gegenseitige Lage von Geraden' : 'Identische Geraden im Raum');
