@@ -59,6 +59,8 @@
     largest: 'sheet-largest', nearest: 'sheet-nearest',
     pages: 'sheet-pages', newSheet: 'sheet-new',
     printSheet: 'sheet-print',
+    title: 'sheet-title', line: 'sheet-line', room: 'sheet-room',
+    roomHeight: 'sheet-room-height',
   }), {
     startCore: workerStart.sheetCore,
     layout: sheetPages,

@@ -1,11 +1,10 @@
 'use strict';
 // The pages of a worksheet as they print on A4: the exercises of each
-// group, then its Lösungsblatt, with the lines and the steps of each
-// solution in MathML. Everything shown comes from the core's answer; this
-// file only writes it down.
+// group, with room to write if chosen, then its Lösungsblatt, with the
+// lines and the steps of each solution in MathML, each page filled with as
+// many as its height holds. Everything shown comes from the core's answer;
+// this file only writes it down.
 const sheetPages = (function () {
-  const EXERCISES_PER_PAGE = {identisch: 6, gemischt: 5};
-  const SOLUTIONS_PER_PAGE = {identisch: 4, gemischt: 2};
   const MATHML = 'http://www.w3.org/1998/Math/MathML';
   const MINUS = '\u2212';
   const DOT = '\u00b7';
@@ -569,31 +568,80 @@ const sheetPages = (function () {
     return made;
   }
 
-  // --- Pages ---
+  // --- Room to write ---
 
-  function chunks(list, size) {
-    const result = [];
-    for (let i = 0; i < list.length; i += size)
-      result.push(list.slice(i, i + size));
-    return result;
+  // Ruled lines 8 mm apart, or squares of 5 mm (Kästchen), across the
+  // width of a page's text, in light grey: a picture of lines, not a
+  // background, so that it prints where backgrounds do not.
+  const SVG = 'http://www.w3.org/2000/svg';
+  const ROOM_STEPS = {linien: 8, kaestchen: 5};
+  const TEXT_WIDTH = 170;
+
+  function roomBlock(room, height) {
+    const step = ROOM_STEPS[room];
+    const tall = height * 10;
+    const lines = [];
+    for (let y = room === 'linien' ? step : 0; y <= tall; y += step)
+      lines.push('M0 ' + y + 'H' + TEXT_WIDTH);
+    if (room === 'kaestchen') {
+      for (let x = 0; x <= TEXT_WIDTH; x += step)
+        lines.push('M' + x + ' 0V' + tall);
+    }
+    const path = document.createElementNS(SVG, 'path');
+    path.setAttribute('d', lines.join(''));
+    const made = document.createElementNS(SVG, 'svg');
+    made.setAttribute('class', 'room');
+    made.setAttribute('viewBox', '0 0 ' + TEXT_WIDTH + ' ' + tall);
+    made.setAttribute('preserveAspectRatio', 'none');
+    made.setAttribute('aria-hidden', 'true');
+    made.setAttribute('data-platz', room);
+    made.style.height = height + 'cm';
+    made.append(path);
+    return made;
   }
+
+  // --- Pages ---
 
   function rangeText(s) {
     return shown(s.from) + ' bis ' + shown(s.to);
   }
 
-  // What the footer of every page of a group says, so that anyone can
-  // make the same sheet again.
-  function footerText(s, total, group, items, solutions) {
-    const numbers = items.filter(function (item) { return item.number; })
-      .map(function (item) { return item.number; });
-    const text = (solutions ? 'Lösungen · ' : '') + 'Blatt ' + s.sheet +
-      ' · Bereich ' + rangeText(s) + (group ? ' · Gruppe ' + group : '');
-    if (s.kind === 'identisch')
-      return text + ' · Aufgaben ' + numbers.join(', ') + ' von ' +
-        shown(total);
-    return text + ' · gemischt' + (numbers.length > 0 ?
-      ' · identische: ' + numbers.join(', ') + ' von ' + shown(total) : '');
+  const POSITION_NAMES = {i: 'identisch', p: 'echt parallel', s: 'schneidend',
+                          w: 'windschief'};
+
+  // What makes the sheet of the settings `s` again, for the footer of
+  // each of its pages.
+  function sheetText(s, group) {
+    let text = 'Blatt ' + shown(s.sheet) + ' · Bereich ' + rangeText(s);
+    if (s.kind === 'gemischt') {
+      const choices = [];
+      if (s.positions && s.positions !== 'ipsw') {
+        choices.push([...s.positions].map(function (p) {
+          return POSITION_NAMES[p];
+        }).join(', '));
+      }
+      if (s.repeated)
+        choices.push('Zahlen wiederholt');
+      text += ' · gemischt' + (choices.length > 0 ?
+        ' (' + choices.join('; ') + ')' : '');
+    }
+    return text + (group ? ' · Gruppe ' + group : '');
+  }
+
+  // The numbers of the exercises solved on a page of solutions, each
+  // `{item, place}`, out of `total`; '' where none has one.
+  function numbersText(s, total, solved) {
+    const numbered = solved.filter(function (one) { return one.item.number; });
+    if (numbered.length === 0)
+      return '';
+    if (s.kind === 'identisch') {
+      return ' · Nr. ' + numbered.map(function (one) {
+        return shown(one.item.number);
+      }).join(', ') + ' von ' + shown(total);
+    }
+    return ' · identische: ' + numbered.map(function (one) {
+      return one.place + ': Nr. ' + shown(one.item.number);
+    }).join(', ') + ' von ' + shown(total);
   }
 
   // What the names of the solutions stand for, once above a group's
@@ -611,29 +659,102 @@ const sheetPages = (function () {
     ]);
   }
 
-  // The pages of one part (a group's exercises, or its solutions).
-  function addPages(section, title, group, items, perPage, makeBlock,
-                    footer, withNames) {
-    const pageParts = chunks(items, perPage);
-    pageParts.forEach(function (part, index) {
-      const page = element('div', 'page', [element('header', null, [
-        element('h2', null, [title]),
-        element('span', 'group', [group ? 'Gruppe ' + group : '']),
-      ])]);
-      if (withNames && index === 0) {
-        page.append(element('div', 'who', [
-          element('span', null, ['Name:']),
-          element('span', null, ['Klasse:']),
-          element('span', null, ['Datum:']),
-        ]), namesBlock());
+  function pageHeader(title, group, teachers) {
+    const heading = element('h2', null, [title]);
+    if (teachers !== undefined)
+      heading.dataset.titel = teachers;
+    return element('header', null, [
+      heading, element('span', 'group', [group ? 'Gruppe ' + group : '']),
+    ]);
+  }
+
+  // A page's text ends this far above its footer, so that a block laid
+  // out to the last pixel on screen cannot touch the footer where print
+  // rounds its lines a little differently.
+  const FOOTER_GAP = 2 * 96 / 25.4;
+
+  // Where the blocks of each part would stand on its pages, read from a
+  // page of each that is laid out but never seen: each part's `top` (what
+  // its first page begins with, the header first), then all its blocks,
+  // and a footer. The probes are A4 pages at their true size, whatever
+  // the preview's scale; all is measured from the header's top, in CSS
+  // pixels.
+  function measure(parts) {
+    const probes = parts.map(function (part) {
+      return element('div', 'page measuring', part.top.concat(
+        part.blocks, [element('footer', null, ['Blatt'])]));
+    });
+    document.body.append.apply(document.body, probes);
+    parts.forEach(function (part, n) {
+      const header = part.top[0];
+      const origin = header.getBoundingClientRect().top;
+      const at = function (e) {
+        const box = e.getBoundingClientRect();
+        return {top: box.top - origin, bottom: box.bottom - origin};
+      };
+      const below = header.getBoundingClientRect().bottom - origin +
+        parseFloat(getComputedStyle(header).marginBottom);
+      part.firstStart = part.blocks.length > 0 ? at(part.blocks[0]).top
+                                               : below;
+      part.start = below;
+      part.limit = at(probes[n].lastChild).top - FOOTER_GAP;
+      part.places = part.blocks.map(at);
+    });
+    probes.forEach(function (probe) { probe.remove(); });
+  }
+
+  // The blocks of a measured part, page by page: on each as many as its
+  // height holds, and at least one.
+  function pagesOf(part) {
+    const pages = [];
+    let first = 0;
+    let start = part.firstStart;
+    part.blocks.forEach(function (block, i) {
+      const bottom = start + part.places[i].bottom - part.places[first].top;
+      if (i > first && bottom > part.limit) {
+        pages.push(part.blocks.slice(first, i));
+        first = i;
+        start = part.start;
       }
-      part.forEach(function (item, i) {
-        page.append(makeBlock(item, index * perPage + i + 1));
+    });
+    pages.push(part.blocks.slice(first));
+    return pages;
+  }
+
+  // Footers stay on one line: a long one (many large numbers, a mixed
+  // sheet's settings) is set smaller, measured on a page as the others,
+  // with some room to spare for a preview's scale, at which text is not
+  // always exactly as wide.
+  function fitFooters(footers) {
+    const probe = element('div', 'page measuring', footers);
+    document.body.append(probe);
+    footers.forEach(function (footer) {
+      if (footer.scrollWidth > footer.clientWidth) {
+        const size = parseFloat(getComputedStyle(footer).fontSize);
+        footer.style.fontSize = (size * footer.clientWidth /
+                                 footer.scrollWidth * 0.95).toFixed(2) + 'px';
+      }
+    });
+    probe.remove();
+  }
+
+  // The pages of a part, its blocks measured: the first page begins with
+  // the part's `top`, every other one with a header of its own.
+  function makePages(part) {
+    const laidOut = pagesOf(part);
+    let place = 0;
+    return laidOut.map(function (blocks, index) {
+      const page = element('div', 'page', index === 0 ? part.top :
+                           [pageHeader(part.title, part.group)]);
+      page.append.apply(page, blocks);
+      const solved = blocks.map(function () {
+        place += 1;
+        return {item: part.items[place - 1], place: place};
       });
-      page.append(element('footer', null, [
-        footer + (pageParts.length > 1 ? ' · Seite ' + (index + 1) +
-                  ' von ' + pageParts.length : '')]));
-      section.append(page);
+      page.append(element('footer', null, [part.footer(solved) +
+        (laidOut.length > 1 ? ' · Seite ' + shown(index + 1) + ' von ' +
+         shown(laidOut.length) : '')]));
+      return page;
     });
   }
 
@@ -654,26 +775,65 @@ const sheetPages = (function () {
       event.preventDefault();
     },
 
-    // The sections of a sheet, one per group: `s` the settings, `total`
-    // the range's number of identical exercises, `groups` the core's.
-    layOut: function (s, total, groups) {
+    // Shows in `container` the sheet of the settings `s`, one section per
+    // group: `total` the range's number of identical exercises, `groups`
+    // the core's.
+    show: function (container, s, total, groups) {
       const kind = s.kind;
-      return groups.map(function (items, g) {
+      const title = s.title || TITLES[kind];
+      const room = s.room && s.room !== 'keiner' ? s.room : null;
+      const parts = [];
+      const sections = groups.map(function (items, g) {
         const group = s.groups > 1 ? 'AB'[g] : null;
         const section = element('section');
         section.dataset.gruppe = 'AB'[g];
         section.setAttribute('aria-label', group ? 'Gruppe ' + group
                                                  : 'Arbeitsblatt');
-        addPages(section, TITLES[kind], group, items, EXERCISES_PER_PAGE[kind],
-                 exerciseBlock.bind(null, kind),
-                 footerText(s, total, group, items, false), true);
+        const first = [pageHeader(title, group, title)];
+        if (s.line)
+          first.push(element('p', 'line', [s.line]));
+        first.push(element('div', 'who', [
+          element('span', null, ['Name:']),
+          element('span', null, ['Klasse:']),
+          element('span', null, ['Datum:']),
+        ]), namesBlock());
+        const sheet = sheetText(s, group);
+        parts.push({section: section, title: title, group: group,
+                    items: items, top: first,
+                    blocks: items.map(function (item, i) {
+                      const made = exerciseBlock(kind, item, i + 1);
+                      if (room)
+                        made.append(roomBlock(room, s.roomHeight));
+                      return made;
+                    }),
+                    footer: function () { return sheet; }});
         if (s.solutions) {
-          addPages(section, 'Lösungen: ' + TITLES[kind], group, items,
-                   SOLUTIONS_PER_PAGE[kind], solutionBlock,
-                   footerText(s, total, group, items, true), false);
+          const solutionsTitle = 'Lösungen: ' + title;
+          parts.push({section: section, title: solutionsTitle, group: group,
+                      items: items,
+                      top: [pageHeader(solutionsTitle, group)],
+                      blocks: items.map(function (item, i) {
+                        return solutionBlock(item, i + 1);
+                      }),
+                      footer: function (solved) {
+                        return 'Lösungen · ' + sheet +
+                          numbersText(s, total, solved);
+                      }});
         }
         return section;
       });
+      measure(parts);
+      const pages = [];
+      parts.forEach(function (part) {
+        const made = makePages(part);
+        part.section.append.apply(part.section, made);
+        pages.push.apply(pages, made);
+      });
+      // Measured apart from their pages, then given back to them.
+      const footers = pages.map(function (page) { return page.lastChild; });
+      fitFooters(footers);
+      pages.forEach(function (page, n) { page.append(footers[n]); });
+      container.replaceChildren.apply(container, sections);
     },
   };
 })();

@@ -2,13 +2,20 @@
 // A sheet's settings as text: read from the address's fragment
 // (#blatt=4711&von=-6&bis=6&anzahl=6&gruppen=2&loesungen=1&v=2, and for
 // mixed sheets &art=gemischt, &lagen=sw for some positions only and
-// &zahlen=wiederholt) and written back into it, and read from the form's
-// values with the checks that say what is wrong. Pure code, given the
-// limits (sheetLimits) and a source of random numbers.
+// &zahlen=wiederholt; room to write, &platz=linien&hoehe=6, and the
+// teacher's &titel= and &zeile=) and written back into it, and read from
+// the form's values with the checks that say what is wrong. Pure code,
+// given the limits (sheetLimits) and a source of random numbers.
 function sheetSettings(limits, random) {
   // The letters of the positions of a mixed sheet, in the order of the
   // core's bits: identisch, echt parallel, schneidend, windschief.
   const allPositions = 'ipsw';
+
+  // The room to write under each exercise, and its height in cm.
+  const rooms = ['keiner', 'linien', 'kaestchen'];
+  const lowestRoom = 3;
+  const highestRoom = 15;
+  const usualRoom = 6;
 
   // The whole number that `text` spells, if it lies in low..high; else null.
   function whole(text, low, high) {
@@ -51,10 +58,24 @@ function sheetSettings(limits, random) {
       (bits, p, i) => bits | (letters.includes(p) ? 1 << i : 0), 0);
   }
 
+  function roomOf(text) {
+    return rooms.includes(text) ? text : null;
+  }
+
+  function roomHeight(text) {
+    return whole(text, lowestRoom, highestRoom);
+  }
+
+  // The teacher's title or second line: one line of plain text.
+  function lineOf(text) {
+    return String(text || '').replace(/\s+/g, ' ').trim();
+  }
+
   // The settings of the form's `values` (its fields' texts, by the names
-  // of the settings; `positions` the letters of the checked positions and
-  // `numbers` "wiederholt" or "verschieden"), or {problem} with what is
-  // wrong, in German.
+  // of the settings; `positions` the letters of the checked positions,
+  // `numbers` "wiederholt" or "verschieden", `room` one of keiner, linien,
+  // kaestchen), or {problem} with what is wrong, in German. Room, height,
+  // title and line may be missing, and are then the defaults.
   function ofForm(values) {
     const s = {
       sheet: sheetNumber(values.sheet),
@@ -66,6 +87,12 @@ function sheetSettings(limits, random) {
       solutions: Number(values.solutions),
       positions: positionsOf(values.positions),
       repeated: values.numbers === 'wiederholt',
+      room: roomOf(values.room) || 'keiner',
+      // Only a room to write needs its height.
+      roomHeight: values.room && values.room !== 'keiner' ?
+        roomHeight(values.roomHeight) : usualRoom,
+      title: lineOf(values.title),
+      line: lineOf(values.line),
     };
     if (s.sheet === null) {
       return {problem: 'Die Blattnummer ist eine ganze Zahl von ' +
@@ -79,6 +106,10 @@ function sheetSettings(limits, random) {
     }
     if (s.kind === 'gemischt' && s.positions === '')
       return {problem: 'Wählen Sie mindestens eine Lage.'};
+    if (s.roomHeight === null) {
+      return {problem: 'Der Platz zum Rechnen ist ' + lowestRoom + ' bis ' +
+        highestRoom + ' cm hoch (ganze Zahl).'};
+    }
     return s;
   }
 
@@ -91,7 +122,17 @@ function sheetSettings(limits, random) {
     }
     return '#blatt=' + s.sheet + '&von=' + s.from + '&bis=' + s.to +
       '&anzahl=' + s.perGroup + '&gruppen=' + s.groups +
-      '&loesungen=' + s.solutions + mixed + '&v=' + limits.sheetRulesVersion;
+      '&loesungen=' + s.solutions + mixed + looksOf(s) + '&v=' +
+      limits.sheetRulesVersion;
+  }
+
+  // Room to write, title and line, where they are not the defaults.
+  function looksOf(s) {
+    const room = s.room && s.room !== 'keiner' ?
+      '&platz=' + s.room + '&hoehe=' + s.roomHeight : '';
+    const text = (name, value) =>
+      value ? '&' + name + '=' + encodeURIComponent(value) : '';
+    return room + text('titel', s.title) + text('zeile', s.line);
   }
 
   // What a link made by another version of the page gets, in German, or ''.
@@ -159,6 +200,10 @@ function sheetSettings(limits, random) {
         positionsOf(text) : null, allPositions, 'alle vier Lagen'),
       repeated: get('zahlen', (text) => text === 'wiederholt' ? true :
         text === 'verschieden' ? false : null, false, 'verschieden'),
+      room: get('platz', roomOf, 'keiner'),
+      roomHeight: bounded('hoehe', lowestRoom, highestRoom, usualRoom),
+      title: get('titel', lineOf, ''),
+      line: get('zeile', lineOf, ''),
     };
     get('v', (text) => whole(text, 1, Infinity), null,
         limits.sheetRulesVersion);

@@ -14,6 +14,8 @@ function sheetView(elements, uses) {
   const {form, from, to, kind, count, groups, solutions, mixed, positions,
          numbers, number, message, note, status, stop, largest, pages,
          newSheet, printSheet, nearest} = elements;
+  // The teacher's title and second line, and the room to write.
+  const {title, line, room, roomHeight} = elements;
   const {startCore, layout, settings, limits, showFragment} = uses;
   const shown = layout.shown;
   const rangeText = layout.rangeText;
@@ -43,6 +45,8 @@ function sheetView(elements, uses) {
       positions: positionBoxes.filter((box) => box.checked)
         .map((box) => box.value).join(''),
       numbers: numbers.value,
+      title: title.value, line: line.value, room: room.value,
+      roomHeight: roomHeight.value,
     });
   }
 
@@ -63,6 +67,10 @@ function sheetView(elements, uses) {
     for (const box of positionBoxes)
       box.checked = s.positions.includes(box.value);
     numbers.value = s.repeated ? 'wiederholt' : 'verschieden';
+    title.value = s.title;
+    line.value = s.line;
+    room.value = s.room;
+    roomHeight.value = s.roomHeight;
     showNote(linkNote || '');
   }
 
@@ -361,8 +369,7 @@ function sheetView(elements, uses) {
     say('Blatt ' + s.sheet + ': ' + (s.groups > 1 ? 'je Gruppe ' : '') +
         exerciseCount(s.perGroup) + ' aus ' + shown(total) + ' im Bereich ' +
         rangeText(s) + '.');
-    pages.replaceChildren.apply(pages, layout.layOut(s, total,
-                                                     sheet.groups));
+    layout.show(pages, s, total, sheet.groups);
   }
 
   // The four positions as the core orders them, by their letters, with
@@ -463,8 +470,8 @@ function sheetView(elements, uses) {
       (s.groups > 1 ? 'je Gruppe ' : '') + exerciseCount(s.perGroup) +
       ' im Bereich ' + range + '.' + positionsNote(s, sheet, total);
     say(sheetStatus);
-    pages.replaceChildren.apply(pages, layout.layOut(
-      s, total.state === 'exact' ? total.count : 0, sheet.groups));
+    layout.show(pages, s, total.state === 'exact' ? total.count : 0,
+                sheet.groups);
   }
 
   // Shrinks the preview of the A4 pages to the width of the view. Where
@@ -489,6 +496,7 @@ function sheetView(elements, uses) {
   // the one there.
   function update(push) {
     mixed.hidden = kind.value !== 'gemischt';
+    roomHeight.disabled = room.value === 'keiner';
     const s = readForm();
     if (s.problem) {
       askNothing();

@@ -211,8 +211,9 @@ inEachEngine({
       '#sheet-from', '#sheet-to', '#sheet-kind', '#sheet-count',
       '#sheet-groups', '#sheet-solutions', '#sheet-identical',
       '#sheet-parallel', '#sheet-intersecting', '#sheet-skew',
-      '#sheet-numbers', '#sheet-number', '#sheet-new',
-      '#sheet-print', '#sheet .sheet-help summary']);
+      '#sheet-numbers', '#sheet-title', '#sheet-line', '#sheet-room',
+      '#sheet-number', '#sheet-new', '#sheet-print',
+      '#sheet .sheet-help summary']);
     await sheet.close();
     assert.equal(programFault, null, 'program view');
     assert.equal(sheetFault, null, 'sheet view');

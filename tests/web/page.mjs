@@ -102,7 +102,8 @@ export const rulesVersion = createRequire(import.meta.url)(
 
 // The address fragment that the page writes for, and that opens, the sheet
 // of the settings `s`; a mixed sheet's `positions` (letters of ipsw) and
-// `repeated` are optional.
+// `repeated` are optional, and so are the room to write (`room`, linien or
+// kaestchen, and its `roomHeight` in cm), `title` and `line`.
 export function fragment(s) {
   let mixed = '';
   if (s.kind === 'gemischt') {
@@ -110,8 +111,13 @@ export function fragment(s) {
       (s.positions && s.positions !== 'ipsw' ? `&lagen=${s.positions}` : '') +
       (s.repeated ? '&zahlen=wiederholt' : '');
   }
+  const looks = (s.room && s.room !== 'keiner' ?
+    `&platz=${s.room}&hoehe=${s.roomHeight}` : '') +
+    (s.title ? `&titel=${encodeURIComponent(s.title)}` : '') +
+    (s.line ? `&zeile=${encodeURIComponent(s.line)}` : '');
   return `#blatt=${s.sheet}&von=${s.from}&bis=${s.to}&anzahl=${s.perGroup}` +
-    `&gruppen=${s.groups}&loesungen=${s.solutions}${mixed}&v=${rulesVersion}`;
+    `&gruppen=${s.groups}&loesungen=${s.solutions}${mixed}${looks}` +
+    `&v=${rulesVersion}`;
 }
 
 // Run in the page: a sheet is shown, and the core works on nothing more

@@ -36,7 +36,8 @@ const halfNumber = 500000;  // what a draw of 0.5 gives
 
 const defaults = {sheet: halfNumber, from: -6, to: 6, kind: 'identisch',
                   perGroup: 6, groups: 1, solutions: 1, positions: 'ipsw',
-                  repeated: false};
+                  repeated: false, room: 'keiner', roomHeight: 6, title: '',
+                  line: ''};
 const version = `&v=${limits.sheetRulesVersion}`;
 
 // The settings a fragment is read into, or null.
@@ -134,6 +135,14 @@ test('fragments read into settings', () => {
     // setting given twice counts.
     ['#blatt=+7&von=%2B3', {...defaults, sheet: 7, from: 3}],
     ['#blatt=7&blatt=8&anzahl=05', {...defaults, sheet: 7, perGroup: 5}],
+    // Room to write, title and line; text as text, on one line.
+    ['#blatt=7&platz=kaestchen&hoehe=15', {...defaults, sheet: 7,
+                                            room: 'kaestchen',
+                                            roomHeight: 15}],
+    ['#blatt=7&platz=Linien&hoehe=2', {...defaults, sheet: 7}],
+    ['#blatt=7&hoehe=16', {...defaults, sheet: 7}],
+    ['#blatt=7&titel=%3Cb%3E%26amp%3B&zeile=+Klasse%0A11b++',
+     {...defaults, sheet: 7, title: '<b>&amp;', line: 'Klasse 11b'}],
   ];
   for (const [fragment, expected] of cases)
     assert.deepEqual(settingsOf(fragment), expected, fragment);
@@ -180,6 +189,10 @@ test('a link\'s wrong settings and older rules are named', () => {
      unread('„lagen=“ (stattdessen alle vier Lagen)')],
     [`#blatt=7&zahlen=oft${version}`,
      unread('„zahlen=oft“ (stattdessen verschieden)')],
+    [`#blatt=7&platz=linien&hoehe=20${version}`,
+     outside('„hoehe=20“ (stattdessen 15)')],
+    [`#blatt=7&platz=gitter${version}`,
+     unread('„platz=gitter“ (stattdessen keiner)')],
     [`#blatt=7&von=x&bis=1e3${version}`,
      unread('„von=x“ (stattdessen -6), „bis=1e3“ (stattdessen 6)')],
     ['#blatt=7&v=zwei', unread(`„v=zwei“ (stattdessen ${
@@ -205,6 +218,11 @@ test('settings written as a fragment read back the same', () => {
     ['#blatt=9&von=-6&bis=6&anzahl=6&gruppen=1&loesungen=1&art=gemischt&' +
      'lagen=ip' + version,
      {...defaults, sheet: 9, kind: 'gemischt', positions: 'ip'}],
+    ['#blatt=9&von=-6&bis=6&anzahl=6&gruppen=1&loesungen=1&platz=linien&' +
+     'hoehe=3&titel=Geraden%20%26%20Ebenen%20%3Ci%3E&zeile=Klasse%2011b%3A%20' +
+     '%C3%9Cbung' + version,
+     {...defaults, sheet: 9, room: 'linien', roomHeight: 3,
+      title: 'Geraden & Ebenen <i>', line: 'Klasse 11b: Übung'}],
   ];
   for (const [fragment, settings] of cases) {
     assert.equal(half.fragmentOf(settings), fragment);
@@ -229,10 +247,14 @@ test('positions as the bits the core takes', () => {
 test("the form's values checked, with what is wrong in German", () => {
   const good = {sheet: '4711', from: '-6', to: '6', kind: 'gemischt',
                 perGroup: '6', groups: '2', solutions: '0', positions: 'ipsw',
-                numbers: 'verschieden'};
+                numbers: 'verschieden', room: 'keiner', roomHeight: '',
+                title: '', line: ''};
   const goodSettings = {sheet: 4711, from: -6, to: 6, kind: 'gemischt',
                         perGroup: 6, groups: 2, solutions: 0,
-                        positions: 'ipsw', repeated: false};
+                        positions: 'ipsw', repeated: false, room: 'keiner',
+                        roomHeight: 6, title: '', line: ''};
+  const roomProblem = {
+    problem: 'Der Platz zum Rechnen ist 3 bis 15 cm hoch (ganze Zahl).'};
   const sheetProblem = {
     problem: 'Die Blattnummer ist eine ganze Zahl von 1 bis 999999.'};
   const boundsProblem = {
@@ -265,6 +287,14 @@ test("the form's values checked, with what is wrong in German", () => {
     [{perGroup: ''}, countProblem],
     [{perGroup: '0'}, countProblem],
     [{perGroup: '31'}, countProblem],
+    // The height counts only where there is room to write.
+    [{room: 'kaestchen', roomHeight: '15', title: ' <b>&amp; ',
+      line: 'a\tb'},
+     {...goodSettings, room: 'kaestchen', roomHeight: 15, title: '<b>&amp;',
+      line: 'a b'}],
+    [{room: 'linien', roomHeight: ''}, roomProblem],
+    [{room: 'linien', roomHeight: '2'}, roomProblem],
+    [{room: 'linien', roomHeight: '6.5'}, roomProblem],
   ];
   for (const [changed, expected] of cases) {
     assert.deepEqual(plain(half.ofForm({...good, ...changed})), expected,

@@ -113,11 +113,17 @@ function pdfPages(file) {
 async function printedPages(browser, page, file) {
   const kind = (title) => (title.startsWith('Lösungen') ? 'L' : 'E') +
     ((/Gruppe ([AB])/.exec(title) || [null, '?'])[1]);
+  // The pages as the view lays them out, which print as they are.
+  const laidOut = await page.evaluate(() => [...document.querySelectorAll(
+    '#sheet-pages .page')].map((p) => p.querySelector('header').textContent
+    .replace(/\s+/g, ' ').trim()));
   if (browser.prints) {
     await page.pdf(file);
     const texts = pdfPages(file);
-    return {kinds: texts.map((t) => kind(t.trim().split('\n')[0])).join(' '),
-            texts};
+    const kinds = texts.map((t) => kind(t.trim().split('\n')[0])).join(' ');
+    assert.equal(kinds, laidOut.map(kind).join(' '),
+                 'each page of the view printed on a page of its own');
+    return {kinds, texts};
   }
   await page.printView();
   const pages = await page.evaluate(() => [...document.querySelectorAll(
@@ -155,6 +161,48 @@ async function expectNoClash(page) {
                  (printed ? ' in print' : ''));
   }
   await page.close();
+}
+
+// Runs in the page: how the pages of a sheet are filled. Where a part
+// (a group's exercises or its solutions) runs on to another page, the
+// first block there would not have fitted on the page before it, above its
+// footer with a gap of up to 3 mm; each room to write lies within its
+// exercise and its page. Gives what is wrong, and the kinds of rooms.
+function pagesFilled() {
+  const mm = 96 / 25.4;
+  const faults = [];
+  const rooms = [];
+  const pages = [...document.querySelectorAll('#sheet-pages .page')];
+  pages.forEach((page, p) => {
+    const blocks = [...page.querySelectorAll('.exercise, .solution')];
+    const footer = page.querySelector('footer').getBoundingClientRect();
+    const box = page.getBoundingClientRect();
+    if (blocks.length === 0) {
+      faults.push(`page ${p + 1} is empty`);
+      return;
+    }
+    for (const room of page.querySelectorAll('svg.room')) {
+      rooms.push(room.dataset.platz);
+      const at = room.getBoundingClientRect();
+      const exercise = room.closest('.exercise').getBoundingClientRect();
+      if (at.height < 2.9 * mm || at.bottom > exercise.bottom + 0.5 ||
+          at.left < box.left || at.right > box.right ||
+          room.querySelector('path').getAttribute('d') === '')
+        faults.push(`the room to write on page ${p + 1}`);
+    }
+    const next = pages[p + 1];
+    const following = next && next.querySelector('.exercise, .solution');
+    if (!following || following.className !== blocks.at(-1).className ||
+        next.parentNode !== page.parentNode)
+      return;
+    const last = blocks.at(-1);
+    const below = last.getBoundingClientRect().bottom +
+      parseFloat(getComputedStyle(last).marginBottom);
+    if (below + following.getBoundingClientRect().height <=
+        footer.top - 3 * mm)
+      faults.push(`page ${p + 1} has room for the next block`);
+  });
+  return {faults, rooms};
 }
 
 // Runs in the page: the text of each solution and of each of its
@@ -253,12 +301,25 @@ inEachEngine({
     assert.deepEqual(first.errors, [], 'errors in the page');
     assert.ok(onlyLocal(first.requests, pageUrl + fragment(defaultSheet)),
               `requests left the file: ${first.requests.join(' ')}`);
-    const footer = await first.evaluate(() =>
-      document.querySelector('#sheet-pages .page footer').textContent);
-    assert.equal(footer, 'Blatt 4711 · Bereich \u22126 bis 6 · Gruppe A · ' +
-                 'Aufgaben ' +
-                 core.sheet.groups[0].map((e) => e.number).join(', ') +
-                 ' von 912', 'the first page\'s footer');
+    // The students' footers name what makes the sheet again, the
+    // Lösungsblatt's also the numbers of the exercises solved on a page.
+    const footers = await first.evaluate(() => [...document.querySelectorAll(
+      '#sheet-pages section[data-gruppe="A"] .page')].map((page) => ({
+      text: page.querySelector('footer').textContent,
+      numbers: [...page.querySelectorAll('.solution')]
+        .map((e) => e.dataset.nummer),
+    })));
+    assert.equal(footers[0].text, 'Blatt 4711 · Bereich \u22126 bis 6 · ' +
+                 'Gruppe A', 'the first page\'s footer');
+    const solved = footers.filter((f) => f.numbers.length > 0);
+    solved.forEach((f, n) => assert.equal(f.text, 'Lösungen · Blatt 4711 · ' +
+      `Bereich \u22126 bis 6 · Gruppe A · Nr. ${f.numbers.join(', ')} ` +
+      'von 912' + (solved.length > 1 ?
+        ` · Seite ${n + 1} von ${solved.length}` : ''),
+                                           'a footer of the Lösungsblatt'));
+    assert.deepEqual(solved.flatMap((f) => f.numbers),
+                     core.sheet.groups[0].map((e) => String(e.number)),
+                     'every number on the Lösungsblatt');
     await first.close();
     const second = await openSheet(browser, defaultSheet);
     assert.deepEqual(await second.evaluate(readSheet), shown,
@@ -272,8 +333,11 @@ inEachEngine({
     const file = path.join(scratch, `sheet-${browser.name}.pdf`);
     const {kinds, texts} = await printedPages(browser, page, file);
     await page.close();
-    // Group A: one page of exercises, two of solutions; then group B.
-    assert.equal(kinds, 'EA LA LA EB LB LB', 'pages of the printed sheet');
+    // Group A: its exercises, then its solutions; then group B. The six
+    // exercises fill one page, their solutions one or two (six fit where
+    // the engine sets equations tight).
+    assert.match(kinds, /^EA LA( LA)? EB LB( LB)?$/,
+                 'pages of the printed sheet');
     texts.forEach((text, p) => {
       assert.ok(text.includes('Blatt 4711 · Bereich'),
                 `page ${p + 1} names its sheet`);
@@ -388,8 +452,97 @@ inEachEngine({
   async 'sheet: no exercise or solution runs into the footer'(browser) {
     const identical = {sheet: 17, from: -8, to: 8, perGroup: 30, groups: 2,
                        solutions: 1, kind: 'identisch'};
-    for (const s of [identical, {...identical, kind: 'gemischt'}])
-      await expectNoClash(await openSheet(browser, s));
+    const mixed = {...identical, kind: 'gemischt'};
+    const sheets = [
+      identical, mixed,
+      {...identical, perGroup: 7, room: 'linien', roomHeight: 6},
+      {...mixed, perGroup: 5, groups: 1, room: 'kaestchen', roomHeight: 15},
+      {...mixed, perGroup: 9, room: 'kaestchen', roomHeight: 3,
+       title: 'Lange Überschrift für die Klasse 11b',
+       line: 'Abgabe am Freitag'},
+    ];
+    for (const s of sheets) {
+      const page = await openSheet(browser, s);
+      const shown = await page.evaluate(pagesFilled);
+      assert.deepEqual(shown.rooms, s.room ?
+        Array(s.perGroup * s.groups).fill(s.room) : [],
+                       `room to write under each exercise: ${fragment(s)}`);
+      assert.deepEqual(shown.faults, [], `the pages of ${fragment(s)}`);
+      await expectNoClash(page);
+    }
+  },
+
+  async 'sheet: the teacher\'s title and line as text, footers on one line'(
+      browser) {
+    const cases = [
+      {...defaultSheet, title: '<b>&amp; Geraden</b>', line: 'Klasse <i>11b'},
+      {...mixedSheet, from: 1000, to: 1100, perGroup: 6, positions: 'psw',
+       repeated: true},
+    ];
+    for (const s of cases) {
+      const page = await openSheet(browser, s);
+      const shown = await page.evaluate(() => {
+        const sections = [...document.querySelectorAll('#sheet-pages section')];
+        const footers = [...document.querySelectorAll('#sheet-pages footer')];
+        return {
+          hash: location.hash,
+          field: document.getElementById('sheet-title').value,
+          markup: document.querySelectorAll('#sheet-pages b, #sheet-pages i')
+            .length,
+          titles: sections.map((section) => {
+            const heading = section.querySelector('.page h2');
+            return [heading.textContent, heading.dataset.titel];
+          }),
+          lines: sections.map((section) => {
+            const line = section.querySelector('.page:first-child p.line');
+            return line && line.textContent;
+          }),
+          // A footer's text on one line, and all of it seen. (WebKit gives
+          // no boxes of the text of pages out of sight, but the footer's.)
+          footers: footers.map((footer) => {
+            const style = getComputedStyle(footer);
+            return {text: footer.textContent,
+                    lines: Math.round((footer.clientHeight -
+                      parseFloat(style.paddingTop)) /
+                      parseFloat(style.lineHeight)),
+                    whole: footer.scrollWidth <= footer.clientWidth,
+                    solutions: footer.parentNode.querySelector('.solution') !==
+                      null};
+          }),
+        };
+      });
+      // Typed into the form, the texts and the room go into the fragment.
+      const typed = {title: 'A & B #1', line: '', room: 'linien',
+                     roomHeight: 4};
+      const hash = await page.evaluate((fields) => {
+        for (const [id, text] of fields) {
+          const field = document.getElementById(id);
+          field.value = text;
+          field.dispatchEvent(new Event('input', {bubbles: true}));
+        }
+        return location.hash;
+      }, [['sheet-title', typed.title], ['sheet-line', typed.line],
+          ['sheet-room', typed.room],
+          ['sheet-room-height', String(typed.roomHeight)]]);
+      assert.equal(hash, fragment({...s, ...typed}), 'the typed settings');
+      await page.close();
+      const title = s.title || (s.kind === 'gemischt' ?
+        'Gegenseitige Lage von Geraden' : 'Identische Geraden im Raum');
+      assert.equal(shown.hash, fragment(s), 'the fragment keeps the texts');
+      assert.equal(shown.field, s.title || '', 'the title in the form');
+      assert.equal(shown.markup, 0, 'markup of the texts');
+      assert.deepEqual(shown.titles, [[title, title], [title, title]],
+                       'each group\'s first page has the title');
+      assert.deepEqual(shown.lines, [s.line || null, s.line || null],
+                       'the second line');
+      for (const footer of shown.footers) {
+        assert.deepEqual([footer.lines, footer.whole], [1, true],
+                         `one whole line: ${footer.text}`);
+        // On the students' pages no numbers of exercises.
+        assert.equal(/Nr\./.test(footer.text), footer.solutions &&
+                     s.kind === 'identisch', footer.text);
+      }
+    }
   },
 
   async 'mixed sheet: each part of an equation stays in its cell'(browser) {
@@ -427,7 +580,7 @@ inEachEngine({
     const {kinds, texts} = await printedPages(browser, page, file);
     assert.deepEqual(page.errors, [], 'errors in the page');
     await page.close();
-    assert.equal(kinds, 'EA EA EA LA LA LA LA LA LA EB EB EB LB LB LB LB LB LB',
+    assert.match(kinds, /^(EA )+(LA )+(EB )+(LB )*LB$/,
                  'pages of the printed mixed sheet');
     assert.ok(texts[0].includes('Untersuchen Sie die gegenseitige Lage') &&
               texts[0].includes('gemischt'),
