@@ -139,8 +139,8 @@ test('fragments read into settings', () => {
     ['#blatt=7&platz=kaestchen&hoehe=15', {...defaults, sheet: 7,
                                             room: 'kaestchen',
                                             roomHeight: 15}],
-    ['#blatt=7&platz=Linien&hoehe=2', {...defaults, sheet: 7}],
-    ['#blatt=7&hoehe=16', {...defaults, sheet: 7}],
+    ['#blatt=7&platz=Linien&hoehe=2', {...defaults, sheet: 7, roomHeight: 3}],
+    ['#blatt=7&hoehe=16', {...defaults, sheet: 7, roomHeight: 15}],
     ['#blatt=7&titel=%3Cb%3E%26amp%3B&zeile=+Klasse%0A11b++',
      {...defaults, sheet: 7, title: '<b>&amp;', line: 'Klasse 11b'}],
   ];
