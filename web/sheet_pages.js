@@ -69,10 +69,23 @@ const sheetPages = (function () {
     return q[0] < 0 ? math('mrow', [mo(MINUS), quotient]) : quotient;
   }
 
+  // `content` in a box of the given height and depth. Firefox makes a
+  // token as tall as its font's ascent and descent, the other engines as
+  // its ink, so that rows of equations and lines with an arrowed name came
+  // out a third taller in Firefox, and a sheet took more pages there; in
+  // boxes of their own size they are alike everywhere.
+  function fixedBox(content, height, depth) {
+    const box = math('mpadded', [content]);
+    box.setAttribute('height', height);
+    box.setAttribute('depth', depth);
+    return box;
+  }
+
+  // The arrow may reach above the box, into the line's leading.
   function arrowed(name) {
     const arrow = mo('\u2192');
     arrow.setAttribute('stretchy', 'false');
-    return math('mover', [mi(name), arrow]);
+    return fixedBox(math('mover', [mi(name), arrow]), '0.7em', '0.25em');
   }
 
   // Firefox spaces table rows by the rowspacing attribute, the others by
@@ -83,10 +96,18 @@ const sheetPages = (function () {
     return made;
   }
 
-  function vector(values) {
-    return mathTable(values.map(function (value) {
-      return math('mtr', [math('mtd', [mn(value)])]);
+  // A column vector of terms, each a line of digits and letters.
+  function vectorOf(cells) {
+    return mathTable(cells.map(function (cell) {
+      return math('mtr', [math('mtd', [fixedBox(math('mrow', cell), '0.72em',
+                                                '0.05em')])]);
     }), 'vector');
+  }
+
+  function vector(values) {
+    return vectorOf(values.map(function (value) {
+      return [mn(value)];
+    }));
   }
 
   // What a screen reader says for a formula where it cannot read MathML:
@@ -211,12 +232,22 @@ const sheetPages = (function () {
                   mo('+'), mi(parameter), mo(DOT), vector(direction)]);
   }
 
-  // Rows of equations, each row a list of cells of MathML.
+  // Rows of equations, each row a list of cells of MathML. A row without
+  // a fraction is as tall as a line of digits and letters, in every
+  // engine; one with a fraction as tall as its cells, and apart from the
+  // next.
   function equations(rows) {
     const made = mathTable(rows.map(function (cells) {
-      return math('mtr', cells.map(function (cell) {
-        return math('mtd', [math('mrow', cell)]);
-      }));
+      const contents = cells.map(function (cell) {
+        return math('mrow', cell);
+      });
+      const flat = contents.every(function (content) {
+        return content.getElementsByTagName('mfrac').length === 0;
+      });
+      return math('mtr', contents.map(function (content) {
+        return math('mtd', [flat ? fixedBox(content, '0.72em', '0.05em')
+                                 : content]);
+      }), flat ? undefined : 'fraction');
     }), 'equations');
     made.setAttribute('columnalign', 'right left left left');
     return formula(made, true);
@@ -500,13 +531,6 @@ const sheetPages = (function () {
       ['Widerspruch: ', inline([mn(item.left), mo('\u2260'),
                                 mn(item.right)]), '.']));
     return made;
-  }
-
-  // A column vector of terms.
-  function vectorOf(cells) {
-    return mathTable(cells.map(function (cell) {
-      return math('mtr', [math('mtd', [math('mrow', cell)])]);
-    }), 'vector');
   }
 
   // Step 3: the answer, for intersecting lines with r put into g.

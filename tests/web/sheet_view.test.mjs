@@ -334,10 +334,8 @@ inEachEngine({
     const {kinds, texts} = await printedPages(browser, page, file);
     await page.close();
     // Group A: its exercises, then its solutions; then group B. The six
-    // exercises fill one page, their solutions one or two (six fit where
-    // the engine sets equations tight).
-    assert.match(kinds, /^EA LA( LA)? EB LB( LB)?$/,
-                 'pages of the printed sheet');
+    // exercises fill one page, their solutions another, in every engine.
+    assert.equal(kinds, 'EA LA EB LB', 'pages of the printed sheet');
     texts.forEach((text, p) => {
       assert.ok(text.includes('Blatt 4711 · Bereich'),
                 `page ${p + 1} names its sheet`);
@@ -555,9 +553,12 @@ inEachEngine({
       for (const cell of cells) {
         const box = cell.getBoundingClientRect();
         for (const part of cell.querySelectorAll('mi, mn, mo, mtext')) {
+          // A row is as tall as a line of digits, so a bracket may reach
+          // a little above and below it; its middle stays inside.
           const at = part.getBoundingClientRect();
+          const middle = (at.top + at.bottom) / 2;
           if (at.left < box.left - 1 || at.right > box.right + 1 ||
-              at.top < box.top - 1 || at.bottom > box.bottom + 1)
+              middle < box.top || middle > box.bottom)
             return `${part.textContent} of ${cell.textContent}`;
         }
       }
