@@ -13,6 +13,11 @@ function terminalView(elements, startProgram) {
   let pending = '';       // text not yet on screen
   let scheduled = false;  // a frame will put it there
   let running = false;
+  // The program's first words, which the page's markup shows before the
+  // program has started (web/first_words.cjs); the first run's output
+  // repeats them, and of that only what does not is shown again.
+  const firstWords = output.textContent;
+  let expected = '';
 
   // Output goes on screen once per frame: scrolling after every write
   // would make a long run crawl.
@@ -78,13 +83,31 @@ function terminalView(elements, startProgram) {
       parent.append(text.slice(from));
   }
 
+  // Output of the program: on the first run, past the first words that
+  // are on screen already. Should it ever write other ones, its own words
+  // take their place.
+  function received(text) {
+    if (expected !== '') {
+      const n = Math.min(expected.length, text.length);
+      if (text.slice(0, n) === expected.slice(0, n)) {
+        expected = expected.slice(n);
+        text = text.slice(n);
+      } else {
+        text = firstWords.slice(0, firstWords.length - expected.length) +
+          text;
+        expected = '';
+        output.textContent = '';
+        block = null;
+      }
+    }
+    if (text !== '')
+      show(text);
+  }
+
   function flush() {
     scheduled = false;
     if (pending === '')
       return;
-    // A mark for anyone who measures how soon the program shows itself.
-    if (output.firstChild === null && performance.mark)
-      performance.mark('first-output');
     append(pending);
     pending = '';
     output.scrollTop = output.scrollHeight;
@@ -105,11 +128,15 @@ function terminalView(elements, startProgram) {
   }
 
   function start() {
+    const first = program === null;
     if (program)
       program.stop();
     output.textContent = '';
     pending = '';
     block = null;
+    expected = first ? firstWords : '';
+    if (first)
+      append(firstWords);
     decoder = new TextDecoder();
     body.classList.remove('ended');
     status.textContent = 'Das Programm läuft.';
@@ -121,7 +148,7 @@ function terminalView(elements, startProgram) {
     program.listen(function (event) {
       const message = event.data;
       if (message.type === 'output')
-        show(decoder.decode(message.bytes, {stream: true}));
+        received(decoder.decode(message.bytes, {stream: true}));
       else if (message.type === 'exit')
         finish('Das Programm ist beendet. „Neu starten“ beginnt von vorn.');
     }, function () {

@@ -3,11 +3,15 @@
 // runs the script of its part, and gets its WebAssembly module compiled
 // here, once per page, while the worker itself starts. When the page opens
 // on the program view, the program's worker starts as soon as this script
-// runs, before the rest of the page is read, so that the program's first
-// words are on screen at once.
+// runs, before the parser reads the program's module, so that the worker's
+// own start, the slowest step of all, overlaps reading and compiling it;
+// the worksheet core's parts stand at the end of the page, where reading
+// them holds up nothing before the program's first words.
 const workerStart = (function () {
-  const parts = {};    // by name: the script's address and the compiled module
-  let early = null;  // the program's worker, started before anyone asked
+  const scripts = {};  // by name: the address of the part's script
+  const modules = {};  // by name: the part's module, compiled when read
+  const waiting = {};  // by element id: what waits for it to be read
+  let early = null;    // the program's worker, started before anyone asked
 
   function bytesOf(base64) {
     const text = atob(base64);
@@ -17,43 +21,82 @@ const workerStart = (function () {
     return bytes;
   }
 
-  // The part `name`: its script in the element `name`-code, its module in
-  // base64 in the element `name`-module.
-  function part(name) {
-    if (!(name in parts)) {
-      const code = document.getElementById(name + '-code').textContent;
-      const module = document.getElementById(name + '-module').textContent;
-      parts[name] = {
-        url: URL.createObjectURL(new Blob([code],
-                                          {type: 'text/javascript'})),
-        module: WebAssembly.compile(bytesOf(module.trim())),
-      };
+  // Calls `then` once the element `id` has been read: at once, or when a
+  // script after it says so (read), or else when the whole page has been.
+  function whenRead(id, then) {
+    if (document.getElementById(id)) {
+      then();
+      return;
     }
-    return parts[name];
+    if (!(id in waiting)) {
+      waiting[id] = [];
+      document.addEventListener('DOMContentLoaded', function () {
+        read(id);
+      });
+    }
+    waiting[id].push(then);
   }
 
-  // Starts a worker running the part `name`. What it says before anyone
-  // listens is kept and handed on by `listen`; nothing is handed on once
-  // it has been stopped.
+  // Says that the element `id` has been read.
+  function read(id) {
+    (waiting[id] || []).splice(0).forEach(function (then) { then(); });
+  }
+
+  // The address of the part `name`'s script, the element `name`-code.
+  function scriptOf(name) {
+    if (!(name in scripts)) {
+      const code = document.getElementById(name + '-code').textContent;
+      scripts[name] = URL.createObjectURL(new Blob([code],
+                                                   {type: 'text/javascript'}));
+    }
+    return scripts[name];
+  }
+
+  // The part `name`'s module, compiled from the base64 of the element
+  // `name`-module once that has been read.
+  function moduleOf(name) {
+    if (!(name in modules)) {
+      modules[name] = new Promise(function (resolve) {
+        whenRead(name + '-module', resolve);
+      }).then(function () {
+        const base64 = document.getElementById(name + '-module').textContent;
+        return WebAssembly.compile(bytesOf(base64.trim()));
+      });
+    }
+    return modules[name];
+  }
+
+  // Starts a worker running the part `name`, once its script has been
+  // read. What it says before anyone listens is kept and handed on by
+  // `listen`, and what is posted to it before it runs is kept for it;
+  // nothing is handed on once it has been stopped.
   function start(name) {
-    const p = part(name);
-    const worker = new Worker(p.url);
+    let worker = null;
+    const posted = [];
     const kept = [];
     let stopped = false;
     let onMessage = function (event) { kept.push({message: event}); };
     let onError = function (event) { kept.push({error: event}); };
-    worker.onmessage = function (event) {
-      if (!stopped)
-        onMessage(event);
-    };
-    worker.onerror = function (event) {
+    const failed = function (event) {
       if (!stopped)
         onError(event);
     };
-    p.module.then(function (module) {
-      worker.postMessage({type: 'module', module: module});
-    }, function (reason) {
-      worker.onerror(reason);
+    whenRead(name + '-code', function () {
+      if (stopped)
+        return;
+      worker = new Worker(scriptOf(name));
+      worker.onmessage = function (event) {
+        if (!stopped)
+          onMessage(event);
+      };
+      worker.onerror = failed;
+      posted.splice(0).forEach(function (message) {
+        worker.postMessage(message);
+      });
+      moduleOf(name).then(function (module) {
+        if (!stopped)
+          worker.postMessage({type: 'module', module: module});
+      }, failed);
     });
     return {
       // Hands what the worker says to `message` and its failure to `error`,
@@ -69,11 +112,15 @@ const workerStart = (function () {
         });
       },
       post: function (message) {
-        worker.postMessage(message);
+        if (worker)
+          worker.postMessage(message);
+        else
+          posted.push(message);
       },
       stop: function () {
         stopped = true;
-        worker.terminate();
+        if (worker)
+          worker.terminate();
       },
     };
   }
@@ -83,6 +130,7 @@ const workerStart = (function () {
     early = start('program');
 
   return {
+    read: read,
     // A running program: the one started as the page opened, if it is
     // still unused, or a new one.
     program: function () {

@@ -1,5 +1,6 @@
 // The page's program view in every engine: the dialogue from disk by key
-// and by button, typed lines longer than one read, restart, print view,
+// and by button, the first words shown before the program has started,
+// typed lines longer than one read, restart, print view,
 // the line after the end, a phone's screen, narrow screens, from a server
 // on 127.0.0.1, and the page's own policy against requests. (The whole
 // default range by ENTER is walked once, in times.test.mjs, which times
@@ -9,9 +10,10 @@
 // GERADEN_ENGINES=firefox,webkit picks engines, GERADEN_ONLY=text the
 // cases whose names hold the text.
 import assert from 'node:assert/strict';
-import {readFileSync} from 'node:fs';
+import {readFileSync, unlinkSync, writeFileSync} from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
+import {pathToFileURL} from 'node:url';
 import {buildDir, inEachEngine, onlyLocal, openProgram, pagePath, pageUrl,
         pausePrompt, question, runEmptyRange, screen, setting,
         waitForText} from './page.mjs';
@@ -311,6 +313,33 @@ inEachEngine({
                    'the banner\'s text is the program\'s');
       assert.equal(title.lines, 1, `lines of the title at ${width} px`);
       await page.close();
+    }
+  },
+
+  async 'program: its first words at once, its own where they differ'(
+      browser) {
+    // The page's markup holds the program's first words, which the program
+    // then writes again: the screen shows them once.
+    const first = defaultRun.slice(0, defaultRun.indexOf(question) +
+                                      question.length);
+    const html = readFileSync(pagePath, 'utf8');
+    const shownAtOnce = /<pre id="output"[^>]*>([^<]*)<\/pre>/.exec(html);
+    assert.equal(shownAtOnce && shownAtOnce[1], first,
+                 'the first words in the markup');
+    let page = await openProgram(browser);
+    assert.equal(await screen(page), first, 'the first words once');
+    await page.close();
+    // Words in the markup that the program does not write give way to the
+    // program's own.
+    const other = path.join(buildDir, 'other-first-words.html');
+    writeFileSync(other, html.replace(shownAtOnce[0], shownAtOnce[0]
+      .replace(shownAtOnce[1], 'Dies ist ein anderes Programm\n')));
+    try {
+      page = await openProgram(browser, pathToFileURL(other).href);
+      assert.equal(await screen(page), first, 'the program\'s own words');
+      await page.close();
+    } finally {
+      unlinkSync(other);
     }
   },
 

@@ -1,4 +1,5 @@
-// The page's times in every engine, and their report: loads of the file
+// The page's times in every engine, and their report: the first load of
+// the file in a fresh browser against a trivial page, loads of the file
 // until the banner is on screen, each ENTER through the whole default
 // range, and new sheets until they are on screen. The walk through the
 // default range is also the program view's check of the screen against
@@ -11,9 +12,12 @@
 // cases whose names hold the text. Run alone: the times are to be the
 // page's, not those of tests running beside it.
 import assert from 'node:assert/strict';
-import {readFileSync, writeFileSync} from 'node:fs';
+import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import {after} from 'node:test';
+import {pathToFileURL} from 'node:url';
+import {launch} from './driver.mjs';
 import {buildDir, defaultSheet, inEachEngine, mixedSheet, openProgram,
         openSheet, pagePath, pageUrl, pausePrompt, question, screen, setting,
         waitForText} from './page.mjs';
@@ -146,7 +150,63 @@ function sheetTimes(times) {
     median(times.map((t) => t.laidOut)).toFixed(0)} ms)`;
 }
 
+// The floor of a first load: a page whose one inline script writes the
+// banner's text into its output, and marks it as the page does.
+function trivialPage(banner) {
+  return '<!DOCTYPE html>\n<html lang="de">\n<head>\n<meta charset="utf-8">\n' +
+    '<title>Geraden-Aufgaben</title>\n</head>\n<body>\n<pre id="output"></pre>\n' +
+    '<script>\ndocument.getElementById("output").textContent = ' +
+    JSON.stringify(banner) + ';\nperformance.mark("first-output");\n' +
+    '</script>\n</body>\n</html>\n';
+}
+
+// The time from navigation to the banner on screen of the first load of
+// `url` in a browser of `engine` started for it, after an empty page, as
+// a reader meets the page with the browser running.
+async function firstLoad(engine, url) {
+  const browser = await launch(engine);
+  try {
+    const page = await browser.open('about:blank');
+    await page.goto(url);
+    const time = await page.evaluate(firstOutputTime);
+    const shown = await screen(page);
+    assert.ok(shown.startsWith('Dies ist ein A U F G A B E N'),
+              `the banner of ${url}`);
+    return time;
+  } finally {
+    await browser.close();
+  }
+}
+
 inEachEngine({
+  async 'program: first load in a fresh browser, against a trivial page'(
+      browser, t) {
+    // Five fresh browsers for each page, taken in turns, so that whatever
+    // else the machine does falls on both alike.
+    const folder = mkdtempSync(path.join(os.tmpdir(), 'trivial-'));
+    const trivial = path.join(folder, 'banner.html');
+    writeFileSync(trivial, trivialPage(transcript.slice(
+      0, transcript.indexOf(question) + question.length)));
+    const times = {page: [], trivial: []};
+    try {
+      for (let round = 0; round < 5; round++) {
+        times.page.push(await firstLoad(browser.name, pageUrl));
+        times.trivial.push(await firstLoad(browser.name,
+                                           pathToFileURL(trivial).href));
+      }
+    } finally {
+      rmSync(folder, {recursive: true, force: true});
+    }
+    const ms = (values) => values.map((v) => v.toFixed(0)).join(' ');
+    const page = median(times.page);
+    const floor = median(times.trivial);
+    record(t, `${browser.name}: first load in a fresh browser, to the ` +
+              `banner on screen: median ${page.toFixed(0)} ms (${
+              ms(times.page)}); a trivial page that writes the banner: ` +
+              `median ${floor.toFixed(0)} ms (${ms(times.trivial)}); ` +
+              `${(page / floor).toFixed(1)} times`);
+  },
+
   async 'program: on screen at once, median of 9 loads from disk'(
       browser, t) {
     // One tab, where the file is opened again and again, each time after
