@@ -56,6 +56,7 @@ const Case cases[] = {
     {&parallel, one, "kollinear=ja\nk=-2", right, ""},
     {&intersecting, one, "kollinear=nein\nk=", right, ""},
     {&intersecting, one, "kollinear=ja\nk=-1/3", wrong, "eine-komponente"},
+    {&intersecting, one, "kollinear=ja\nk=zwei", unreadable, ""},
     {&skew, one, "kollinear=nein", right, ""},
     {&skew, one, "kollinear=ja\nk=5/2", wrong, "eine-komponente"},
     // Step 2, kollinear: the point test.

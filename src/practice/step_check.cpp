@@ -104,6 +104,10 @@ Verdict check_directions(const PositionSolution &solution,
         return unreadable(solution, step,
                           "Wählen Sie, ob die Richtungsvektoren kollinear "
                           "sind.");
+    // What cannot be read is said first, even where k is not asked for.
+    const bool k_typed = typed.k.find_first_not_of(' ') != std::string::npos;
+    if (k_typed && !read_number(typed.k))
+        return unreadable(solution, step, unread(typed.k, "k"));
     if (!kollinear(solution)) {
         if (typed.kollinear == "nein")
             return right(solution, step,
