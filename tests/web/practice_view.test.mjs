@@ -87,39 +87,43 @@ function verdictOf(step) {
      text: v.textContent} : null;
 }
 
-// Presses Tab until `matches` (run in the page with `args`) holds for the
-// focused element; fails after 40 presses.
-async function tabTo(page, what, matches, args) {
-  for (let n = 0; n < 40; n++) {
-    if (await page.evaluate(matches, ...args))
-      return;
-    await page.press('Tab');
-  }
-  assert.fail(`no Tab reached ${what}`);
+// Runs in the page: 0 where the focus is on the field `name` of step
+// `step` (on its submit button for "Prüfen"), 1 where that lies after the
+// focus, -1 where it lies before.
+function whereIs(step, name) {
+  const form = document.querySelector(`.practice-step[data-schritt="${step}"]`);
+  const target = name === 'Prüfen' ? form.querySelector('[type=submit]') :
+    form.querySelector(`[name="${name}"]`);
+  const active = document.activeElement;
+  if (active === target || (active.name === name && form.contains(active)))
+    return 0;
+  return active.compareDocumentPosition(target) &
+    Node.DOCUMENT_POSITION_FOLLOWING ? 1 : -1;
 }
 
-const fieldFocused = (step, name) => {
-  const active = document.activeElement;
-  return active.name === name &&
-    active.closest(`.practice-step[data-schritt="${step}"]`) !== null;
-};
-const checkFocused = (step) => {
-  const active = document.activeElement;
-  return active.type === 'submit' &&
-    active.closest(`.practice-step[data-schritt="${step}"]`) !== null;
-};
+// Presses Tab, or Shift+Tab, until the focus is on the field `name` of
+// step `step`; fails after 30 presses.
+async function tabTo(page, step, name) {
+  for (let n = 0; n < 30; n++) {
+    const where = await page.evaluate(whereIs, step, name);
+    if (where === 0)
+      return;
+    await page.press(where > 0 ? 'Tab' : 'Shift+Tab');
+  }
+  assert.fail(`no Tab reached ${name} of step ${step}`);
+}
 
 // Answers step `step` by keyboard alone: `fields` is a list of [name,
 // value], radio buttons chosen by the arrow keys and text typed; then
 // "Prüfen" by Enter, and its verdict.
 async function answer(page, step, fields) {
   for (const [name, value] of fields) {
-    await tabTo(page, name, fieldFocused, [step, name]);
+    await tabTo(page, step, name);
     const radio = await page.evaluate(() =>
       document.activeElement.type === 'radio');
     if (radio) {
       // Tab enters a group at its first button; the arrows choose.
-      await page.press('Space');
+      await page.press(' ');
       for (let n = 0; n < 4; n++) {
         if (await page.evaluate((v) => document.activeElement.checked &&
                                 document.activeElement.value === v, value))
@@ -139,7 +143,7 @@ async function answer(page, step, fields) {
       `.practice-step[data-schritt="${n}"] .practice-verdict`);
     delete v.dataset.urteil;
   }, step);
-  await tabTo(page, 'Prüfen', checkFocused, [step]);
+  await tabTo(page, step, 'Prüfen');
   await page.press('Enter');
   return page.waitFor(`the verdict of step ${step}`, verdictOf, [step]);
 }
@@ -180,7 +184,7 @@ inEachEngine({
     for (const [n, item] of items.entries()) {
       const shown = await page.waitFor(`exercise ${n + 1}`, (werte) => {
         const x = document.querySelector('#practice-exercise .exercise');
-        return x && x.dataset.werte === werte && x;
+        return x !== null && x.dataset.werte === werte;
       }, [item.values.join(' ')]);
       assert.ok(shown);
       const seen = await page.evaluate(shownExercise);
@@ -275,13 +279,13 @@ inEachEngine({
       '.practice-step[data-schritt="1"] button')]
       .find((b) => b.textContent === 'Lösung zeigen').click());
     await page.waitFor('step 2', () =>
-      document.querySelector('.practice-step[data-schritt="2"]'));
+      document.querySelector('.practice-step[data-schritt="2"]') !== null);
     for (const [s, fields] of rightAnswers(items[0]).entries()) {
       if (s > 0)
         assert.equal((await answer(page, s + 1, fields)).urteil, 'richtig');
     }
     await page.waitFor('the whole solution', () =>
-      document.querySelector('.practice-solution .solution'));
+      document.querySelector('.practice-solution .solution') !== null);
     const sideways = await page.evaluate(() =>
       [document.documentElement, document.getElementById('practice')]
         .filter((e) => e.scrollWidth > e.clientWidth + 1)
