@@ -19,8 +19,13 @@
                             showSheet: 'show-sheet',
                             showPractice: 'show-practice'});
   const settings = sheetSettings(sheetLimits, Math.random);
-  const link = elementsOf({copy: 'sheet-copy-link', field: 'sheet-link',
-                           said: 'sheet-copied'});
+  // Each view with settings has a link to copy.
+  const links = [
+    elementsOf({copy: 'sheet-copy-link', field: 'sheet-link',
+                said: 'sheet-copied'}),
+    elementsOf({copy: 'practice-copy-link', field: 'practice-link',
+                said: 'practice-copied'}),
+  ];
 
   function addressWith(fragment) {
     return location.href.split('#')[0] + fragment;
@@ -35,8 +40,10 @@
   function showAddress(fragment, push) {
     // What was said of the link before holds no longer.
     if (location.hash !== fragment) {
-      link.said.textContent = '';
-      link.field.hidden = true;
+      links.forEach(function (link) {
+        link.said.textContent = '';
+        link.field.hidden = true;
+      });
     }
     if (push && location.hash !== fragment)
       history.pushState(null, '', addressWith(fragment));
@@ -129,10 +136,10 @@
     showView('sheet', false);
   }
 
-  // Copies the sheet's link, and says so. Where the clipboard cannot be
-  // written (as from a file in some engines), the link stands selected in
-  // a field of its own, for the keyboard's copy.
-  function copyLink() {
+  // Copies the view's link, and says so in `link`. Where the clipboard
+  // cannot be written (as from a file in some engines), the link stands
+  // selected in a field of its own, for the keyboard's copy.
+  function copyLink(link) {
     const address = location.href;
     const select = function () {
       link.field.value = address;
@@ -157,7 +164,9 @@
       link.said.textContent = 'Link kopiert';
     }, select);
   }
-  link.copy.addEventListener('click', copyLink);
+  links.forEach(function (link) {
+    link.copy.addEventListener('click', function () { copyLink(link); });
+  });
 
   views.showProgram.addEventListener('click', function () {
     showView('program', true);
