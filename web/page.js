@@ -128,7 +128,7 @@
       return;
     }
     if (read.practice) {
-      practice.open(read.settings, read.practice.group);
+      practice.open(read.settings, read.practice.group, read.note);
       showView('practice', false);
       return;
     }
@@ -183,7 +183,7 @@
       const read = settings.readFragment(location.hash);
       if (read === null)
         return;
-      practice.open(read.settings, 0);
+      practice.open(read.settings, 0, '');
       showView('practice', true);
     });
   // Back and Forward between entries of the page fire popstate, and

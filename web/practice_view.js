@@ -18,7 +18,8 @@ function practiceView(elements, uses) {
   let worker = null;
   let lastId = 0;
   const waiting = new Map(); // request id: what to do with its answer
-  let wanted = null;  // {s, group}: the set asked for
+  let wanted = null;  // {s, group, note}: the set asked for, and what its
+                      // link came to
   let loadedKey = ''; // the fragment of the set drawn or being drawn
   let items = [];     // the set's exercises
   let kind = 'gemischt';
@@ -81,7 +82,7 @@ function practiceView(elements, uses) {
       }
       items = answer.groups[group];
       kind = s.kind;
-      say('');
+      say(wanted && wanted.s === s ? wanted.note : '');
       begin();
     };
     const draw = function (total) {
@@ -384,7 +385,7 @@ function practiceView(elements, uses) {
     const s = freshSettings();
     if (!s)
       return;
-    wanted = {s: s, group: 0};
+    wanted = {s: s, group: 0, note: ''};
     showFragment(settings.practiceFragmentOf(s, 0), true);
     load(s, 0);
   });
@@ -393,9 +394,10 @@ function practiceView(elements, uses) {
   stage.addEventListener('copy', layout.copied);
 
   return {
-    // Practises group `group` (0 A, 1 B) of the sheet of the settings `s`.
-    open: function (s, group) {
-      wanted = {s: s, group: group};
+    // Practises group `group` (0 A, 1 B) of the sheet of the settings `s`,
+    // with `note` on what its link came to ('' when nothing).
+    open: function (s, group, note) {
+      wanted = {s: s, group: group, note: note};
       fillForm(s);
     },
     // The view is shown: the set asked for is drawn, or a new one for the
@@ -406,7 +408,7 @@ function practiceView(elements, uses) {
         const s = freshSettings();
         if (!s)
           return;
-        wanted = {s: s, group: 0};
+        wanted = {s: s, group: 0, note: ''};
       }
       showFragment(settings.practiceFragmentOf(wanted.s, wanted.group),
                    push);

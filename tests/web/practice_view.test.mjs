@@ -243,6 +243,15 @@ inEachEngine({
     const first = await page.waitFor('group B', shownExercise);
     assert.equal(first.werte, groupB[0].values.join(' '));
     await page.close();
+    // A link of older rules: the exercises of the rules now, and a note.
+    const old = await browser.open(
+      pageUrl + practiceFragment(practised).replace(/&v=\d+/, ''), 1000, 800);
+    const again = await old.waitFor('group A', shownExercise);
+    assert.equal(again.werte, exercisesOf(practised)[0].values.join(' '));
+    assert.match(await old.evaluate(() =>
+      document.getElementById('practice-status').textContent),
+    /früheren Version/);
+    await old.close();
     // The button under the sheet: the sheet's first exercise, group A.
     const sheet = await openSheet(browser, mixedSheet);
     const onSheet = await sheet.evaluate(() =>
