@@ -2,9 +2,9 @@
 // so every string is escaped here rather than trusted.
 #include "practice/verdict_json.h"
 
-#include <cstdio>
-
 namespace {
+
+constexpr char hex_digits[] = "0123456789abcdef";
 
 std::string quoted(const std::string &text)
 {
@@ -14,10 +14,10 @@ std::string quoted(const std::string &text)
             made += '\\';
             made += c;
         } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x",
-                          static_cast<unsigned>(static_cast<unsigned char>(c)));
-            made += escaped;
+            const auto code = static_cast<unsigned char>(c);
+            made += "\\u00";
+            made += hex_digits[code >> 4];
+            made += hex_digits[code & 0xf];
         } else {
             made += c;
         }
