@@ -1,7 +1,8 @@
 #!/bin/sh
 # Every include of the program points down its layers: the search includes
 # only the search; the sheets and the console, side by side above it, the
-# search and themselves; main the console. Prints each include that breaks
+# search and themselves; the practice checks the sheets below them; main
+# the console. Prints each include that breaks
 # this and fails.
 #   sh check_layers.sh SOURCE-DIR
 src=$1/src
@@ -20,7 +21,8 @@ check() { # check FOLDER-OR-FILE ALLOWED-FOLDERS...
 check "$src/search/*" search
 check "$src/sheets/*" search sheets
 check "$src/console/*" search console
+check "$src/practice/*" search sheets practice
 check "$src/main.cpp" console
-check "$1/web/*.cpp" search sheets
+check "$1/web/*.cpp" search sheets practice
 [ "$status" -eq 0 ] && echo "every include points down"
 exit $status

@@ -1,8 +1,8 @@
 'use strict';
-// Wires the page together: makes both views from their elements and the
-// parts they use, and switches between them, by the two buttons at the top
+// Wires the page together: makes the three views from their elements and
+// the parts they use, and switches between them, by the buttons at the top
 // and by the address's fragment, which holds a sheet's settings, so that a
-// link brings a sheet back. Each sheet and each view shown is an entry of
+// link brings a sheet back, or its exercises to practise (#ueben&...). Each sheet and each view shown is an entry of
 // the history, and the view always shows what the address says: a sheet
 // where the fragment names one, else the program, as the bare address
 // opens.
@@ -14,11 +14,18 @@
   }
 
   const views = elementsOf({program: 'program', sheet: 'sheet',
+                            practice: 'practice',
                             showProgram: 'show-program',
-                            showSheet: 'show-sheet'});
+                            showSheet: 'show-sheet',
+                            showPractice: 'show-practice'});
   const settings = sheetSettings(sheetLimits, Math.random);
-  const link = elementsOf({copy: 'sheet-copy-link', field: 'sheet-link',
-                           said: 'sheet-copied'});
+  // Each view with settings has a link to copy.
+  const links = [
+    elementsOf({copy: 'sheet-copy-link', field: 'sheet-link',
+                said: 'sheet-copied'}),
+    elementsOf({copy: 'practice-copy-link', field: 'practice-link',
+                said: 'practice-copied'}),
+  ];
 
   function addressWith(fragment) {
     return location.href.split('#')[0] + fragment;
@@ -33,8 +40,10 @@
   function showAddress(fragment, push) {
     // What was said of the link before holds no longer.
     if (location.hash !== fragment) {
-      link.said.textContent = '';
-      link.field.hidden = true;
+      links.forEach(function (link) {
+        link.said.textContent = '';
+        link.field.hidden = true;
+      });
     }
     if (push && location.hash !== fragment)
       history.pushState(null, '', addressWith(fragment));
@@ -71,16 +80,35 @@
     },
   });
 
-  // Shows the sheet's view or the program's; the view's address is a new
-  // entry of the history where `push`.
-  function showView(onSheet, push) {
-    views.program.hidden = onSheet;
-    views.sheet.hidden = !onSheet;
-    views.showProgram.setAttribute('aria-pressed', String(!onSheet));
-    views.showSheet.setAttribute('aria-pressed', String(onSheet));
-    document.body.className = onSheet ? 'show-sheet' : 'show-program';
-    if (onSheet) {
+  const practice = practiceView(elementsOf({
+    form: 'practice-settings', from: 'practice-from', to: 'practice-to',
+    positions: 'practice-positions', status: 'practice-status',
+    stage: 'practice-exercise', end: 'practice-end',
+    tally: 'practice-tally', again: 'practice-again',
+  }), {
+    startCore: workerStart.sheetCore,
+    layout: sheetPages,
+    settings: settings,
+    limits: sheetLimits,
+    showFragment: function (fragment, push) {
+      showAddress(fragment, push);
+    },
+  });
+
+  // Shows the view `name` (program, sheet or practice); the view's address
+  // is a new entry of the history where `push`.
+  function showView(name, push) {
+    ['program', 'sheet', 'practice'].forEach(function (view) {
+      const shown = view === name;
+      views[view].hidden = !shown;
+      const button = 'show' + view[0].toUpperCase() + view.slice(1);
+      views[button].setAttribute('aria-pressed', String(shown));
+    });
+    document.body.className = 'show-' + name;
+    if (name === 'sheet') {
       sheet.shown(push);
+    } else if (name === 'practice') {
+      practice.shown(push);
     } else {
       // The program's view has no settings for the address to keep.
       showAddress('', push);
@@ -89,23 +117,29 @@
   }
 
   // Shows what the address says: the sheet of its fragment, where it names
-  // one, with what its settings came to; else the program.
+  // one, with what its settings came to, or its exercises to practise;
+  // else the program.
   function openAddress() {
     if (location.hash === shownHash)
       return;
     const read = settings.readFragment(location.hash);
     if (read === null) {
-      showView(false, false);
+      showView('program', false);
+      return;
+    }
+    if (read.practice) {
+      practice.open(read.settings, read.practice.group, read.note);
+      showView('practice', false);
       return;
     }
     sheet.fill(read.settings, read.note);
-    showView(true, false);
+    showView('sheet', false);
   }
 
-  // Copies the sheet's link, and says so. Where the clipboard cannot be
-  // written (as from a file in some engines), the link stands selected in
-  // a field of its own, for the keyboard's copy.
-  function copyLink() {
+  // Copies the view's link, and says so in `link`. Where the clipboard
+  // cannot be written (as from a file in some engines), the link stands
+  // selected in a field of its own, for the keyboard's copy.
+  function copyLink(link) {
     const address = location.href;
     const select = function () {
       link.field.value = address;
@@ -130,14 +164,28 @@
       link.said.textContent = 'Link kopiert';
     }, select);
   }
-  link.copy.addEventListener('click', copyLink);
+  links.forEach(function (link) {
+    link.copy.addEventListener('click', function () { copyLink(link); });
+  });
 
   views.showProgram.addEventListener('click', function () {
-    showView(false, true);
+    showView('program', true);
   });
   views.showSheet.addEventListener('click', function () {
-    showView(true, true);
+    showView('sheet', true);
   });
+  views.showPractice.addEventListener('click', function () {
+    showView('practice', true);
+  });
+  // The sheet shown, as exercises to practise: group A of its settings.
+  document.getElementById('sheet-practice').addEventListener(
+    'click', function () {
+      const read = settings.readFragment(location.hash);
+      if (read === null)
+        return;
+      practice.open(read.settings, 0, '');
+      showView('practice', true);
+    });
   // Back and Forward between entries of the page fire popstate, and
   // hashchange too where only the fragment differs; a fragment typed into
   // the address fires hashchange alone.

@@ -782,9 +782,25 @@ const sheetPages = (function () {
     });
   }
 
+  // The worked solution of step `step` (1, 2, 3) of an exercise, as its
+  // Lösungsblatt writes it.
+  function stepSolution(item, step) {
+    if (step === 1)
+      return directionStep(item);
+    if (step === 3)
+      return answerStep(item);
+    return item.k !== undefined ? pointStep(item) :
+      systemStep(item).concat(solvingStep(item), checkStep(item));
+  }
+
   return {
     shown: shown,
     rangeText: rangeText,
+    // One exercise, its steps' solutions and its whole solution, for the
+    // practice view.
+    exercise: exerciseBlock,
+    stepSolution: stepSolution,
+    solution: solutionBlock,
 
     // A copy of a selection in the pages: their plain text, not one token
     // of a formula a line in mathematical letters, as engines copy MathML.

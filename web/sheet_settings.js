@@ -3,7 +3,8 @@
 // (#blatt=4711&von=-6&bis=6&anzahl=6&gruppen=2&loesungen=1&v=2, and for
 // mixed sheets &art=gemischt, &lagen=sw for some positions only and
 // &zahlen=wiederholt; room to write, &platz=linien&hoehe=6, and the
-// teacher's &titel= and &zeile=) and written back into it, and read from
+// teacher's &titel= and &zeile=; a link to practise its exercises begins
+// #ueben& and may add &gruppe=B) and written back into it, and read from
 // the form's values with the checks that say what is wrong. Pure code,
 // given the limits (sheetLimits) and a source of random numbers.
 function sheetSettings(limits, random) {
@@ -158,7 +159,11 @@ function sheetSettings(limits, random) {
   // The note names each with what is used instead.
   function readFragment(fragment) {
     const params = new URLSearchParams(fragment.replace(/^#/, ''));
-    if (!params.has('blatt'))
+    // A link to practise (#ueben&...) may name no sheet: a new one is
+    // drawn, of mixed exercises unless the link says otherwise, where a
+    // sheet's link without a kind is one of identical lines.
+    const practising = params.has('ueben');
+    if (!params.has('blatt') && !practising)
       return null;
     const unread = [];
     const outside = [];
@@ -191,7 +196,8 @@ function sheetSettings(limits, random) {
                  [limits.firstSheetNumber, limits.lastSheetNumber]),
       from: bounded('von', limits.lowestBound, limits.highestBound, -6),
       to: bounded('bis', limits.lowestBound, limits.highestBound, 6),
-      kind: get('art', kindOf, 'identisch'),
+      kind: get('art', kindOf, params.has('blatt') ? 'identisch' :
+        'gemischt'),
       perGroup: bounded('anzahl', limits.fewestPerGroup,
                         limits.mostPerGroup, 6),
       groups: bounded('gruppen', limits.fewestGroups, limits.mostGroups, 1),
@@ -216,9 +222,20 @@ function sheetSettings(limits, random) {
       wrong.push('nicht verstanden: ' + unread.join(', '));
     if (wrong.length > 0)
       notes.push('Im Link ' + wrong.join('; ') + '.');
-    return {settings, note: notes.filter(Boolean).join(' ')};
+    // The group practised: A, or B where the link names it and the sheet
+    // has it.
+    const practice = practising ? {
+      group: params.get('gruppe') === 'B' && settings.groups > 1 ? 1 : 0,
+    } : null;
+    return {settings, note: notes.filter(Boolean).join(' '), practice};
+  }
+
+  // The link to practise group `group` (0 for A, 1 for B) of the sheet of
+  // the settings `s`.
+  function practiceFragmentOf(s, group) {
+    return '#ueben&' + fragmentOf(s).slice(1) + (group ? '&gruppe=B' : '');
   }
 
   return {whole, randomSheetNumber, positionBits, ofForm, fragmentOf,
-          readFragment};
+          practiceFragmentOf, readFragment};
 }

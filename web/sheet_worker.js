@@ -28,6 +28,9 @@ const sheetCore = (function () {
                                            request.mixed ? 1 : 0,
                                            request.positions,
                                            request.repeated ? 1 : 0));
+    } else if (request.type === 'check') {
+      text = ccall('geraden_check', 'string', ['string', 'number', 'string'],
+                   [request.values, request.step, request.fields]);
     } else {
       return;
     }

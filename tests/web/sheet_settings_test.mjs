@@ -237,6 +237,43 @@ test('settings written as a fragment read back the same', () => {
                version);
 });
 
+test('links to practise a sheet\'s exercises', () => {
+  const cases = [
+    // [fragment, settings, group practised; null where not practising]
+    ['#blatt=4711&von=-6&bis=6&anzahl=6&gruppen=2', {...defaults,
+      sheet: 4711, groups: 2}, null],
+    ['#ueben&blatt=4711&von=-6&bis=6&anzahl=6&gruppen=2', {...defaults,
+      sheet: 4711, groups: 2}, 0],
+    ['#ueben&blatt=4711&gruppen=2&gruppe=B', {...defaults, sheet: 4711,
+      groups: 2}, 1],
+    // A group the sheet does not have, or that is no group: A.
+    ['#ueben&blatt=4711&gruppen=1&gruppe=B', {...defaults, sheet: 4711}, 0],
+    ['#ueben&blatt=4711&gruppen=2&gruppe=C', {...defaults, sheet: 4711,
+      groups: 2}, 0],
+    // Without a sheet, a new one of mixed exercises.
+    ['#ueben', {...defaults, kind: 'gemischt'}, 0],
+    ['#ueben&art=identisch&von=1&bis=12', {...defaults, from: 1, to: 12},
+     0],
+  ];
+  for (const [fragment, settings, group] of cases) {
+    const read = half.readFragment(fragment);
+    assert.deepEqual(plain(read.settings), settings, fragment);
+    assert.equal(read.practice === null ? null : read.practice.group, group,
+                 fragment);
+  }
+  const s = {...defaults, sheet: 9, groups: 2, kind: 'gemischt'};
+  for (const group of [0, 1]) {
+    const fragment = half.practiceFragmentOf(s, group);
+    assert.equal(fragment, '#ueben&blatt=9&von=-6&bis=6&anzahl=6&gruppen=2' +
+                 '&loesungen=1&art=gemischt' + version +
+                 (group ? '&gruppe=B' : ''));
+    const read = half.readFragment(fragment);
+    assert.deepEqual(plain(read.settings), s);
+    assert.equal(read.practice.group, group);
+    assert.equal(read.note, '');
+  }
+});
+
 test('positions as the bits the core takes', () => {
   const cases = [['ipsw', 15], ['i', 1], ['p', 2], ['s', 4], ['w', 8],
                  ['sw', 12], ['', 0]];

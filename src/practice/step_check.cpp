@@ -1,0 +1,531 @@
+// Checking a step: first whether every part can be read, then whether it
+// is right, then which typical mistake gives exactly what was typed. A
+// mistake is only named where the typed answer is what that mistake
+// leads to, so that a named mistake is never a guess.
+#include "practice/step_check.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+const char *const component_names[] = {"x₁", "x₂", "x₃"};
+const char *const equation_names[] = {"I", "II", "III"};
+
+// A number as the page writes it, with the minus sign −.
+std::string shown(Fraction x)
+{
+    std::string made;
+    if (x.numerator < 0)
+        made = "−";
+    made += std::to_string(std::abs(x.numerator));
+    if (x.denominator != 1) {
+        made += '/';
+        made += std::to_string(x.denominator);
+    }
+    return made;
+}
+
+Fraction negated(Fraction x)
+{
+    return {-x.numerator, x.denominator};
+}
+
+// 1/x for x not 0.
+Fraction reciprocal(Fraction x)
+{
+    return lowest_terms(x.denominator, x.numerator);
+}
+
+bool kollinear(const PositionSolution &solution)
+{
+    return solution.position == Position::identical ||
+           solution.position == Position::parallel;
+}
+
+Verdict right(const PositionSolution &solution, Step step, std::string sentence)
+{
+    return {Judgement::right, "", std::move(sentence),
+            step_hint(solution, step)};
+}
+
+Verdict wrong(const PositionSolution &solution, Step step, std::string mistake,
+              std::string sentence)
+{
+    return {Judgement::wrong, std::move(mistake), std::move(sentence),
+            step_hint(solution, step)};
+}
+
+Verdict not_yet(const PositionSolution &solution, Step step,
+                const std::string &what)
+{
+    return wrong(solution, step, "", "Noch nicht richtig: " + what + ".");
+}
+
+Verdict unreadable(const PositionSolution &solution, Step step,
+                   std::string sentence)
+{
+    return {Judgement::unreadable, "", std::move(sentence),
+            step_hint(solution, step)};
+}
+
+// What is said of a field that holds no number: "" where `text` is one.
+std::string unread(const std::string &text, const std::string &name)
+{
+    if (text.find_first_not_of(' ') == std::string::npos)
+        return "Tragen Sie " + name + " ein.";
+    if (read_number(text))
+        return "";
+    return "„" + text + "“ kann ich nicht als Zahl lesen (" + name +
+           "); schreiben Sie z. B. −3, 5/2 oder 2,5.";
+}
+
+// A typed value read against the true one, as the steps name the slips.
+enum class Slip { none, sign, reciprocal, other };
+
+Slip slip_of(Fraction typed, Fraction truth)
+{
+    if (same_number(typed, truth))
+        return Slip::none;
+    if (same_number(typed, negated(truth)))
+        return Slip::sign;
+    if (truth.numerator != 0 &&
+        (same_number(typed, reciprocal(truth)) ||
+         same_number(typed, negated(reciprocal(truth)))))
+        return Slip::reciprocal;
+    return Slip::other;
+}
+
+Verdict check_directions(const PositionSolution &solution,
+                         const TypedStep &typed)
+{
+    const Step step = Step::directions;
+    if (typed.kollinear != "ja" && typed.kollinear != "nein")
+        return unreadable(solution, step,
+                          "Wählen Sie, ob die Richtungsvektoren kollinear "
+                          "sind.");
+    // What cannot be read is said first, even where k is not asked for.
+    const bool k_typed = typed.k.find_first_not_of(' ') != std::string::npos;
+    if (k_typed && !read_number(typed.k))
+        return unreadable(solution, step, unread(typed.k, "k"));
+    if (!kollinear(solution)) {
+        if (typed.kollinear == "nein")
+            return right(solution, step,
+                         "Richtig: Die Richtungsvektoren sind nicht "
+                         "kollinear, denn k wäre in " +
+                             std::string(component_names[solution.unequal[0]]) +
+                             " und " + component_names[solution.unequal[1]] +
+                             " verschieden.");
+        return wrong(solution, step, "eine-komponente",
+                     "Ein k aus einer Komponente reicht nicht: In " +
+                         std::string(component_names[solution.unequal[0]]) +
+                         " ist k = " +
+                         shown(solution.quotients[static_cast<std::size_t>(
+                             solution.unequal[0])]) +
+                         ", in " + component_names[solution.unequal[1]] +
+                         " aber " +
+                         shown(solution.quotients[static_cast<std::size_t>(
+                             solution.unequal[1])]) +
+                         ", also sind sie nicht kollinear.");
+    }
+    if (typed.kollinear == "nein")
+        return wrong(solution, step, "kollinear-uebersehen",
+                     "Die Richtungsvektoren sind doch kollinear: Ein k passt "
+                     "in allen drei Komponenten.");
+    const std::string problem = unread(typed.k, "k");
+    if (!problem.empty())
+        return unreadable(solution, step, problem);
+    const Fraction k = whole(solution.k);
+    switch (slip_of(*read_number(typed.k), k)) {
+    case Slip::none:
+        return right(solution, step,
+                     "Richtig: w = " + shown(k) +
+                         " · u, die Richtungsvektoren sind kollinear.");
+    case Slip::sign:
+        return wrong(solution, step, "vorzeichen",
+                     "Das Vorzeichen von k stimmt nicht: Achten Sie auf die "
+                     "Vorzeichen von u und w.");
+    case Slip::reciprocal:
+        return wrong(solution, step, "kehrwert",
+                     "Das ist der Kehrwert: k ist der Faktor von u zu w, "
+                     "also k = w₁ : u₁ und nicht u₁ : w₁.");
+    case Slip::other:
+        break;
+    }
+    return not_yet(solution, step, "k stimmt nicht");
+}
+
+Verdict check_point_test(const Exercise &exercise,
+                         const PositionSolution &solution,
+                         const TypedStep &typed)
+{
+    const Step step = Step::solving;
+    for (std::size_t i = 0; i < 3; i++) {
+        const std::string problem = unread(
+            typed.point_r[i], std::string("r aus ") + component_names[i]);
+        if (!problem.empty())
+            return unreadable(solution, step, problem);
+    }
+    if (typed.on_g != "ja" && typed.on_g != "nein")
+        return unreadable(solution, step, "Wählen Sie, ob B auf g liegt.");
+    for (std::size_t i = 0; i < 3; i++) {
+        const Fraction truth = whole(solution.point_r[i]);
+        const std::string where = component_names[i];
+        switch (slip_of(*read_number(typed.point_r[i]), truth)) {
+        case Slip::none:
+            continue;
+        case Slip::sign:
+            return wrong(solution, step, "vorzeichen",
+                         "Das Vorzeichen von r in " + where +
+                             " stimmt nicht: r = (b − a) : u, mit b − a und "
+                             "nicht a − b.");
+        case Slip::reciprocal:
+            return wrong(solution, step, "kehrwert",
+                         "In " + where +
+                             " ist r der Kehrwert: r = (b − a) : u, nicht "
+                             "u : (b − a).");
+        case Slip::other:
+            return not_yet(solution, step,
+                           "r aus " + where + " stimmt nicht (" +
+                               std::to_string(exercise.b[i]) + " = " +
+                               std::to_string(exercise.a[i]) + " + r · " +
+                               std::to_string(exercise.u[i]) + ")");
+        }
+    }
+    const bool on_g = solution.position == Position::identical;
+    if (on_g && typed.on_g == "nein")
+        return wrong(solution, step, "punktprobe",
+                     "Alle drei r sind gleich: B liegt auf g.");
+    if (!on_g && typed.on_g == "ja")
+        return wrong(solution, step, "punktprobe",
+                     "Die drei r sind nicht alle gleich: B liegt nicht auf "
+                     "g.");
+    return right(solution, step,
+                 on_g ? "Richtig: r = " + shown(whole(solution.point_r[0])) +
+                            " in allen Komponenten, B liegt auf g."
+                      : std::string("Richtig: Die r sind verschieden, B "
+                                    "liegt nicht auf g."));
+}
+
+// r and t from each pair of equations that determines them: for crossing
+// lines all agree, for skew lines a student may have used another pair.
+std::vector<std::array<Fraction, 2>> pair_solutions(const Exercise &p)
+{
+    std::vector<std::array<Fraction, 2>> made;
+    constexpr std::size_t pairs[3][2] = {{0, 1}, {0, 2}, {1, 2}};
+    for (const auto &[i, j] : pairs) {
+        const std::int64_t det = p.w[i] * p.u[j] - p.u[i] * p.w[j];
+        if (det == 0)
+            continue;
+        const std::int64_t di = p.b[i] - p.a[i];
+        const std::int64_t dj = p.b[j] - p.a[j];
+        made.push_back({lowest_terms(p.w[i] * dj - di * p.w[j], det),
+                        lowest_terms(p.u[i] * dj - di * p.u[j], det)});
+    }
+    return made;
+}
+
+bool typed_as(const std::array<Fraction, 2> &typed, Fraction r, Fraction t)
+{
+    return same_number(typed[0], r) && same_number(typed[1], t);
+}
+
+Verdict check_system(const Exercise &exercise, const PositionSolution &solution,
+                     const TypedStep &typed)
+{
+    const Step step = Step::solving;
+    const bool skew = solution.position == Position::skew;
+    const bool blank = typed.r.find_first_not_of(' ') == std::string::npos &&
+                       typed.t.find_first_not_of(' ') == std::string::npos;
+    if (typed.system != "loesbar" && typed.system != "keine")
+        return unreadable(solution, step,
+                          "Wählen Sie, ob das LGS eine Lösung hat.");
+    // Skew lines: "no solution" alone is the step's answer.
+    if (skew && blank && typed.system == "keine")
+        return right(solution, step, "Richtig: Das LGS hat keine Lösung.");
+    for (const auto &[text, name] :
+         {std::pair{&typed.r, "r"}, std::pair{&typed.t, "t"}}) {
+        const std::string problem = unread(*text, name);
+        if (!problem.empty())
+            return unreadable(solution, step, problem);
+    }
+    const std::array<Fraction, 2> rt{*read_number(typed.r),
+                                     *read_number(typed.t)};
+    bool found = false;
+    for (const auto &[r, t] : pair_solutions(exercise))
+        found = found || typed_as(rt, r, t);
+    const Fraction r = whole(solution.r);
+    const Fraction t = whole(solution.t);
+    const std::string pair = std::string(equation_names[solution.pair[0]]) +
+                             " und " + equation_names[solution.pair[1]];
+    if (!found) {
+        if (!same_number(r, t) && typed_as(rt, t, r))
+            return wrong(solution, step, "vertauscht",
+                         "r und t vertauscht? r gehört zu g, t zu h.");
+        if (typed_as(rt, negated(r), t) || typed_as(rt, r, negated(t)))
+            return wrong(solution, step, "vorzeichen",
+                         "Ein Vorzeichen stimmt nicht: Aus a + r · u = b + "
+                         "t · w wird u · r − w · t = b − a.");
+        if (typed_as(rt, negated(r), negated(t)))
+            return wrong(solution, step, "vorzeichen",
+                         "Beide Vorzeichen stimmen nicht: Auf der rechten "
+                         "Seite steht b − a, nicht a − b.");
+        return not_yet(solution, step,
+                       "r und t lösen die Gleichungen " + pair + " nicht");
+    }
+    if (!skew && typed.system == "keine")
+        return wrong(solution, step, "probe",
+                     "r und t erfüllen auch die dritte Gleichung: Das LGS "
+                     "hat eine Lösung.");
+    if (skew && typed.system == "loesbar")
+        return wrong(solution, step, "dritte-gleichung",
+                     "Nur zwei Gleichungen benutzt? Mit diesen r und t ist "
+                     "die dritte Gleichung nicht erfüllt.");
+    return right(solution, step,
+                 skew ? std::string("Richtig: r und t erfüllen die dritte "
+                                    "Gleichung nicht, das LGS hat keine "
+                                    "Lösung.")
+                      : "Richtig: r = " + shown(r) + " und t = " + shown(t) +
+                            " erfüllen alle drei Gleichungen.");
+}
+
+std::optional<Position> position_named(const std::string &lage)
+{
+    if (lage == "identisch")
+        return Position::identical;
+    if (lage == "parallel")
+        return Position::parallel;
+    if (lage == "schneidend")
+        return Position::intersecting;
+    if (lage == "windschief")
+        return Position::skew;
+    return std::nullopt;
+}
+
+// Why `said` is not `truth`, as a named mistake where one fits.
+Verdict wrong_position(const PositionSolution &solution, Position said)
+{
+    const Step step = Step::position;
+    const Position truth = solution.position;
+    if (kollinear(solution) && said == Position::skew)
+        return wrong(solution, step, "kollinear-windschief",
+                     "Windschief können Geraden nur mit nicht kollinearen "
+                     "Richtungsvektoren sein; hier sind sie kollinear.");
+    if (truth == Position::identical && said == Position::parallel)
+        return wrong(solution, step, "punktprobe",
+                     "B liegt auf g: Die Geraden sind identisch, nicht echt "
+                     "parallel.");
+    if (truth == Position::parallel && said == Position::identical)
+        return wrong(solution, step, "punktprobe",
+                     "Identisch nur, wenn B auf g liegt; die Punktprobe "
+                     "zeigt, dass B nicht auf g liegt.");
+    if (truth == Position::skew && said == Position::intersecting)
+        return wrong(solution, step, "dritte-gleichung",
+                     "Nur zwei Gleichungen benutzt? r und t erfüllen die "
+                     "dritte Gleichung nicht, also gibt es keinen "
+                     "Schnittpunkt.");
+    if (truth == Position::intersecting && said == Position::skew)
+        return wrong(solution, step, "probe",
+                     "r und t erfüllen alle drei Gleichungen: Die Geraden "
+                     "schneiden sich.");
+    if (kollinear(solution))
+        return wrong(solution, step, "richtung",
+                     "Mit kollinearen Richtungsvektoren sind die Geraden "
+                     "identisch oder echt parallel.");
+    return wrong(solution, step, "richtung",
+                 "Die Richtungsvektoren sind nicht kollinear: Die Geraden "
+                 "schneiden sich oder sind windschief.");
+}
+
+// The point typed in s1, s2, s3, or the whole point in s1; nothing where
+// it cannot be read, with what is said of it.
+std::optional<TypedPoint> typed_point(const TypedStep &typed,
+                                      std::string &problem)
+{
+    const bool rest_blank =
+        typed.point[1].find_first_not_of(' ') == std::string::npos &&
+        typed.point[2].find_first_not_of(' ') == std::string::npos;
+    if (rest_blank &&
+        typed.point[0].find_first_not_of(' ') != std::string::npos &&
+        !read_number(typed.point[0])) {
+        if (const auto point = read_point(typed.point[0]))
+            return point;
+        problem = "„" + typed.point[0] +
+                  "“ kann ich nicht als Punkt lesen; schreiben Sie z. B. "
+                  "(4|−9|5) oder die drei Koordinaten in ihre Felder.";
+        return std::nullopt;
+    }
+    TypedPoint point{};
+    for (std::size_t i = 0; i < 3; i++) {
+        problem = unread(typed.point[i], std::string("die Koordinate ") +
+                                             component_names[i] + " von S");
+        if (!problem.empty())
+            return std::nullopt;
+        point[i] = *read_number(typed.point[i]);
+    }
+    return point;
+}
+
+bool same_point(const TypedPoint &typed, const Vector &point)
+{
+    for (std::size_t i = 0; i < 3; i++)
+        if (!same_number(typed[i], whole(point[i])))
+            return false;
+    return true;
+}
+
+// from + parameter * direction.
+Vector along(const Vector &from, std::int64_t parameter,
+             const Vector &direction)
+{
+    return {from[0] + parameter * direction[0],
+            from[1] + parameter * direction[1],
+            from[2] + parameter * direction[2]};
+}
+
+Verdict check_position(const Exercise &exercise,
+                       const PositionSolution &solution, const TypedStep &typed)
+{
+    const Step step = Step::position;
+    const auto said = position_named(typed.lage);
+    if (!said)
+        return unreadable(solution, step, "Wählen Sie die Lage der Geraden.");
+    if (*said != solution.position)
+        return wrong_position(solution, *said);
+    if (solution.position != Position::intersecting)
+        return right(solution, step,
+                     "Richtig: Die Geraden sind " +
+                         std::string(said == Position::identical ? "identisch."
+                                     : said == Position::parallel
+                                         ? "echt parallel."
+                                         : "windschief."));
+    std::string problem;
+    const auto point = typed_point(typed, problem);
+    if (!point)
+        return unreadable(solution, step, problem);
+    if (same_point(*point, solution.point))
+        return right(solution, step,
+                     "Richtig: Die Geraden schneiden sich in S.");
+    if (same_point(*point, along(exercise.b, solution.r, exercise.w)) ||
+        same_point(*point, along(exercise.a, solution.t, exercise.u)))
+        return wrong(solution, step, "falscher-parameter",
+                     "Falscher Parameter: r gehört in g, t in h; S = A + r · "
+                     "u oder S = B + t · w.");
+    if (same_point(*point, along({0, 0, 0}, solution.r, exercise.u)) ||
+        same_point(*point, along({0, 0, 0}, solution.t, exercise.w)))
+        return wrong(solution, step, "aufpunkt",
+                     "Aufpunkt vergessen? S = A + r · u, nicht nur r · u.");
+    for (std::size_t i = 0; i < 3; i++) {
+        Vector slipped = solution.point;
+        slipped[i] = -slipped[i];
+        if (same_point(*point, slipped))
+            return wrong(solution, step, "vorzeichen",
+                         std::string("Das Vorzeichen der Koordinate ") +
+                             component_names[i] + " von S stimmt nicht.");
+    }
+    return not_yet(solution, step, "S stimmt nicht");
+}
+
+} // namespace
+
+TypedStep typed_step(std::string_view lines)
+{
+    TypedStep typed;
+    while (!lines.empty()) {
+        const std::size_t end = lines.find('\n');
+        const std::string_view line = lines.substr(0, end);
+        lines.remove_prefix(end == std::string_view::npos ? lines.size()
+                                                          : end + 1);
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos)
+            continue;
+        const std::string_view name = line.substr(0, equals);
+        std::string value(line.substr(equals + 1));
+        struct Field {
+            std::string_view name;
+            std::string *into;
+        };
+        const Field fields[] = {{"kollinear", &typed.kollinear},
+                                {"k", &typed.k},
+                                {"r1", &typed.point_r[0]},
+                                {"r2", &typed.point_r[1]},
+                                {"r3", &typed.point_r[2]},
+                                {"liegt", &typed.on_g},
+                                {"r", &typed.r},
+                                {"t", &typed.t},
+                                {"lgs", &typed.system},
+                                {"lage", &typed.lage},
+                                {"s1", &typed.point[0]},
+                                {"s2", &typed.point[1]},
+                                {"s3", &typed.point[2]}};
+        for (const Field &field : fields)
+            if (field.name == name)
+                *field.into = value;
+    }
+    return typed;
+}
+
+std::optional<PositionSolution> work_out(const Exercise &exercise)
+{
+    const ShownValues shown_numbers = shown_values(exercise);
+    bool small = true;
+    for (const std::int64_t v : shown_numbers)
+        small = small && std::abs(v) <= position_value_limit;
+    if (small)
+        return solve_position(
+            exercise,
+            {{-position_value_limit, position_value_limit}, Numbers::repeated});
+    // The identical exercises of wide ranges, read off their k and s.
+    const Vector &u = exercise.u;
+    if (u[0] == 0 || exercise.w[0] % u[0] != 0 ||
+        (exercise.b[0] - exercise.a[0]) % u[0] != 0)
+        return std::nullopt;
+    Exercise known = exercise;
+    known.k = exercise.w[0] / u[0];
+    known.s = (exercise.b[0] - exercise.a[0]) / u[0];
+    for (std::size_t i = 0; i < 3; i++)
+        if (exercise.w[i] != known.k * u[i] ||
+            exercise.b[i] != exercise.a[i] + known.s * u[i])
+            return std::nullopt;
+    return identical_solution(known);
+}
+
+Verdict check_step(const Exercise &exercise, const PositionSolution &solution,
+                   Step step, const TypedStep &typed)
+{
+    switch (step) {
+    case Step::directions:
+        return check_directions(solution, typed);
+    case Step::solving:
+        return kollinear(solution) ? check_point_test(exercise, solution, typed)
+                                   : check_system(exercise, solution, typed);
+    case Step::position:
+        break;
+    }
+    return check_position(exercise, solution, typed);
+}
+
+std::string step_hint(const PositionSolution &solution, Step step)
+{
+    switch (step) {
+    case Step::directions:
+        return "Tipp: Gibt es ein k mit w = k · u? Teilen Sie jede "
+               "Komponente von w durch die von u; kollinear sind sie nur, "
+               "wenn alle drei Quotienten gleich sind.";
+    case Step::solving:
+        if (kollinear(solution))
+            return "Tipp: Setzen Sie B in g ein: b = a + r · u gibt in jeder "
+                   "Komponente r = (b − a) : u. B liegt auf g, wenn alle drei "
+                   "r gleich sind.";
+        return "Tipp: Setzen Sie g und h gleich: u · r − w · t = b − a in "
+               "jeder Komponente. Lösen Sie die Gleichungen " +
+               std::string(equation_names[solution.pair[0]]) + " und " +
+               equation_names[solution.pair[1]] +
+               " nach r und t und prüfen Sie die dritte.";
+    case Step::position:
+        break;
+    }
+    return "Tipp: Kollinear und B auf g: identisch; kollinear, B nicht auf "
+           "g: echt parallel; nicht kollinear und das LGS lösbar: "
+           "schneidend mit S = A + r · u; sonst windschief.";
+}

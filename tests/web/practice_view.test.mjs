@@ -1,0 +1,323 @@
+// The practice view in every engine, at a phone's size: a mixed sheet's
+// exercises worked through by keyboard, step by step, with a mistake named
+// and the tally at the end; a link and the sheet view's button opening the
+// same exercises as the sheet; axe-core's audit and no sideways scrolling.
+// The exercises' answers come from the native core (sheet_dump). Writes
+// the times from "Prüfen" to the verdict to practice_test_report.txt
+// beside the page.
+//   GERADEN_WEB_DIR=build-web GERADEN_SHEET_DUMP=build/tests/sheet_dump \
+//     node --test tests/web/practice_view.test.mjs
+// GERADEN_ENGINES=firefox,webkit picks engines, GERADEN_ONLY=text the
+// cases whose names hold the text.
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {readFileSync, writeFileSync} from 'node:fs';
+import {createRequire} from 'node:module';
+import path from 'node:path';
+import {after} from 'node:test';
+import {buildDir, fragment, inEachEngine, mixedSheet, openSheet, pageUrl,
+        setting} from './page.mjs';
+
+const sheetDump = setting('GERADEN_SHEET_DUMP');
+const axeSource = readFileSync(
+  createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+const phone = {width: 390, height: 844};
+
+// A mixed sheet of eight exercises, two of each position.
+const practised = {sheet: 4711, from: -6, to: 6, perGroup: 8, groups: 2,
+                   solutions: 1, kind: 'gemischt'};
+const practiceFragment = (s, group = '') =>
+  '#ueben&' + fragment(s).slice(1) + group;
+
+// The exercises of group `group` of the sheet `s`, as the native core
+// draws them.
+function exercisesOf(s, group = 0) {
+  const dumped = JSON.parse(execFileSync(sheetDump, [
+    s.from, s.to, s.perGroup, s.groups, s.sheet, 'gemischt', 15, 0]
+    .map(String)));
+  return dumped.sheet.groups[group];
+}
+
+const report = [];
+after(() => {
+  writeFileSync(path.join(buildDir, 'practice_test_report.txt'),
+                report.join('\n') + '\n');
+});
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+// Runs in the page: notes, for every "Prüfen", the time until its verdict
+// is on screen, in window.checkTimes.
+function timeChecks() {
+  window.checkTimes = [];
+  let started = 0;
+  const stage = document.getElementById('practice-exercise');
+  stage.addEventListener('submit', () => { started = performance.now(); },
+                         true);
+  new MutationObserver((changes) => {
+    if (started && changes.some((c) => c.attributeName === 'data-urteil')) {
+      window.checkTimes.push(performance.now() - started);
+      started = 0;
+    }
+  }).observe(stage, {attributes: true, subtree: true,
+                     attributeFilter: ['data-urteil']});
+}
+
+// Runs in the page: the exercise shown, with its hooks, and the steps
+// open.
+function shownExercise() {
+  const exercise = document.querySelector('#practice-exercise .exercise');
+  if (!exercise || exercise.closest('[hidden]'))
+    return null;
+  return {werte: exercise.dataset.werte, art: exercise.dataset.art,
+          heading: exercise.querySelector('h2').textContent,
+          steps: document.querySelectorAll('.practice-step').length};
+}
+
+// Runs in the page: the verdict of step `step`, once there is one.
+function verdictOf(step) {
+  const v = document.querySelector(
+    `.practice-step[data-schritt="${step}"] .practice-verdict`);
+  return v && v.dataset.urteil ?
+    {urteil: v.dataset.urteil, fehler: v.dataset.fehler || '',
+     text: v.textContent} : null;
+}
+
+// Runs in the page: 0 where the focus is on the field `name` of step
+// `step` (on its submit button for "Prüfen"), 1 where that lies after the
+// focus, -1 where it lies before.
+function whereIs(step, name) {
+  const form = document.querySelector(`.practice-step[data-schritt="${step}"]`);
+  const target = name === 'Prüfen' ? form.querySelector('[type=submit]') :
+    form.querySelector(`[name="${name}"]`);
+  const active = document.activeElement;
+  if (active === target || (active.name === name && form.contains(active)))
+    return 0;
+  return active.compareDocumentPosition(target) &
+    Node.DOCUMENT_POSITION_FOLLOWING ? 1 : -1;
+}
+
+// Presses Tab, or Shift+Tab, until the focus is on the field `name` of
+// step `step`; fails after 30 presses.
+async function tabTo(page, step, name) {
+  for (let n = 0; n < 30; n++) {
+    const where = await page.evaluate(whereIs, step, name);
+    if (where === 0)
+      return;
+    await page.press(where > 0 ? 'Tab' : 'Shift+Tab');
+  }
+  assert.fail(`no Tab reached ${name} of step ${step}`);
+}
+
+// Answers step `step` by keyboard alone: `fields` is a list of [name,
+// value], radio buttons chosen by the arrow keys and text typed; then
+// "Prüfen" by Enter, and its verdict.
+async function answer(page, step, fields) {
+  for (const [name, value] of fields) {
+    await tabTo(page, step, name);
+    const radio = await page.evaluate(() =>
+      document.activeElement.type === 'radio');
+    if (radio) {
+      // Tab enters a group at its first button; the arrows choose.
+      await page.press(' ');
+      for (let n = 0; n < 4; n++) {
+        if (await page.evaluate((v) => document.activeElement.checked &&
+                                document.activeElement.value === v, value))
+          break;
+        await page.press('ArrowDown');
+      }
+      assert.ok(await page.evaluate((v) => document.activeElement.checked &&
+                                    document.activeElement.value === v,
+                                    value), `${name}=${value} chosen`);
+    } else {
+      await page.evaluate(() => { document.activeElement.value = ''; });
+      await page.type(value);
+    }
+  }
+  await page.evaluate((n) => {
+    const v = document.querySelector(
+      `.practice-step[data-schritt="${n}"] .practice-verdict`);
+    delete v.dataset.urteil;
+  }, step);
+  await tabTo(page, step, 'Prüfen');
+  await page.press('Enter');
+  return page.waitFor(`the verdict of step ${step}`, verdictOf, [step]);
+}
+
+// The right answers of each step of `item`, as the sheet's JSON gives it,
+// in forms that people type.
+function rightAnswers(item) {
+  const minus = (v) => String(v).replace('-', '\u2212');
+  const kollinear = item.k !== undefined;
+  const steps = [kollinear ? [['kollinear', 'ja'], ['k', minus(item.k)]] :
+                   [['kollinear', 'nein']]];
+  if (kollinear) {
+    steps.push([['r1', String(item.pointR[0])],
+                ['r2', `${2 * item.pointR[1]}/2`],
+                ['r3', `${item.pointR[2]},0`],
+                ['liegt', item.art === 'identisch' ? 'ja' : 'nein']]);
+  } else {
+    steps.push([['r', String(item.r)], ['t', minus(item.t)],
+                ['lgs', item.art === 'windschief' ? 'keine' : 'loesbar']]);
+  }
+  const lage = [['lage', item.art]];
+  if (item.art === 'schneidend') {
+    lage.push(['s1', `(${item.point.join(' | ')})`]);
+  }
+  steps.push(lage);
+  return steps;
+}
+
+inEachEngine({
+  async ['a mixed sheet worked through by keyboard on a phone, with a ' +
+         'mistake named and the tally at the end'](browser, t) {
+    const items = exercisesOf(practised);
+    const page = await browser.open(pageUrl + practiceFragment(practised),
+                                    phone.width, phone.height);
+    await page.waitFor('the first exercise', shownExercise);
+    await page.evaluate(timeChecks);
+    let swapped = false;
+    for (const [n, item] of items.entries()) {
+      const shown = await page.waitFor(`exercise ${n + 1}`, (werte) => {
+        const x = document.querySelector('#practice-exercise .exercise');
+        return x !== null && x.dataset.werte === werte;
+      }, [item.values.join(' ')]);
+      assert.ok(shown);
+      const seen = await page.evaluate(shownExercise);
+      assert.equal(seen.art, item.art);
+      assert.equal(seen.heading, `Aufgabe ${n + 1} von ${items.length}`);
+      const steps = rightAnswers(item);
+      for (const [s, fields] of steps.entries()) {
+        // The first intersection: r and t swapped first.
+        if (item.art === 'schneidend' && s === 1 && !swapped &&
+            item.r !== item.t) {
+          swapped = true;
+          const wrong = await answer(page, 2, [['r', String(item.t)],
+                                               ['t', String(item.r)],
+                                               ['lgs', 'loesbar']]);
+          assert.deepEqual([wrong.urteil, wrong.fehler],
+                           ['falsch', 'vertauscht'], wrong.text);
+          assert.match(wrong.text, /r und t vertauscht/);
+        }
+        const verdict = await answer(page, s + 1, fields);
+        assert.equal(verdict.urteil, 'richtig',
+                     `exercise ${n + 1} step ${s + 1}: ${verdict.text}`);
+        // The next step, or the way on, has the focus.
+        const focus = await page.evaluate(() => ({
+          name: document.activeElement.name || '',
+          text: document.activeElement.textContent}));
+        if (s < 2)
+          assert.equal(focus.name, steps[s + 1][0][0]);
+        else
+          assert.match(focus.text, /Nächste Aufgabe|Zum Ergebnis/);
+      }
+      await page.press('Enter');
+    }
+    assert.ok(swapped, 'the sheet has an intersection with r and t apart');
+    const tally = await page.waitFor('the tally', () => {
+      const end = document.getElementById('practice-end');
+      return !end.hidden &&
+        document.getElementById('practice-tally').textContent;
+    });
+    assert.equal(tally, `${items.length - 1} von ${items.length} Aufgaben ` +
+                 'beim ersten Versuch richtig.');
+    const times = await page.evaluate(() => window.checkTimes);
+    const line = `${browser.name}: from "Prüfen" to the verdict, median ${
+      median(times).toFixed(1)} ms of ${times.length} checks (largest ${
+      Math.max(...times).toFixed(1)} ms)`;
+    report.push(line);
+    t.diagnostic(`measured: ${line}`);
+    assert.deepEqual(page.errors || [], []);
+    await page.close();
+  },
+
+  async 'a link and the sheet view\'s button open the sheet\'s exercises'(
+      browser) {
+    const groupB = exercisesOf(practised, 1);
+    const page = await browser.open(
+      pageUrl + practiceFragment(practised, '&gruppe=B'), 1000, 800);
+    const first = await page.waitFor('group B', shownExercise);
+    assert.equal(first.werte, groupB[0].values.join(' '));
+    await page.close();
+    // A link of older rules: the exercises of the rules now, and a note.
+    const old = await browser.open(
+      pageUrl + practiceFragment(practised).replace(/&v=\d+/, ''), 1000, 800);
+    const again = await old.waitFor('group A', shownExercise);
+    assert.equal(again.werte, exercisesOf(practised)[0].values.join(' '));
+    assert.match(await old.evaluate(() =>
+      document.getElementById('practice-status').textContent),
+    /früheren Version/);
+    await old.close();
+    // The button under the sheet: the sheet's first exercise, group A.
+    const sheet = await openSheet(browser, mixedSheet);
+    const onSheet = await sheet.evaluate(() =>
+      document.querySelector('#sheet-pages .exercise').dataset.werte);
+    await sheet.click('#sheet-practice');
+    const opened = await sheet.waitFor('the practice view', shownExercise);
+    assert.equal(opened.werte, onSheet);
+    const hash = await sheet.evaluate(() => location.hash);
+    assert.equal(hash, practiceFragment(mixedSheet));
+    assert.equal(await sheet.evaluate(() =>
+      document.getElementById('show-practice').getAttribute('aria-pressed')),
+    'true');
+    await sheet.close();
+  },
+
+  async ['hint, a step\'s solution, answers that cannot be read, and ' +
+         'the view at 390 px: no sideways scrolling, no WCAG A or AA fault'](
+      browser) {
+    const items = exercisesOf(practised);
+    const page = await browser.open(pageUrl + practiceFragment(practised),
+                                    phone.width, phone.height);
+    await page.waitFor('the first exercise', shownExercise);
+    const unread = await answer(page, 1, [['kollinear', 'ja'],
+                                          ['k', 'zwei']]);
+    assert.equal(unread.urteil, 'unlesbar');
+    assert.match(unread.text, /„zwei“/);
+    await page.evaluate(() => document.querySelector(
+      '.practice-step[data-schritt="1"] button:not([type=submit])').click());
+    await page.waitFor('the hint', () => document.querySelector(
+      '.practice-step[data-schritt="1"] .practice-help-text')
+      .textContent.startsWith('Tipp'));
+    // The solution of step 1 opens step 2.
+    await page.evaluate(() => [...document.querySelectorAll(
+      '.practice-step[data-schritt="1"] button')]
+      .find((b) => b.textContent === 'Lösung zeigen').click());
+    await page.waitFor('step 2', () =>
+      document.querySelector('.practice-step[data-schritt="2"]') !== null);
+    for (const [s, fields] of rightAnswers(items[0]).entries()) {
+      if (s > 0)
+        assert.equal((await answer(page, s + 1, fields)).urteil, 'richtig');
+    }
+    await page.waitFor('the whole solution', () =>
+      document.querySelector('.practice-solution .solution') !== null);
+    const sideways = await page.evaluate(() =>
+      [document.documentElement, document.getElementById('practice')]
+        .filter((e) => e.scrollWidth > e.clientWidth + 1)
+        .map((e) => `${e.id || e.tagName}: ${e.scrollWidth} > ${
+          e.clientWidth}`));
+    assert.deepEqual(sideways, []);
+    const fieldType = await page.evaluate(() => getComputedStyle(
+      document.querySelector('.practice-step input[name=r1], ' +
+                             '.practice-step input[name=r]')).fontSize);
+    assert.ok(parseFloat(fieldType) >= 16, fieldType);
+    if (page.screenshot) {
+      await page.screenshot(path.join(buildDir,
+                                      `practice-${browser.name}.png`));
+    }
+    await page.inject(axeSource);
+    const faults = await page.evaluate(async () => {
+      const result = await window.axe.run(
+        document.getElementById('practice'), {runOnly: {type: 'tag',
+          values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa']}});
+      return result.violations.map((v) => `${v.id}: ${
+        v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+    });
+    assert.deepEqual(faults, []);
+    await page.close();
+  },
+});

@@ -1,0 +1,418 @@
+'use strict';
+// The practice view: the exercises of a sheet, one at a time, worked out
+// in the three steps of the Lösungsblatt, each step checked by the core
+// (web/practice_exports.cpp, through the sheet worker) when the student
+// asks, with a hint and the step's solution on request, and a tally of the
+// exercises right at the first try at the end. Nothing is kept beyond the
+// visit. Made from the view's elements and what it uses: `startCore`
+// starts a core's worker, `layout` writes exercises and solutions
+// (web/sheet_pages.js), `settings` reads and writes the settings and their
+// fragment, `limits` are the core's, and `showFragment(fragment, push)`
+// puts the set's fragment into the address. The view starts no worker and
+// draws nothing before it is first shown.
+function practiceView(elements, uses) {
+  const {form, from, to, positions, status, stage, end, tally,
+         again} = elements;
+  const {startCore, layout, settings, limits, showFragment} = uses;
+
+  let worker = null;
+  let lastId = 0;
+  const waiting = new Map(); // request id: what to do with its answer
+  let wanted = null;  // {s, group, note}: the set asked for, and what its
+                      // link came to
+  let loadedKey = ''; // the fragment of the set drawn or being drawn
+  let items = [];     // the set's exercises
+  let kind = 'gemischt';
+  let place = 0;      // the exercise shown, from 0
+  let firstTry = 0;   // exercises right at the first try
+  let clean = true;   // the exercise shown: no wrong check, no solution
+
+  // --- Talking to the core ---
+
+  function ensureWorker() {
+    if (worker)
+      return;
+    worker = startCore();
+    worker.listen(function (event) {
+      const reply = event.data;
+      const done = waiting.get(reply.id);
+      if (reply.type === 'progress' || !done)
+        return;
+      waiting.delete(reply.id);
+      done(reply.answer);
+    }, function () {
+      worker.stop();
+      worker = null;
+      waiting.clear();
+      loadedKey = '';
+      say('Beim Rechnen ist ein Fehler aufgetreten. Laden Sie die Seite ' +
+          'neu, um es noch einmal zu versuchen.');
+    });
+  }
+
+  function ask(request, done) {
+    ensureWorker();
+    request.id = ++lastId;
+    waiting.set(request.id, done);
+    worker.post(request);
+  }
+
+  function say(text) {
+    status.textContent = text;
+  }
+
+  // --- Drawing the set: the sheet of the same settings ---
+
+  function load(s, group) {
+    const key = settings.practiceFragmentOf(s, group);
+    if (key === loadedKey)
+      return;
+    loadedKey = key;
+    items = [];
+    stage.hidden = true;
+    end.hidden = true;
+    say('Die Aufgaben werden gezogen …');
+    const drawn = function (answer) {
+      if (loadedKey !== key)
+        return;
+      if (answer.problem !== 'none' || !answer.groups[group]) {
+        say('Für diese Einstellungen gibt es kein Blatt; wählen Sie einen ' +
+            'anderen Bereich oder andere Lagen.');
+        return;
+      }
+      items = answer.groups[group];
+      kind = s.kind;
+      say(wanted && wanted.s === s ? wanted.note : '');
+      begin();
+    };
+    const draw = function (total) {
+      if (loadedKey !== key)
+        return;
+      if (s.kind === 'identisch') {
+        if (!total || total.state !== 'exact' || total.count === 0) {
+          drawn({problem: 'none_found'});
+          return;
+        }
+        ask({type: 'sheet', lower: s.from, upper: s.to, total: total.count,
+             perGroup: s.perGroup, groups: s.groups, sheet: s.sheet}, drawn);
+        return;
+      }
+      ask({type: 'mixed', lower: s.from, upper: s.to,
+           identicalTotal: total && total.state === 'exact' ?
+             total.count : -1,
+           perGroup: s.perGroup, groups: s.groups, sheet: s.sheet,
+           positions: settings.positionBits(s.positions),
+           repeated: s.repeated}, drawn);
+    };
+    // A sheet with identical lines numbers them, so its draw needs their
+    // total, as the worksheet view's does.
+    if (s.kind === 'identisch' || s.positions.includes('i')) {
+      ask({type: 'count', lower: s.from, upper: s.to,
+           limit: limits.numberedExerciseLimit}, draw);
+    } else {
+      draw(null);
+    }
+  }
+
+  // --- One exercise, step by step ---
+
+  function element(tag, attributes, children) {
+    const made = document.createElement(tag);
+    Object.entries(attributes || {}).forEach(function ([name, value]) {
+      made.setAttribute(name, value);
+    });
+    (children || []).forEach(function (child) { made.append(child); });
+    return made;
+  }
+
+  // A text field for a number, with a keyboard that has a minus sign.
+  function numberField(name, label) {
+    return element('label', {class: 'practice-field'}, [
+      label + ' ',
+      element('input', {name: name, type: 'text', inputmode: 'text',
+                        autocomplete: 'off', autocapitalize: 'off',
+                        spellcheck: 'false', enterkeyhint: 'done'}),
+    ]);
+  }
+
+  // A question answered by one of `options`, [value, text] each.
+  function choice(name, question, options) {
+    return element('fieldset', {class: 'practice-choice'}, [
+      element('legend', {}, [question]),
+    ].concat(options.map(function ([value, text]) {
+      return element('label', {}, [
+        element('input', {type: 'radio', name: name, value: value}),
+        ' ' + text,
+      ]);
+    })));
+  }
+
+  const yesNo = [['ja', 'ja'], ['nein', 'nein']];
+  const subscripts = ['₁', '₂', '₃'];
+
+  function kollinear(item) {
+    return item.k !== undefined;
+  }
+
+  // The fields of `step` of `item`, and what the step asks.
+  function stepFields(item, step) {
+    if (step === 1) {
+      return ['Schritt 1: Richtungsvektoren',
+              [choice('kollinear', 'Sind die Richtungsvektoren kollinear?',
+                      yesNo),
+               numberField('k', 'Falls ja: k =')]];
+    }
+    if (step === 2 && kollinear(item)) {
+      return ['Schritt 2: Punktprobe',
+              [element('p', {}, ['Setzen Sie B in g ein und berechnen Sie ' +
+                                 'r aus jeder Gleichung.'])]
+                .concat([0, 1, 2].map(function (i) {
+                  return numberField('r' + (i + 1),
+                                     'r aus x' + subscripts[i] + ':');
+                }), [choice('liegt', 'Liegt B auf g?', yesNo)])];
+    }
+    if (step === 2) {
+      return ['Schritt 2: Gleichsetzen und LGS lösen',
+              [element('p', {}, ['Lösen Sie zwei der Gleichungen nach r ' +
+                                 'und t und prüfen Sie die dritte.']),
+               numberField('r', 'r ='), numberField('t', 't ='),
+               choice('lgs', 'Erfüllen r und t alle drei Gleichungen?', [
+                 ['loesbar', 'ja, das LGS hat eine Lösung'],
+                 ['keine', 'nein, das LGS hat keine Lösung'],
+               ])]];
+    }
+    const point = element('fieldset', {class: 'practice-point'}, [
+      element('legend', {}, ['Schnittpunkt S']),
+    ].concat([0, 1, 2].map(function (i) {
+      return numberField('s' + (i + 1), 'x' + subscripts[i] + ' =');
+    })));
+    point.hidden = true;
+    return ['Schritt 3: Lage',
+            [choice('lage', 'Wie liegen g und h zueinander?', [
+              ['identisch', 'identisch'], ['parallel', 'echt parallel'],
+              ['schneidend', 'schneidend'], ['windschief', 'windschief'],
+            ]), point]];
+  }
+
+  // The typed fields of a step's form, one "name=value" a line.
+  function typedOf(stepForm) {
+    return [...stepForm.elements].filter(function (field) {
+      return field.name && (field.type !== 'radio' || field.checked);
+    }).map(function (field) {
+      return field.name + '=' + field.value.replace(/[\r\n]/g, ' ');
+    }).join('\n');
+  }
+
+  function stepForm(item, step) {
+    const [title, fields] = stepFields(item, step);
+    const verdict = element('div', {class: 'practice-verdict',
+                                    role: 'status', 'aria-live': 'polite'});
+    const help = element('div', {class: 'practice-help-text'});
+    const checkButton = element('button', {type: 'submit'}, ['Prüfen']);
+    const hintButton = element('button', {type: 'button'}, ['Tipp']);
+    const solveButton = element('button', {type: 'button'},
+                                ['Lösung zeigen']);
+    const made = element('form', {class: 'practice-step',
+                                  'data-schritt': String(step),
+                                  autocomplete: 'off'}, [
+      element('fieldset', {}, [element('legend', {}, [title])]
+        .concat(fields,
+                [element('div', {class: 'practice-buttons'},
+                         [checkButton, hintButton, solveButton])])),
+      verdict, help,
+    ]);
+    let tried = false;
+    let done = false;
+    const point = made.querySelector('.practice-point');
+    if (point) {
+      made.addEventListener('change', function () {
+        const lage = made.querySelector('input[name=lage]:checked');
+        point.hidden = !lage || lage.value !== 'schneidend';
+      });
+    }
+    made.addEventListener('submit', function (event) {
+      event.preventDefault();
+      if (done)
+        return;
+      ask({type: 'check', values: item.values.join(' '), step: step,
+           fields: typedOf(made)}, function (answer) {
+        if (done)
+          return;
+        verdict.dataset.urteil = answer.urteil;
+        if (answer.fehler)
+          verdict.dataset.fehler = answer.fehler;
+        else
+          delete verdict.dataset.fehler;
+        const text = answer.urteil === 'falsch' && !answer.fehler ?
+          answer.satz + ' ' + answer.hinweis : answer.satz;
+        verdict.replaceChildren(element('p', {}, [text]));
+        if (answer.urteil === 'falsch' && !tried)
+          clean = false;
+        if (answer.urteil !== 'unlesbar')
+          tried = true;
+        if (answer.urteil === 'richtig')
+          finish();
+      });
+    });
+    hintButton.addEventListener('click', function () {
+      ask({type: 'check', values: item.values.join(' '), step: step,
+           fields: ''}, function (answer) {
+        help.replaceChildren(element('p', {}, [answer.hinweis]));
+      });
+    });
+    solveButton.addEventListener('click', function () {
+      clean = false;
+      help.replaceChildren.apply(help, [element('p', {}, ['Lösung:'])]
+        .concat(layout.stepSolution(item, step)));
+      finish();
+    });
+    // The step is done: its fields stay as they are, and the next one
+    // opens, with the focus on its first field.
+    function finish() {
+      if (done)
+        return;
+      done = true;
+      [...made.elements].forEach(function (field) {
+        if (field.tagName === 'INPUT')
+          field.readOnly = true;
+        if (field.type === 'radio' && !field.checked)
+          field.disabled = true;
+      });
+      [checkButton, hintButton, solveButton].forEach(function (button) {
+        button.disabled = true;
+      });
+      nextStep(item, step);
+    }
+    return made;
+  }
+
+  function nextStep(item, step) {
+    if (step < 3) {
+      const next = stepForm(item, step + 1);
+      stage.append(next);
+      next.querySelector('input').focus();
+      return;
+    }
+    if (clean)
+      ++firstTry;
+    const last = place + 1 === items.length;
+    const onward = element('button', {type: 'button',
+                                      class: 'practice-next'},
+                           [last ? 'Zum Ergebnis' : 'Nächste Aufgabe']);
+    onward.addEventListener('click', function () {
+      if (last)
+        finishSet();
+      else
+        show(place + 1);
+    });
+    const whole = layout.solution(item, place + 1);
+    whole.querySelector('h3').textContent = 'Der ganze Lösungsweg';
+    stage.append(element('div', {class: 'practice-solution'}, [whole]),
+                 onward);
+    onward.focus();
+  }
+
+  function show(n) {
+    place = n;
+    clean = true;
+    const item = items[n];
+    const exercise = layout.exercise(kind, item,
+                                     (n + 1) + ' von ' + items.length);
+    // Under the page's title, the exercise's heading is of the second
+    // level.
+    const heading = exercise.querySelector('h3');
+    const second = element('h2', {tabindex: '-1'}, [heading.textContent]);
+    heading.replaceWith(second);
+    stage.replaceChildren(exercise, stepForm(item, 1));
+    stage.hidden = false;
+    end.hidden = true;
+    second.focus();
+  }
+
+  function begin() {
+    firstTry = 0;
+    show(0);
+  }
+
+  function finishSet() {
+    stage.hidden = true;
+    stage.replaceChildren();
+    end.hidden = false;
+    tally.textContent = firstTry + ' von ' + items.length +
+      (items.length === 1 ? ' Aufgabe' : ' Aufgaben') +
+      ' beim ersten Versuch richtig.';
+    end.querySelector('h2').focus();
+  }
+
+  // --- New exercises for a range and a choice of positions ---
+
+  const boxes = [...positions.querySelectorAll('input')];
+
+  // The settings of a new set from the form, or null with what is wrong
+  // said.
+  function freshSettings() {
+    const lower = settings.whole(from.value.replace('\u2212', '-'),
+                                 limits.lowestBound, limits.highestBound);
+    const upper = settings.whole(to.value.replace('\u2212', '-'),
+                                 limits.lowestBound, limits.highestBound);
+    const chosen = boxes.filter((box) => box.checked)
+      .map((box) => box.value).join('');
+    if (lower === null || upper === null) {
+      say('Die Grenzen des Bereichs sind ganze Zahlen.');
+      return null;
+    }
+    if (chosen === '') {
+      say('Wählen Sie mindestens eine Lage.');
+      return null;
+    }
+    return {sheet: settings.randomSheetNumber(), from: lower, to: upper,
+            kind: 'gemischt', perGroup: 6, groups: 1, solutions: 1,
+            positions: chosen, repeated: false, room: 'keiner',
+            roomHeight: 6, title: '', line: ''};
+  }
+
+  function fillForm(s) {
+    from.value = String(s.from);
+    to.value = String(s.to);
+    boxes.forEach(function (box) {
+      box.checked = s.kind === 'identisch' ? box.value === 'i' :
+        s.positions.includes(box.value);
+    });
+  }
+
+  form.addEventListener('submit', function (event) {
+    event.preventDefault();
+    const s = freshSettings();
+    if (!s)
+      return;
+    wanted = {s: s, group: 0, note: ''};
+    showFragment(settings.practiceFragmentOf(s, 0), true);
+    load(s, 0);
+  });
+  again.addEventListener('click', begin);
+
+  stage.addEventListener('copy', layout.copied);
+
+  return {
+    // Practises group `group` (0 A, 1 B) of the sheet of the settings `s`,
+    // with `note` on what its link came to ('' when nothing).
+    open: function (s, group, note) {
+      wanted = {s: s, group: group, note: note};
+      fillForm(s);
+    },
+    // The view is shown: the set asked for is drawn, or a new one for the
+    // form's range; its link goes into the address, as a new entry of the
+    // history where `push`.
+    shown: function (push) {
+      if (!wanted) {
+        const s = freshSettings();
+        if (!s)
+          return;
+        wanted = {s: s, group: 0, note: ''};
+      }
+      showFragment(settings.practiceFragmentOf(wanted.s, wanted.group),
+                   push);
+      load(wanted.s, wanted.group);
+    },
+  };
+}
