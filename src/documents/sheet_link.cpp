@@ -2,6 +2,7 @@
 // checked against the core's limits, and the fragment in the page's order.
 #include "documents/sheet_link.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -46,6 +47,11 @@ std::string percent_decoded(std::string_view text)
 std::optional<std::int64_t> whole(std::string_view text, std::int64_t low,
                                   std::int64_t high)
 {
+    // The page trims a value first, so that "+" read as a space in front
+    // of a number, as in "blatt=+42", is no error.
+    const std::size_t start = text.find_first_not_of(" \t\n\r\f\v");
+    text.remove_prefix(std::min(start, text.size()));
+    text = text.substr(0, text.find_last_not_of(" \t\n\r\f\v") + 1);
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
     std::int64_t value = 0;
