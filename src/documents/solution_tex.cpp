@@ -70,16 +70,18 @@ std::string sum(const std::vector<Term> &terms)
         const std::int64_t size = std::llabs(term.c);
         const std::string sign =
             first ? (term.c < 0 ? "-" : "") : (term.c < 0 ? " - " : " + ");
+        out += sign;
         if (term.name) {
-            out += sign + (size == 1 ? "" : std::to_string(size)) + term.name;
+            if (size != 1)
+                out += std::to_string(size);
+            out += term.name;
         } else if (term.value) {
-            const std::string put = first && term.c == 1
-                                        ? number_tex(*term.value)
+            if (size != 1)
+                out += std::to_string(size) + " \\cdot ";
+            out += first && term.c == 1 ? number_tex(*term.value)
                                         : bracketed(*term.value);
-            out += sign + (size == 1 ? "" : std::to_string(size) + " \\cdot ") +
-                   put;
         } else {
-            out += sign + std::to_string(size);
+            out += std::to_string(size);
         }
         first = false;
     }
