@@ -62,21 +62,29 @@ std::string html_paragraphs(const std::vector<Paragraph> &list)
 {
     std::string out;
     for (const Paragraph &paragraph : list) {
-        out += "<p>";
+        // Running text and formulas make one paragraph; a displayed
+        // formula one of its own.
+        std::string running;
+        const auto end_running = [&] {
+            if (!running.empty())
+                out += "<p>" + running + "</p>\n";
+            running.clear();
+        };
         for (const Piece &piece : paragraph) {
             switch (piece.kind) {
             case Piece::Kind::words:
-                out += xml_text(piece.text);
+                running += xml_text(piece.text);
                 break;
             case Piece::Kind::formula:
-                out += "\\(" + html_tex(piece.text) + "\\)";
+                running += "\\(" + html_tex(piece.text) + "\\)";
                 break;
             case Piece::Kind::display:
-                out += "</p>\n<p>\\[" + html_tex(piece.text) + "\\]</p>\n<p>";
+                end_running();
+                out += "<p>\\[" + html_tex(piece.text) + "\\]</p>\n";
                 break;
             }
         }
-        out += "</p>\n";
+        end_running();
     }
     return out;
 }
