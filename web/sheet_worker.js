@@ -28,6 +28,13 @@ const sheetCore = (function () {
                                            request.mixed ? 1 : 0,
                                            request.positions,
                                            request.repeated ? 1 : 0));
+    } else if (request.type === 'document') {
+      // The sheet as a file's text, not JSON.
+      postMessage({type: 'document', id: request.id, format: request.format,
+                   answer: Module.ccall('geraden_document', 'string',
+                                        ['string', 'number'],
+                                        [request.fragment, request.format])});
+      return;
     } else {
       return;
     }
