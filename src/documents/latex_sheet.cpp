@@ -358,7 +358,7 @@ std::string latex_sheet(const SheetDocument &document)
                       ", gemacht von geraden-aufgaben. Übersetzen mit:\n"
                       "%   pdflatex arbeitsblatt-" +
                       std::to_string(link.sheet_number) +
-                      ".tex\n% (aus Debians Paketen texlive-latex-base und "
+                      ".tex\n% (mit den Debian-Paketen texlive-latex-base und "
                       "texlive-lang-german).\n" +
                       preamble;
     out += "\\newcommand{\\Auftrag}{" +
