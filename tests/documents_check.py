@@ -11,9 +11,11 @@ page tests, is the reference:
           answers are among its gaps' full-mark answers;
   text    the plain text shows each exercise's lines, and settings given
           as options make the same text as the link;
-  status  --help, a wrong setting (2) and a full disk (1).
+  status  --help, a wrong setting (2) and a full disk (1);
+  windows geraden-blatt.exe, run by the starter that follows, writes the
+          same bytes as the native program, and refuses the same setting.
 
-  documents_check.py MODE GERADEN_BLATT SHEET_DUMP
+  documents_check.py MODE GERADEN_BLATT SHEET_DUMP [STARTER EXE]
 """
 import html
 import json
@@ -270,10 +272,29 @@ def check_status(program, dump):
             fail(f'/dev/full: status {done.returncode}, {lines}')
 
 
+def check_windows(program, starter, exe):
+    for link, _ in SHEETS:
+        for form in ('text', 'latex', 'moodle'):
+            native = run([program, link, f'--format={form}']).stdout
+            done = run([starter, exe, link, f'--format={form}'])
+            if done.returncode != 0 or done.stdout != native:
+                fail(f'{link} --format={form}: the .exe wrote other bytes '
+                     f'(status {done.returncode})')
+    done = run([starter, exe, '--blatt', '0'])
+    lines = done.stderr.decode().splitlines()
+    if done.returncode != 2 or lines != [
+            'geraden-blatt: Im Link ist \u201eblatt=0\u201c keine ganze Zahl '
+            'von 1 bis 999999.']:
+        fail(f'the .exe on a wrong setting: status {done.returncode}, {lines}')
+
+
 def main():
     mode, program, dump = sys.argv[1:4]
-    {'latex': check_latex, 'moodle': check_moodle, 'text': check_text,
-     'status': check_status}[mode](program, dump)
+    if mode == 'windows':
+        check_windows(program, *sys.argv[4:6])
+    else:
+        {'latex': check_latex, 'moodle': check_moodle, 'text': check_text,
+         'status': check_status}[mode](program, dump)
     return 1 if failures else 0
 
 
