@@ -146,6 +146,24 @@ std::string paragraphs(const std::vector<Paragraph> &list)
     return out;
 }
 
+// A solution as the page lays it out: the cells of a row side by side,
+// each in a \Schritt box of its share of the width.
+std::string solution_text(const SheetExercise &exercise)
+{
+    std::string out;
+    for (const auto &row : solution_rows(exercise)) {
+        if (row.size() == 1) {
+            out += paragraphs(row[0]);
+            continue;
+        }
+        for (std::size_t i = 0; i < row.size(); i++)
+            out += std::string(i > 0 ? "\\hfill\n" : "") +
+                   "\\begin{Schritt}\n" + paragraphs(row[i]) + "\\end{Schritt}";
+        out += "\n\n";
+    }
+    return out;
+}
+
 const char *const preamble = R"(\documentclass[11pt]{article}
 \usepackage[utf8]{inputenc}
 \usepackage[ngerman]{babel}
@@ -204,12 +222,18 @@ const char *const preamble = R"(\documentclass[11pt]{article}
   \textbf{Aufgabe \theaufgabe}\par\Auftrag\par}
   {\end{minipage}\par}
 
-% The worked solution of an exercise.
+% The worked solution of an exercise, its steps side by side in boxes
+% of half the width.
 \newenvironment{loesung}{%
   \par\medskip\refstepcounter{aufgabe}%
-  \noindent\begin{minipage}{\textwidth}
+  \noindent\begin{minipage}{\textwidth}\small
+  \setlength{\abovedisplayskip}{3pt}\setlength{\belowdisplayskip}{3pt}%
   \textbf{Aufgabe \theaufgabe}\par}
   {\end{minipage}\par}
+\newenvironment{Schritt}{%
+  \begin{minipage}[t]{0.485\textwidth}\raggedright
+  \setlength{\abovedisplayskip}{3pt}\setlength{\belowdisplayskip}{3pt}}
+  {\end{minipage}}
 
 )";
 
@@ -324,8 +348,7 @@ std::string group_part(const SheetDocument &document, std::size_t g)
            latex_text("Lösungen: " + sheet_title(link)) + "}{" + group_words +
            "}{}\n";
     for (const SheetExercise &e : exercises)
-        out += "\\begin{loesung}\n" + paragraphs(solution_paragraphs(e)) +
-               "\\end{loesung}\n";
+        out += "\\begin{loesung}\n" + solution_text(e) + "\\end{loesung}\n";
     return out;
 }
 

@@ -386,19 +386,35 @@ std::string point_words(const char *name, const Vector &values)
            shown_number(values[1]) + " | " + shown_number(values[2]) + ")";
 }
 
-std::vector<Paragraph> solution_paragraphs(const SheetExercise &exercise)
+std::vector<std::vector<SolutionCell>>
+solution_rows(const SheetExercise &exercise)
 {
     const WrittenSolution written =
         write_solution(exercise.exercise, exercise.solution);
-    std::vector<Paragraph> out;
-    direction_step(out, exercise, written);
-    if (written.system) {
-        system_step(out, exercise, *written.system);
-        solving_step(out, *written.system);
-        check_step(out, exercise);
-    } else {
-        point_step(out, exercise, written);
+    SolutionCell directions;
+    direction_step(directions, exercise, written);
+    if (!written.system) {
+        SolutionCell rest;
+        point_step(rest, exercise, written);
+        answer_step(rest, exercise, written);
+        return {{directions, rest}};
     }
-    answer_step(out, exercise, written);
+    SolutionCell system;
+    system_step(system, exercise, *written.system);
+    SolutionCell solving;
+    solving_step(solving, *written.system);
+    SolutionCell check;
+    check_step(check, exercise);
+    SolutionCell answer;
+    answer_step(answer, exercise, written);
+    return {{directions, system}, {solving, check}, {answer}};
+}
+
+std::vector<Paragraph> solution_paragraphs(const SheetExercise &exercise)
+{
+    std::vector<Paragraph> out;
+    for (const auto &row : solution_rows(exercise))
+        for (const SolutionCell &cell : row)
+            out.insert(out.end(), cell.begin(), cell.end());
     return out;
 }

@@ -35,7 +35,17 @@ std::string line_tex(const char *name, const char *parameter,
 // A point as the words show it: "S(1 | −2 | 3)".
 std::string point_words(const char *name, const Vector &values);
 
-// The worked solution of `exercise`, paragraph by paragraph: the
-// directions, the point test or the linear system with its check, and
-// the answer.
+// A part of a solution that the page shows beside another.
+using SolutionCell = std::vector<Paragraph>;
+
+// The worked solution of `exercise` as the page lays it out: rows of
+// cells side by side. For kollinear directions one row, the directions
+// beside the point test and the answer; for the others the directions
+// beside the linear system, its solution beside the check, and the answer
+// across the width.
+std::vector<std::vector<SolutionCell>>
+solution_rows(const SheetExercise &exercise);
+
+// The worked solution of `exercise`, paragraph by paragraph, in the order
+// of solution_rows.
 std::vector<Paragraph> solution_paragraphs(const SheetExercise &exercise);
