@@ -102,9 +102,11 @@ def check_latex(program, dump):
             if done.returncode != 0:
                 fail(f'{link}: pdflatex: {done.stdout.decode()[-2000:]}')
                 continue
-            # The fonts set an umlaut as its letter and an accent.
+            # The text in the order TeX set it, so that a solution's steps
+            # side by side stay under its heading; the fonts set an umlaut
+            # as its letter and an accent.
             text = unicodedata.normalize('NFC', run(
-                ['pdftotext', '-enc', 'UTF-8', tex[:-4] + '.pdf',
+                ['pdftotext', '-raw', '-enc', 'UTF-8', tex[:-4] + '.pdf',
                  '-']).stdout.decode())
             # Every exercise and solution begins with its heading and ends
             # before its page's footer.
