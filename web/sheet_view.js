@@ -34,6 +34,8 @@ function sheetView(elements, uses) {
   number.max = limits.lastSheetNumber;
   count.min = limits.fewestPerGroup;
   count.max = limits.mostPerGroup;
+  roomHeight.min = limits.lowestRoomHeight;
+  roomHeight.max = limits.highestRoomHeight;
 
   // --- Settings and the form ---
 

@@ -8,11 +8,6 @@
 #include <string>
 #include <string_view>
 
-// The packages the document loads beyond LaTeX itself, for the README's
-// list: all of Debian's texlive-latex-base and texlive-lang-german.
-constexpr std::string_view latex_packages = "inputenc, babel (ngerman), "
-                                            "amsmath, color";
-
 // `text` (UTF-8) as LaTeX text: its special characters escaped, German
 // quotes, dashes and the minus sign as LaTeX writes them, and any other
 // character that the document's fonts lack replaced by "?".

@@ -35,10 +35,6 @@ struct SheetLink {
     int version = sheet_rules_version;                   // v
 };
 
-// The lowest, usual and highest height of the room to write, in cm.
-constexpr int lowest_room_height = 3;
-constexpr int highest_room_height = 15;
-
 // A link read: the settings, or what is wrong with it in one German line.
 struct LinkReading {
     std::optional<SheetLink> link; // when the text is a sheet's link
