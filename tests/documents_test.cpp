@@ -34,10 +34,23 @@ TEST(LatexText, EscapesWhatTexWouldReadAsCommands)
         EXPECT_EQ(latex_text(c.text), c.latex) << c.text;
 }
 
-TEST(XmlText, EscapesMarkup)
+TEST(XmlText, EscapesMarkupAndDropsWhatXmlForbids)
 {
-    EXPECT_EQ(xml_text("<b>\"A\" & 'B'</b>\x01"),
-              "&lt;b&gt;&quot;A&quot; &amp; &apos;B&apos;&lt;/b&gt; ");
+    struct Case {
+        const char *text;
+        const char *xml;
+    };
+    const Case cases[] = {
+        {"<b>\"A\" & 'B'</b>",
+         "&lt;b&gt;&quot;A&quot; &amp; &apos;B&apos;&lt;/b&gt;"},
+        {"]]>", "]]&gt;"},
+        {"a\x01b\x1fc\td\ne", "a b c\td\ne"},
+        {"\xef\xbf\xbe\xef\xbf\xbf\xef\xbf\xbc",
+         "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbc"},
+        {"Übung \u2212", "Übung \u2212"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(xml_text(c.text), c.xml) << c.text;
 }
 
 TEST(DrawDocument, SaysWhyALinkGivesNoSheet)

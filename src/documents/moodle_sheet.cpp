@@ -172,7 +172,8 @@ std::string category(const std::string &path, const std::string &info)
 std::string xml_text(std::string_view text)
 {
     std::string out;
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); i++) {
+        const char c = text[i];
         switch (c) {
         case '&':
             out += "&amp;";
@@ -190,12 +191,18 @@ std::string xml_text(std::string_view text)
             out += "&apos;";
             break;
         default:
-            // Control characters other than tab and line feed are not
-            // allowed in XML 1.0 at all.
-            if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n')
+            // XML 1.0 allows no control character but tab and line feed,
+            // and neither U+FFFE nor U+FFFF.
+            if (static_cast<unsigned char>(c) < 0x20 && c != '\t' &&
+                c != '\n') {
                 out += ' ';
-            else
+            } else if (text.substr(i, 3) == "\xef\xbf\xbe" ||
+                       text.substr(i, 3) == "\xef\xbf\xbf") {
+                out += "\xef\xbf\xbd";
+                i += 2;
+            } else {
                 out += c;
+            }
         }
     }
     return out;

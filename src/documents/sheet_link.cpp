@@ -21,8 +21,57 @@ int hex_digit(char c)
     return -1;
 }
 
+// `bytes` as valid UTF-8: each ill-formed part (the longest that starts
+// a sequence and breaks off, or a single byte) one U+FFFD, as the page's
+// URLSearchParams decodes a link.
+std::string valid_utf8(std::string_view bytes)
+{
+    static constexpr std::string_view replacement = "\xef\xbf\xbd";
+    std::string out;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            out += bytes[i++];
+            continue;
+        }
+        int needed = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xbf;
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            needed = 1;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            needed = 2;
+            low = lead == 0xe0 ? 0xa0 : low;
+            high = lead == 0xed ? 0x9f : high;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            needed = 3;
+            low = lead == 0xf0 ? 0x90 : low;
+            high = lead == 0xf4 ? 0x8f : high;
+        }
+        std::size_t end = i + 1;
+        int found = 0;
+        while (found < needed && end < bytes.size()) {
+            const auto next = static_cast<unsigned char>(bytes[end]);
+            if (next < low || next > high)
+                break;
+            low = 0x80;
+            high = 0xbf;
+            end++;
+            found++;
+        }
+        if (needed > 0 && found == needed)
+            out += bytes.substr(i, end - i);
+        else
+            out += replacement;
+        i = end;
+    }
+    return out;
+}
+
 // The text of a link's value: "+" a space, "%C3%A4" a byte each, as the
-// page's URLSearchParams reads it; a stray "%" stays itself.
+// page's URLSearchParams reads it; a stray "%" stays itself. The bytes
+// are made valid UTF-8 by valid_utf8.
 std::string percent_decoded(std::string_view text)
 {
     std::string out;
@@ -39,7 +88,7 @@ std::string percent_decoded(std::string_view text)
             out += c;
         }
     }
-    return out;
+    return valid_utf8(out);
 }
 
 // The whole number `text` spells, with an optional sign, if it lies in
