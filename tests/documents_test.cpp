@@ -44,7 +44,10 @@ TEST(XmlText, EscapesMarkupAndDropsWhatXmlForbids)
         {"<b>\"A\" & 'B'</b>",
          "&lt;b&gt;&quot;A&quot; &amp; &apos;B&apos;&lt;/b&gt;"},
         {"]]>", "]]&gt;"},
-        {"a\x01b\x1fc\td\ne", "a b c\td\ne"},
+        {"a\x01"
+         "b\x1f"
+         "c\td\ne",
+         "a b c\td\ne"},
         {"\xef\xbf\xbe\xef\xbf\xbf\xef\xbf\xbc",
          "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbc"},
         {"Übung \u2212", "Übung \u2212"},
