@@ -507,9 +507,14 @@ function sheetView(elements, uses) {
   };
 
   function download(kind) {
-    if (!wanted || busy || pages.childElementCount === 0) {
-      say('Erst wenn das Blatt zu sehen ist, kann es heruntergeladen ' +
+    if (!wanted || pages.childElementCount === 0) {
+      say('Erst wenn ein Blatt zu sehen ist, kann es heruntergeladen ' +
           'werden.', true);
+      return;
+    }
+    if (busy) {
+      say(sheetStatus + ' Das Blatt ist noch nicht ganz fertig; bitte ' +
+          'gleich noch einmal.');
       return;
     }
     ask({type: 'document', id: latest, format: files[kind].format,
