@@ -513,8 +513,7 @@ function sheetView(elements, uses) {
       return;
     }
     if (busy) {
-      say(sheetStatus + ' Das Blatt ist noch nicht ganz fertig; bitte ' +
-          'gleich noch einmal.');
+      say('Das Blatt ist noch nicht ganz fertig; bitte gleich noch einmal.');
       return;
     }
     ask({type: 'document', id: latest, format: files[kind].format,
