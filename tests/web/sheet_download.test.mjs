@@ -1,11 +1,13 @@
 // The sheet view's downloads in every engine: "Herunterladen: LaTeX" and
 // "Moodle-XML" save, under the sheet's name, exactly the text that
-// geraden-blatt writes for the same link, made in the page from a Blob.
+// geraden-blatt writes for the same link, made in the page from a Blob,
+// with no request beyond the file.
 //   GERADEN_WEB_DIR=build-web GERADEN_BLATT=build/geraden-blatt \
 //     node --test tests/web/sheet_download.test.mjs
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {fragment, inEachEngine, openSheet, setting} from './page.mjs';
+import {fragment, inEachEngine, onlyLocal, openSheet, pageUrl,
+        setting} from './page.mjs';
 
 const blatt = setting('GERADEN_BLATT');
 
@@ -55,6 +57,9 @@ inEachEngine({
                                 {encoding: 'utf8'});
       assert.equal(saved.text, core, `${name} is not the core's`);
     }
+    assert.deepEqual(page.errors, [], 'errors in the page');
+    assert.ok(onlyLocal(page.requests, pageUrl + link),
+              `requests left the file: ${page.requests.join(' ')}`);
     await page.close();
   },
 });
