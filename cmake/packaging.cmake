@@ -24,7 +24,7 @@ if(WIN32)
                   ${PROJECT_BINARY_DIR}/LIESMICH.txt)
   write_for_windows(${PROJECT_SOURCE_DIR}/LICENSE
                   ${PROJECT_BINARY_DIR}/LICENSE.txt)
-  install(TARGETS geraden-aufgaben RUNTIME DESTINATION .)
+  install(TARGETS geraden-aufgaben geraden-blatt RUNTIME DESTINATION .)
   install(FILES ${PROJECT_BINARY_DIR}/LIESMICH.txt
                 ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION .)
   install(FILES ${GERADEN_WEB_PAGE} DESTINATION . OPTIONAL)
@@ -71,7 +71,15 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/changelog.gz
   DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog
   WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
   VERBATIM)
-add_custom_target(compressed_docs ALL DEPENDS ${PROJECT_BINARY_DIR}/changelog.gz)
+# geraden-blatt's manual page names no place of the install, so it is
+# compressed once, when built.
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/geraden-blatt.1.gz
+  COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/man/geraden-blatt.1 > geraden-blatt.1.gz
+  DEPENDS ${PROJECT_SOURCE_DIR}/man/geraden-blatt.1
+  WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+  VERBATIM)
+add_custom_target(compressed_docs ALL DEPENDS ${PROJECT_BINARY_DIR}/changelog.gz
+                  ${PROJECT_BINARY_DIR}/geraden-blatt.1.gz)
 
 install(CODE "include(\"${PROJECT_SOURCE_DIR}/cmake/prefix_key.cmake\")")
 
@@ -96,11 +104,16 @@ install(CODE [[
   list(SORT geraden_created_dirs ORDER DESCENDING)
 ]])
 
-install(TARGETS geraden-aufgaben RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The compiler's version notes serve no one who runs the program.
-install(CODE "execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
-  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/geraden-aufgaben\"
-  COMMAND_ERROR_IS_FATAL ANY)")
+install(TARGETS geraden-aufgaben geraden-blatt
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The compiler's version notes serve no one who runs the programs.
+foreach(program geraden-aufgaben geraden-blatt)
+  install(CODE "execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\"
+    COMMAND_ERROR_IS_FATAL ANY)")
+endforeach()
+install(FILES ${PROJECT_BINARY_DIR}/geraden-blatt.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The manual page names the licence and the web page where this install
 # puts them, so it is written, and compressed, as it is installed: its
 # source names the places of the Debian package.
@@ -244,6 +257,11 @@ offline in any current browser,
 /usr/share/geraden-aufgaben/geraden-aufgaben.html, which also makes
 printable worksheets: numbered exercises for one or two groups, drawn by
 a sheet number that brings the same sheet back, with worked solutions on
-pages of their own. A second menu entry opens it in the default browser.")
+pages of their own. A second menu entry opens it in the default browser.
+.
+geraden-blatt writes the same worksheets from the command line, for a
+sheet's link or the same settings as options: as plain text, as a LaTeX
+document that pdflatex compiles, or as a Moodle XML question bank with
+one cloze question per exercise.")
 
 include(CPack)

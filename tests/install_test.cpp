@@ -138,13 +138,15 @@ TEST_F(InstallTree, PutsNothingElseInPlace)
         found.erase("share/geraden-aufgaben");
     std::set<std::string> expected = {"bin",
                                       "bin/geraden-aufgaben",
+                                      "bin/geraden-blatt",
                                       "share",
                                       "share/doc",
                                       "share/doc/geraden-aufgaben",
                                       "share/doc/geraden-aufgaben/copyright",
                                       "share/man",
                                       "share/man/man1",
-                                      "share/man/man1/geraden-aufgaben.1.gz"};
+                                      "share/man/man1/geraden-aufgaben.1.gz",
+                                      "share/man/man1/geraden-blatt.1.gz"};
     EXPECT_EQ(found, expected);
 }
 

@@ -67,7 +67,7 @@
     status: 'sheet-status', stop: 'sheet-stop',
     largest: 'sheet-largest', nearest: 'sheet-nearest',
     pages: 'sheet-pages', newSheet: 'sheet-new',
-    printSheet: 'sheet-print',
+    printSheet: 'sheet-print', latex: 'sheet-latex', moodle: 'sheet-moodle',
     title: 'sheet-title', line: 'sheet-line', room: 'sheet-room',
     roomHeight: 'sheet-room-height',
   }), {

@@ -14,9 +14,9 @@ function sheetSettings(limits, random) {
 
   // The room to write under each exercise, and its height in cm.
   const rooms = ['keiner', 'linien', 'kaestchen'];
-  const lowestRoom = 3;
-  const highestRoom = 15;
-  const usualRoom = 6;
+  const lowestRoom = limits.lowestRoomHeight;
+  const highestRoom = limits.highestRoomHeight;
+  const usualRoom = limits.usualRoomHeight;
 
   // The whole number that `text` spells, if it lies in low..high; else null.
   function whole(text, low, high) {

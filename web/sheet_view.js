@@ -16,6 +16,8 @@ function sheetView(elements, uses) {
          newSheet, printSheet, nearest} = elements;
   // The teacher's title and second line, and the room to write.
   const {title, line, room, roomHeight} = elements;
+  // The buttons that save the sheet as LaTeX and as Moodle XML.
+  const {latex, moodle} = elements;
   const {startCore, layout, settings, limits, showFragment} = uses;
   const shown = layout.shown;
   const rangeText = layout.rangeText;
@@ -32,6 +34,8 @@ function sheetView(elements, uses) {
   number.max = limits.lastSheetNumber;
   count.min = limits.fewestPerGroup;
   count.max = limits.mostPerGroup;
+  roomHeight.min = limits.lowestRoomHeight;
+  roomHeight.max = limits.highestRoomHeight;
 
   // --- Settings and the form ---
 
@@ -229,7 +233,8 @@ function sheetView(elements, uses) {
   }
 
   function showProgress() {
-    if (!busy || !wanted || busy.type === 'nearest')
+    if (!busy || !wanted || busy.type === 'nearest' ||
+        busy.type === 'document')
       return;
     const elapsed = Date.now() - busy.started;
     const seconds = Math.floor(elapsed / 1000);
@@ -269,6 +274,8 @@ function sheetView(elements, uses) {
       offerNearest(reply.answer);
     } else if (reply.id === latest && reply.type === 'sheet') {
       showIdenticalSheet(wanted, reply.answer);
+    } else if (reply.id === latest && reply.type === 'document') {
+      save(reply);
     } else if (reply.id === latest && reply.type === 'mixed') {
       showMixed(wanted, reply.answer);
       if (reply.answer.problem === 'none' && !totalOf(wanted)) {
@@ -489,6 +496,47 @@ function sheetView(elements, uses) {
     pages.style.setProperty('--preview-scale', String(reflow ? 1 : scale));
   }
 
+  // --- Downloads ---
+
+  // The sheet on screen as the core writes it, for the teacher's LaTeX or
+  // the school's Moodle: the file is made in the page, from a Blob, and
+  // nothing leaves it.
+  const files = {
+    latex: {format: 1, ending: '.tex', type: 'application/x-tex'},
+    moodle: {format: 2, ending: '.xml', type: 'application/xml'},
+  };
+
+  function download(kind) {
+    if (!wanted || pages.childElementCount === 0) {
+      say('Erst wenn ein Blatt zu sehen ist, kann es heruntergeladen ' +
+          'werden.', true);
+      return;
+    }
+    if (busy) {
+      say('Das Blatt ist noch nicht ganz fertig; bitte gleich noch einmal.');
+      return;
+    }
+    ask({type: 'document', id: latest, format: files[kind].format,
+         fragment: settings.fragmentOf(wanted)}, keyOf(wanted));
+  }
+
+  function save(reply) {
+    const file = Object.values(files).find((f) => f.format === reply.format);
+    if (!reply.answer) {
+      say('Diese Einstellungen ergeben kein Blatt.', true);
+      return;
+    }
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([reply.answer],
+                                             {type: file.type}));
+    link.download = 'arbeitsblatt-' + wanted.sheet + file.ending;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    // The browser has the file once the click is handled.
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+  }
+
   // --- The view ---
 
   // Shows the sheet of the form's settings and puts them into the
@@ -533,6 +581,8 @@ function sheetView(elements, uses) {
   printSheet.addEventListener('click', function () {
     window.print();
   });
+  latex.addEventListener('click', function () { download('latex'); });
+  moodle.addEventListener('click', function () { download('moodle'); });
   stop.addEventListener('click', function () {
     const counting = busy && busy.type === 'count';
     const mixedSheet = wanted && wanted.kind === 'gemischt';

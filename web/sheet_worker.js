@@ -31,6 +31,13 @@ const sheetCore = (function () {
     } else if (request.type === 'check') {
       text = ccall('geraden_check', 'string', ['string', 'number', 'string'],
                    [request.values, request.step, request.fields]);
+    } else if (request.type === 'document') {
+      // The sheet as a file's text, not JSON.
+      postMessage({type: 'document', id: request.id, format: request.format,
+                   answer: ccall('geraden_document', 'string',
+                                 ['string', 'number'],
+                                 [request.fragment, request.format])});
+      return;
     } else {
       return;
     }

@@ -27,3 +27,8 @@ constexpr std::int64_t position_value_limit = 1000000;
 // The bounds of a range, those of its 32-bit values.
 constexpr std::int64_t lowest_bound = -2147483648;
 constexpr std::int64_t highest_bound = 2147483647;
+// The height of the room to write under each exercise, in cm: the least,
+// the usual and the most.
+constexpr int lowest_room_height = 3;
+constexpr int usual_room_height = 6;
+constexpr int highest_room_height = 15;

@@ -274,6 +274,27 @@ test('links to practise a sheet\'s exercises', () => {
   }
 });
 
+// The links that the page and the core (tests/sheet_link_test.cpp) both
+// read, with the settings each must find and the fragment written back.
+test('the links of the shared table read as the core reads them', () => {
+  const table = readFileSync(new URL('tests/data/sheet_links.tsv', root),
+                             'utf8').trimEnd().split('\n').slice(1);
+  for (const row of table) {
+    const [link, sheet, from, to, kind, perGroup, groups, solutions,
+           positions, numbers, room, roomHeight, title, line, written] =
+      row.split('\t');
+    const expected = {sheet: Number(sheet), from: Number(from),
+                      to: Number(to), kind, perGroup: Number(perGroup),
+                      groups: Number(groups), solutions: Number(solutions),
+                      positions, repeated: numbers === 'wiederholt', room,
+                      roomHeight: Number(roomHeight), title, line};
+    // The page reads the fragment of its own address.
+    const settings = settingsOf(link.slice(link.indexOf('#')));
+    assert.deepEqual(settings, expected, link);
+    assert.equal(half.fragmentOf(settings), written, link);
+  }
+});
+
 test('positions as the bits the core takes', () => {
   const cases = [['ipsw', 15], ['i', 1], ['p', 2], ['s', 4], ['w', 8],
                  ['sw', 12], ['', 0]];

@@ -1,0 +1,137 @@
+// Reading geraden-blatt's arguments: the link first, then each option
+// over it, every value checked as a link's value is.
+#include "blatt/blatt_options.h"
+
+#include <array>
+
+namespace {
+
+// The options that set what a link sets, by the link's names.
+constexpr std::array<std::string_view, 14> setting_names{
+    "blatt", "von",    "bis",   "anzahl", "gruppen", "loesungen", "art",
+    "lagen", "zahlen", "platz", "hoehe",  "titel",   "zeile",     "v"};
+
+bool is_setting(std::string_view name)
+{
+    for (const std::string_view known : setting_names)
+        if (known == name)
+            return true;
+    return false;
+}
+
+std::string read_format(Format &format, std::string_view value)
+{
+    if (value == "text")
+        format = Format::text;
+    else if (value == "latex")
+        format = Format::latex;
+    else if (value == "moodle")
+        format = Format::moodle;
+    else
+        return "Das Format \u201e" + std::string(value) +
+               "\u201c gibt es nicht; es ist text, latex oder moodle.";
+    return "";
+}
+
+} // namespace
+
+const char *const blatt_help =
+    "Aufruf: geraden-blatt [LINK] [EINSTELLUNGEN] [--format=FORMAT]\n"
+    "\n"
+    "Schreibt ein Arbeitsblatt zur gegenseitigen Lage von Geraden im Raum\n"
+    "auf die Standardausgabe, genau das Blatt, das die Seite\n"
+    "geraden-aufgaben.html zu denselben Einstellungen zeigt.\n"
+    "\n"
+    "LINK ist der Link des Blatts oder sein Teil ab #, etwa\n"
+    "  '#blatt=4711&von=-6&bis=6&anzahl=6&gruppen=2&loesungen=1'\n"
+    "(in einfachen Anführungszeichen, damit die Shell & nicht deutet).\n"
+    "\n"
+    "Einstellungen (statt des Links oder über ihn hinaus):\n"
+    "  --blatt N       Blattnummer, 1 bis 999999 (nötig)\n"
+    "  --von N         untere Grenze des Bereichs (Vorgabe -6)\n"
+    "  --bis N         obere Grenze des Bereichs (Vorgabe 6)\n"
+    "  --anzahl N      Aufgaben je Gruppe, 1 bis 30 (Vorgabe 6)\n"
+    "  --gruppen N     1 oder 2 Gruppen (A, B) (Vorgabe 1)\n"
+    "  --loesungen N   1 mit Lösungsblatt, 0 ohne (Vorgabe 1)\n"
+    "  --art ART       identisch oder gemischt (Vorgabe identisch)\n"
+    "  --lagen LAGEN   gemischte Blätter: Buchstaben der Lagen, i identisch,\n"
+    "                  p echt parallel, s schneidend, w windschief\n"
+    "  --zahlen Z      gemischte Blätter: verschieden oder wiederholt\n"
+    "  --platz P       Platz zum Rechnen: keiner, linien oder kaestchen\n"
+    "  --hoehe N       Höhe des Platzes in cm, 3 bis 15 (Vorgabe 6)\n"
+    "  --titel TEXT    eigener Titel\n"
+    "  --zeile TEXT    zweite Zeile unter dem Titel\n"
+    "\n"
+    "  --format=text   Text (Vorgabe)\n"
+    "  --format=latex  LaTeX-Dokument für pdflatex\n"
+    "  --format=moodle Fragensammlung im Moodle-XML-Format\n"
+    "  --help          diese Hilfe\n"
+    "\n"
+    "Jede Einstellung geht auch als --name=wert. Beispiel, 30 Blätter:\n"
+    "  for n in $(seq 1 30); do\n"
+    "    geraden-blatt --blatt $n --format=latex > blatt-$n.tex\n"
+    "  done\n"
+    "\n"
+    "Exit-Status: 0 geschrieben, 1 Schreibfehler, 2 falsche Einstellung.\n";
+
+BlattRequest read_command_line(const std::vector<std::string_view> &arguments)
+{
+    BlattRequest request;
+    bool has_sheet = false;
+    // The options apply over the link, wherever they stand.
+    std::vector<std::pair<std::string, std::string>> options;
+    for (std::size_t i = 0; i < arguments.size(); i++) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            request.help = true;
+            return request;
+        }
+        if (argument.substr(0, 2) != "--") {
+            if (has_sheet) {
+                request.problem = "Nur ein Link ist möglich, hier kommt noch "
+                                  "\u201e" +
+                                  std::string(argument) + "\u201c.";
+                return request;
+            }
+            const LinkReading reading = read_sheet_link(argument);
+            if (!reading.link) {
+                request.problem = reading.problem;
+                return request;
+            }
+            request.link = *reading.link;
+            has_sheet = true;
+            continue;
+        }
+        std::string_view name = argument.substr(2);
+        std::string_view value;
+        const std::size_t equals = name.find('=');
+        if (equals != std::string_view::npos) {
+            value = name.substr(equals + 1);
+            name = name.substr(0, equals);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            request.problem = "Der Option \u201e" + std::string(argument) +
+                              "\u201c fehlt ihr Wert.";
+            return request;
+        }
+        if (name != "format" && !is_setting(name)) {
+            request.problem = "Die Option \u201e--" + std::string(name) +
+                              "\u201c gibt es nicht (siehe --help).";
+            return request;
+        }
+        options.emplace_back(name, value);
+    }
+    for (const auto &[name, value] : options) {
+        request.problem = name == "format"
+                              ? read_format(request.format, value)
+                              : read_setting(request.link, name, value);
+        if (!request.problem.empty())
+            return request;
+        has_sheet = has_sheet || name == "blatt";
+    }
+    if (!has_sheet)
+        request.problem = "Es fehlt das Blatt: ein Link oder --blatt N "
+                          "(siehe --help).";
+    return request;
+}

@@ -1,0 +1,395 @@
+// The LaTeX sheet: a preamble with one environment per exercise and per
+// solution and a macro for the two lines, then per group its exercises
+// and, on pages of their own, its solutions.
+#include "documents/latex_sheet.h"
+
+#include "documents/solution_tex.h"
+
+#include <array>
+
+namespace {
+
+// The code point starting at `text[i]`, and its length in bytes; a byte
+// that starts no valid sequence counts as one unknown character.
+char32_t next_code_point(std::string_view text, std::size_t &i)
+{
+    const auto byte = [&](std::size_t n) {
+        return static_cast<unsigned char>(text[n]);
+    };
+    const unsigned char lead = byte(i);
+    std::size_t length = lead < 0x80    ? 1
+                         : lead >= 0xf0 ? 4
+                         : lead >= 0xe0 ? 3
+                         : lead >= 0xc0 ? 2
+                                        : 0;
+    if (length == 0 || i + length > text.size()) {
+        i += 1;
+        return 0xfffd;
+    }
+    char32_t point = length == 1 ? lead : lead & (0xff >> (length + 1));
+    for (std::size_t n = 1; n < length; n++) {
+        if ((byte(i + n) & 0xc0) != 0x80) {
+            i += 1;
+            return 0xfffd;
+        }
+        point = point << 6 | (byte(i + n) & 0x3f);
+    }
+    i += length;
+    return point;
+}
+
+// What LaTeX writes for a character other than a plain letter or digit;
+// nullptr for one it writes as it is.
+const char *latex_for(char32_t c)
+{
+    switch (c) {
+    case '\\':
+        return "\\textbackslash{}";
+    case '{':
+        return "\\{";
+    case '}':
+        return "\\}";
+    case '$':
+        return "\\$";
+    case '&':
+        return "\\&";
+    case '%':
+        return "\\%";
+    case '#':
+        return "\\#";
+    case '^':
+        return "\\^{}";
+    case '_':
+        return "\\_";
+    case '~':
+        return "\\~{}";
+    case '"':
+        return "\\dq{}";
+    case '<':
+        return "$<$";
+    case '>':
+        return "$>$";
+    case '|':
+        return "$|$";
+    case 0x201e:
+        return "\\glqq{}";
+    case 0x201c:
+        return "\\grqq{}";
+    case 0x201a:
+        return "\\glq{}";
+    case 0x2018:
+        return "\\grq{}";
+    case 0x2019:
+        return "'";
+    case 0x201d:
+        return "''";
+    case 0x00ab:
+        return "\\flqq{}";
+    case 0x00bb:
+        return "\\frqq{}";
+    case 0x2013:
+        return "--";
+    case 0x2014:
+        return "---";
+    case 0x2026:
+        return "\\dots{}";
+    case 0x2212:
+        return "$-$";
+    case 0x00b7:
+        return "$\\cdot$";
+    case 0x00d7:
+        return "$\\times$";
+    case 0x2009:
+    case 0x202f:
+        return "\\,";
+    case 0x00a0:
+        return "~";
+    case 0x00a7:
+        return "\\S{}";
+    case 0x00b0:
+        return "$^\\circ$";
+    case 0x2192:
+        return "$\\rightarrow$";
+    case 0x21d2:
+        return "$\\Rightarrow$";
+    }
+    return nullptr;
+}
+
+// Letters of Latin-1 that LaTeX's utf8 input sets with its own fonts.
+bool latin_letter(char32_t c)
+{
+    return c >= 0xc0 && c <= 0xff && c != 0xd7 && c != 0xf7;
+}
+
+std::string latex_math_text(const Piece &piece)
+{
+    switch (piece.kind) {
+    case Piece::Kind::words:
+        return latex_text(piece.text);
+    case Piece::Kind::formula:
+        return "$" + piece.text + "$";
+    case Piece::Kind::display:
+        return "\n\\[ " + piece.text + " \\]\n";
+    }
+    return "";
+}
+
+std::string paragraphs(const std::vector<Paragraph> &list)
+{
+    std::string out;
+    for (const Paragraph &paragraph : list) {
+        for (const Piece &piece : paragraph)
+            out += latex_math_text(piece);
+        out += "\n\n";
+    }
+    return out;
+}
+
+// A solution as the page lays it out: the cells of a row side by side,
+// each in a \Schritt box of its share of the width.
+std::string solution_text(const SheetExercise &exercise)
+{
+    std::string out;
+    for (const auto &row : solution_rows(exercise)) {
+        if (row.size() == 1) {
+            out += paragraphs(row[0]);
+            continue;
+        }
+        for (std::size_t i = 0; i < row.size(); i++)
+            out += std::string(i > 0 ? "\\hfill\n" : "") +
+                   "\\begin{Schritt}\n" + paragraphs(row[i]) + "\\end{Schritt}";
+        out += "\n\n";
+    }
+    return out;
+}
+
+const char *const preamble = R"(\documentclass[11pt]{article}
+\usepackage[utf8]{inputenc}
+\usepackage[ngerman]{babel}
+\usepackage{amsmath}
+\usepackage{color}
+
+% A4 with margins of 2 cm, as the page prints it.
+\setlength{\paperwidth}{210mm}
+\setlength{\paperheight}{297mm}
+\setlength{\pdfpagewidth}{\paperwidth}
+\setlength{\pdfpageheight}{\paperheight}
+\setlength{\textwidth}{170mm}
+\setlength{\oddsidemargin}{-5.4mm}
+\setlength{\evensidemargin}{-5.4mm}
+\setlength{\topmargin}{-5.4mm}
+\setlength{\headheight}{0pt}
+\setlength{\headsep}{0pt}
+\setlength{\textheight}{245mm}
+\setlength{\footskip}{12mm}
+\setlength{\parindent}{0pt}
+\setlength{\parskip}{0.5ex}
+\definecolor{raster}{gray}{0.75}
+
+% The footer: the sheet's settings, the page, and the sheet's link.
+\newcommand{\Fusszeile}{}
+\newcommand{\Link}{}
+\makeatletter
+\def\@oddfoot{\parbox[t]{\textwidth}{\raggedright\footnotesize\Fusszeile
+  \hfill Seite \thepage\\\scriptsize Link: \texttt{\Link}}}
+\let\@evenfoot\@oddfoot
+\let\@oddhead\@empty
+\let\@evenhead\@empty
+\makeatother
+
+% The head of a group's first page: title, group, the teacher's line.
+\newcommand{\Kopf}[3]{%
+  {\Large\bfseries #1}\hfill{\large #2}\par
+  \if\relax\detokenize{#3}\relax\else #3\par\fi
+  \medskip}
+\newcommand{\Namenszeile}{%
+  Name: \hrulefill\quad Klasse: \hrulefill\quad Datum: \hrulefill\par
+  \medskip}
+
+% The two lines of an exercise: the components of a, u, b and w.
+\newcommand{\Geraden}[4]{%
+  \[ g\colon\ \vec{x} = \begin{pmatrix}#1\end{pmatrix}
+     + r \cdot \begin{pmatrix}#2\end{pmatrix} \qquad
+     h\colon\ \vec{x} = \begin{pmatrix}#3\end{pmatrix}
+     + t \cdot \begin{pmatrix}#4\end{pmatrix} \]}
+
+% An exercise, kept on one page; its task stands in \Auftrag.
+\newcounter{aufgabe}
+\newenvironment{aufgabe}{%
+  \par\medskip\refstepcounter{aufgabe}%
+  \noindent\begin{minipage}{\textwidth}
+  \textbf{Aufgabe \theaufgabe}\par\Auftrag\par}
+  {\end{minipage}\par}
+
+% The worked solution of an exercise, its steps side by side in boxes
+% of half the width.
+\newenvironment{loesung}{%
+  \par\medskip\refstepcounter{aufgabe}%
+  \noindent\begin{minipage}{\textwidth}\small
+  \setlength{\abovedisplayskip}{3pt}\setlength{\belowdisplayskip}{3pt}%
+  \textbf{Aufgabe \theaufgabe}\par}
+  {\end{minipage}\par}
+\newenvironment{Schritt}{%
+  \begin{minipage}[t]{0.485\textwidth}\raggedright
+  \setlength{\abovedisplayskip}{3pt}\setlength{\belowdisplayskip}{3pt}}
+  {\end{minipage}}
+
+)";
+
+const char *const task_identical =
+    "Zeigen Sie, dass die Geraden $g$ und $h$ identisch sind.";
+const char *const task_mixed =
+    "Untersuchen Sie die gegenseitige Lage der Geraden $g$ und $h$. "
+    "Berechnen Sie gegebenenfalls die Koordinaten des Schnittpunkts.";
+
+// The room to write: ruled lines 8 mm apart or squares of 5 mm, across
+// the text's width, in light grey.
+std::string room_macro(const SheetLink &link)
+{
+    const int tall = link.room_height * 10;
+    std::string picture;
+    if (link.room == Room::lines) {
+        const int count = tall / 8;
+        picture = "\\multiput(0," + std::to_string(tall - 8) + ")(0,-8){" +
+                  std::to_string(count) + "}{\\line(1,0){170}}";
+    } else if (link.room == Room::squares) {
+        picture = "\\multiput(0,0)(0,5){" + std::to_string(tall / 5 + 1) +
+                  "}{\\line(1,0){170}}\\multiput(0," +
+                  std::to_string(tall % 5) + ")(5,0){35}{\\line(0,1){" +
+                  std::to_string(tall - tall % 5) + "}}";
+    }
+    if (picture.empty())
+        return "\\newcommand{\\Platz}{}\n";
+    return "% Room to write under each exercise, " +
+           std::to_string(link.room_height) +
+           " cm.\n\\newcommand{\\Platz}{\\par\\smallskip{\\setlength{"
+           "\\unitlength}{1mm}\\color{raster}\\begin{picture}(170," +
+           std::to_string(tall) + ")" + picture + "\\end{picture}}}\n";
+}
+
+// The components of a vector as the arguments of \Geraden take them.
+std::string components(const Vector &v)
+{
+    return number_tex(v[0]) + "\\\\" + number_tex(v[1]) + "\\\\" +
+           number_tex(v[2]);
+}
+
+// Where the solutions' footer names the exercises' numbers in the range.
+std::string numbers_text(const SheetDocument &document,
+                         const std::vector<SheetExercise> &group)
+{
+    std::string listed;
+    for (std::size_t i = 0; i < group.size(); i++) {
+        if (group[i].number == 0)
+            continue;
+        listed += listed.empty() ? "" : ", ";
+        if (document.link.kind == SheetKind::mixed)
+            listed += std::to_string(i + 1) + ": ";
+        listed += "Nr. " + shown_number(group[i].number);
+    }
+    if (listed.empty())
+        return "";
+    return std::string(document.link.kind == SheetKind::mixed
+                           ? " \u00b7 identische: "
+                           : " \u00b7 ") +
+           listed + " von " + shown_number(document.total);
+}
+
+std::string link_text(const SheetLink &link)
+{
+    std::string out;
+    for (const char c : "geraden-aufgaben.html" + sheet_fragment(link)) {
+        out += latex_text(std::string(1, c));
+        if (c == '&')
+            out += "\\allowbreak{}";
+    }
+    return out;
+}
+
+std::string group_part(const SheetDocument &document, std::size_t g)
+{
+    const SheetLink &link = document.link;
+    const std::string group =
+        link.groups > 1 ? std::string(1, static_cast<char>('A' + g)) : "";
+    const std::string title = latex_text(sheet_title(link));
+    const std::string group_words = group.empty() ? "" : "Gruppe " + group;
+    const auto &exercises = document.groups[g];
+    std::string out =
+        "% ---- " +
+        (group.empty() ? std::string("Aufgaben") : "Gruppe " + group) +
+        " ----\n\\clearpage\n\\renewcommand{\\Fusszeile}{" +
+        latex_text(settings_text(link, group)) +
+        "}\n\\setcounter{aufgabe}{0}\n\\Kopf{" + title + "}{" + group_words +
+        "}{" + latex_text(link.line) +
+        "}\n\\Namenszeile\n"
+        "$g\\colon\\ \\vec{x} = \\vec{a} + r \\cdot \\vec{u}$ "
+        "mit Stützvektor $\\vec{a}$ und Richtungsvektor "
+        "$\\vec{u}$; $h\\colon\\ \\vec{x} = \\vec{b} + t \\cdot "
+        "\\vec{w}$ mit Stützvektor $\\vec{b}$ (Stützpunkt B) "
+        "und Richtungsvektor $\\vec{w}$.\n\n";
+    for (const SheetExercise &e : exercises) {
+        out += "\\begin{aufgabe}\n\\Geraden{" + components(e.exercise.a) +
+               "}{" + components(e.exercise.u) + "}{" +
+               components(e.exercise.b) + "}{" + components(e.exercise.w) +
+               "}\n";
+        if (link.room != Room::none)
+            out += "\\Platz\n";
+        out += "\\end{aufgabe}\n";
+    }
+    if (!link.solutions)
+        return out;
+    out += "\n% ---- Lösungen" +
+           (group.empty() ? std::string() : " der Gruppe " + group) +
+           " ----\n\\clearpage\n\\renewcommand{\\Fusszeile}{" +
+           latex_text("Lösungen \u00b7 " + settings_text(link, group) +
+                      numbers_text(document, exercises)) +
+           "}\n\\setcounter{aufgabe}{0}\n\\Kopf{" +
+           latex_text("Lösungen: " + sheet_title(link)) + "}{" + group_words +
+           "}{}\n";
+    for (const SheetExercise &e : exercises)
+        out += "\\begin{loesung}\n" + solution_text(e) + "\\end{loesung}\n";
+    return out;
+}
+
+} // namespace
+
+std::string latex_text(std::string_view text)
+{
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t start = i;
+        const char32_t c = next_code_point(text, i);
+        if (const char *written = latex_for(c))
+            out += written;
+        else if ((c >= 0x20 && c < 0x7f) || latin_letter(c))
+            out += text.substr(start, i - start);
+        else if (c == '\t' || c == '\n' || c == '\r')
+            out += ' ';
+        else
+            out += '?';
+    }
+    return out;
+}
+
+std::string latex_sheet(const SheetDocument &document)
+{
+    const SheetLink &link = document.link;
+    std::string out = "% " + std::string("Arbeitsblatt ") +
+                      std::to_string(link.sheet_number) +
+                      ", gemacht von geraden-aufgaben. Übersetzen mit:\n"
+                      "%   pdflatex arbeitsblatt-" +
+                      std::to_string(link.sheet_number) +
+                      ".tex\n% (mit den Debian-Paketen texlive-latex-base und "
+                      "texlive-lang-german).\n" +
+                      preamble;
+    out += "\\newcommand{\\Auftrag}{" +
+           std::string(link.kind == SheetKind::mixed ? task_mixed
+                                                     : task_identical) +
+           "}\n" + room_macro(link) + "\\renewcommand{\\Link}{" +
+           link_text(link) + "}\n\n\\begin{document}\n";
+    for (std::size_t g = 0; g < document.groups.size(); g++)
+        out += group_part(document, g);
+    return out + "\\end{document}\n";
+}

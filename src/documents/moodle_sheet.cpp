@@ -1,0 +1,236 @@
+// The Moodle question bank. Each cloze question shows the two lines in
+// TeX for Moodle's MathJax filter and has these gaps: a choice of the
+// position; k where the directions are kollinear; the three coordinates
+// of S where the lines intersect. A number given with the wrong sign gets
+// half the marks and the hint "Vorzeichen?".
+#include "documents/moodle_sheet.h"
+
+#include "documents/solution_tex.h"
+
+#include <array>
+
+namespace {
+
+// A number or word inside a gap, with the characters that Moodle's cloze
+// syntax gives a meaning escaped by a backslash.
+std::string gap_text(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        if (c == '}' || c == '#' || c == '~' || c == '/' || c == '"' ||
+            c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+// A numeric gap worth `weight` marks whose answer is `value`, exactly;
+// its negation, where that differs, scores half.
+std::string numeric_gap(std::int64_t value)
+{
+    std::string gap =
+        "{1:NUMERICAL:=" + gap_text(std::to_string(value)) + ":0#Richtig.";
+    if (value != 0)
+        gap += "~%50%" + gap_text(std::to_string(-value)) + ":0#Vorzeichen?";
+    return gap + "}";
+}
+
+constexpr std::array<Position, 4> positions{
+    Position::identical, Position::parallel, Position::intersecting,
+    Position::skew};
+
+std::string position_gap(Position right)
+{
+    std::string gap = "{1:MULTICHOICE:";
+    for (std::size_t i = 0; i < positions.size(); i++) {
+        gap += i > 0 ? "~" : "";
+        if (positions[i] == right)
+            gap += "=";
+        gap += gap_text(position_name(positions[i]));
+    }
+    return gap + "}";
+}
+
+// TeX in HTML: its &, < and > as entities, which MathJax reads back.
+std::string html_tex(std::string_view tex)
+{
+    return xml_text(tex);
+}
+
+std::string html_paragraphs(const std::vector<Paragraph> &list)
+{
+    std::string out;
+    for (const Paragraph &paragraph : list) {
+        // Running text and formulas make one paragraph; a displayed
+        // formula one of its own.
+        std::string running;
+        const auto end_running = [&] {
+            if (!running.empty())
+                out += "<p>" + running + "</p>\n";
+            running.clear();
+        };
+        for (const Piece &piece : paragraph) {
+            switch (piece.kind) {
+            case Piece::Kind::words:
+                running += xml_text(piece.text);
+                break;
+            case Piece::Kind::formula:
+                running += "\\(" + html_tex(piece.text) + "\\)";
+                break;
+            case Piece::Kind::display:
+                end_running();
+                out += "<p>\\[" + html_tex(piece.text) + "\\]</p>\n";
+                break;
+            }
+        }
+        end_running();
+    }
+    return out;
+}
+
+// CDATA that holds `text`, split where the text holds the end marker.
+std::string cdata(std::string_view text)
+{
+    std::string out = "<![CDATA[";
+    for (std::size_t i = 0; i < text.size(); i++) {
+        out += text[i];
+        if (text.substr(i, 3) == "]]>") {
+            out += "]]]]><![CDATA[>";
+            i += 2;
+        }
+    }
+    return out + "]]>";
+}
+
+std::string question_text(const SheetDocument &document, const SheetExercise &e)
+{
+    const Exercise &x = e.exercise;
+    std::string text =
+        document.link.kind == SheetKind::mixed
+            ? "<p>Untersuchen Sie die gegenseitige Lage der Geraden \\(g\\) "
+              "und \\(h\\).</p>\n"
+            : "<p>Zeigen Sie, dass die Geraden \\(g\\) und \\(h\\) identisch "
+              "sind.</p>\n";
+    text += "<p>\\[" + html_tex(line_tex("g", "r", x.a, x.u)) +
+            "\\]</p>\n<p>\\[" + html_tex(line_tex("h", "t", x.b, x.w)) +
+            "\\]</p>\n<p>Die Geraden sind " +
+            position_gap(e.solution.position) + ".</p>\n";
+    switch (e.solution.position) {
+    case Position::identical:
+    case Position::parallel:
+        text += "<p>Die Richtungsvektoren sind kollinear: \\(\\vec{w} = "
+                "k \\cdot \\vec{u}\\) mit \\(k =\\) " +
+                numeric_gap(e.solution.k) + ".</p>\n";
+        break;
+    case Position::intersecting:
+        text += "<p>Schnittpunkt S( " + numeric_gap(e.solution.point[0]) +
+                " | " + numeric_gap(e.solution.point[1]) + " | " +
+                numeric_gap(e.solution.point[2]) + " )</p>\n";
+        break;
+    case Position::skew:
+        break;
+    }
+    return text;
+}
+
+std::string question(const SheetDocument &document, const std::string &name,
+                     const SheetExercise &e)
+{
+    return "  <question type=\"cloze\">\n    <name><text>" + xml_text(name) +
+           "</text></name>\n    <questiontext format=\"html\">\n      "
+           "<text>" +
+           cdata(question_text(document, e)) +
+           "</text>\n    </questiontext>\n    <generalfeedback "
+           "format=\"html\">\n      <text>" +
+           cdata(html_paragraphs(solution_paragraphs(e))) +
+           "</text>\n    </generalfeedback>\n    <penalty>0.3333333</penalty>"
+           "\n    <hidden>0</hidden>\n  </question>\n";
+}
+
+// A category name with its slashes doubled, as Moodle reads a single one
+// as the step to a subcategory.
+std::string category_name(std::string_view name)
+{
+    std::string out;
+    for (const char c : name)
+        out += c == '/' ? std::string("//") : std::string(1, c);
+    return out;
+}
+
+std::string category(const std::string &path, const std::string &info)
+{
+    return "  <question type=\"category\">\n    <category><text>" +
+           xml_text(path) +
+           "</text></category>\n    <info format=\"html\">"
+           "<text>" +
+           cdata(info) + "</text></info>\n  </question>\n";
+}
+
+} // namespace
+
+std::string xml_text(std::string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); i++) {
+        const char c = text[i];
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
+        default:
+            // XML 1.0 allows no control character but tab and line feed,
+            // and neither U+FFFE nor U+FFFF.
+            if (static_cast<unsigned char>(c) < 0x20 && c != '\t' &&
+                c != '\n') {
+                out += ' ';
+            } else if (text.substr(i, 3) == "\xef\xbf\xbe" ||
+                       text.substr(i, 3) == "\xef\xbf\xbf") {
+                out += "\xef\xbf\xbd";
+                i += 2;
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out;
+}
+
+std::string moodle_sheet(const SheetDocument &document)
+{
+    const SheetLink &link = document.link;
+    const std::string sheet = "Arbeitsblatt " +
+                              std::to_string(link.sheet_number) + " (" +
+                              sheet_title(link) + ")";
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
+    for (std::size_t g = 0; g < document.groups.size(); g++) {
+        const std::string group =
+            link.groups > 1 ? std::string(1, static_cast<char>('A' + g)) : "";
+        out += category("$course$/top/" + category_name(sheet) +
+                            (group.empty() ? "" : "/Gruppe " + group),
+                        "<p>" + xml_text(settings_text(link, group)) +
+                            "</p>\n<p>Link zum Blatt: "
+                            "geraden-aufgaben.html" +
+                            xml_text(sheet_fragment(link)) + "</p>");
+        const auto &exercises = document.groups[g];
+        for (std::size_t i = 0; i < exercises.size(); i++)
+            out += question(document,
+                            "Blatt " + std::to_string(link.sheet_number) +
+                                (group.empty() ? "" : " " + group) +
+                                ", Aufgabe " + std::to_string(i + 1),
+                            exercises[i]);
+    }
+    return out + "</quiz>\n";
+}

@@ -1,0 +1,212 @@
+// A link's sheet drawn in the page's order of count and draw, and the
+// words around it that the pages and every document share.
+#include "documents/sheet_document.h"
+
+#include "search/exercise_numbers.h"
+#include "sheets/mixed_sheet.h"
+
+#include <cstdlib>
+
+namespace {
+
+std::string range_text(const SheetLink &link)
+{
+    return shown_number(link.lower) + " bis " + shown_number(link.upper);
+}
+
+const char *const lower_above_upper =
+    "Die untere Grenze liegt über der oberen.";
+
+// The identical total a mixed sheet of `link` is drawn with, as the page
+// passes it: none where no identical lines are chosen, else the count
+// where it is exact.
+std::int64_t mixed_total(const SheetLink &link, ProgressAction progress,
+                         bool &stopped)
+{
+    if (!link.positions[static_cast<std::size_t>(Position::identical)])
+        return -1;
+    const ExerciseTotal total = count_exercises(
+        {link.lower, link.upper}, numbered_exercise_limit, progress);
+    stopped = total.state == CountState::stopped;
+    return total.state == CountState::exact ? total.count : -1;
+}
+
+void draw_mixed(SheetDocument &document, ProgressAction progress)
+{
+    const SheetLink &link = document.link;
+    const std::string range = range_text(link);
+    if (link.lower > link.upper) {
+        document.problem = lower_above_upper;
+        return;
+    }
+    if (std::llabs(link.lower) > position_value_limit ||
+        std::llabs(link.upper) > position_value_limit) {
+        document.problem = "Der Bereich " + range +
+                           " reicht zu weit: Gemischte Blätter gibt es für "
+                           "Bereiche innerhalb von " +
+                           shown_number(-position_value_limit) + " bis " +
+                           shown_number(position_value_limit) + ".";
+        return;
+    }
+    bool stopped = false;
+    document.total = mixed_total(link, progress, stopped);
+    if (stopped) {
+        document.problem = "Das Zählen wurde abgebrochen.";
+        return;
+    }
+    const MixedSheet sheet =
+        draw_mixed_sheet(settings_of(link, document.total), progress);
+    switch (sheet.problem) {
+    case MixedProblem::none:
+        document.groups = sheet.groups;
+        return;
+    case MixedProblem::too_few_values:
+        document.problem = "Im Bereich " + range +
+                           " gibt es weniger als zwölf ganze Zahlen außer "
+                           "der Null, und jede Aufgabe braucht zwölf "
+                           "verschiedene (zahlen=wiederholt erlaubt "
+                           "Wiederholungen).";
+        return;
+    case MixedProblem::no_position:
+        document.problem = "Im Bereich " + range +
+                           " gibt es keine Aufgabe der gewählten Lagen mit "
+                           "schönen Zahlen.";
+        return;
+    case MixedProblem::too_few_exercises:
+        document.problem = "Der Bereich " + range +
+                           " hat zu wenige wesentlich verschiedene Aufgaben "
+                           "für dieses Blatt; höchstens " +
+                           std::to_string(sheet.largest) + " je Gruppe.";
+        return;
+    case MixedProblem::stopped:
+        document.problem = "Das Ziehen wurde abgebrochen.";
+        return;
+    case MixedProblem::empty_range:
+        document.problem = lower_above_upper;
+        return;
+    case MixedProblem::values_too_large:
+    case MixedProblem::bad_settings:
+        break;
+    }
+    document.problem = "Diese Einstellungen ergeben kein Blatt.";
+}
+
+void draw_identical(SheetDocument &document, ProgressAction progress)
+{
+    const SheetLink &link = document.link;
+    const std::string range = range_text(link);
+    if (link.lower > link.upper) {
+        document.problem = lower_above_upper;
+        return;
+    }
+    const ExerciseTotal total = count_exercises(
+        {link.lower, link.upper}, numbered_exercise_limit, progress);
+    if (total.state == CountState::stopped) {
+        document.problem = "Das Zählen wurde abgebrochen.";
+        return;
+    }
+    if (total.state == CountState::limit_reached) {
+        document.problem =
+            "Der Bereich " + range + " hat mehr als " +
+            shown_number(numbered_exercise_limit) +
+            " Aufgaben. Für ein Blatt muss die genaue Anzahl bekannt sein; "
+            "wählen Sie bitte einen kleineren Bereich, etwa \u221210 bis 10.";
+        return;
+    }
+    if (total.count == 0) {
+        document.problem = "Im Bereich " + range + " gibt es keine Aufgabe.";
+        return;
+    }
+    document.total = total.count;
+    const Sheet sheet = draw_sheet(settings_of(link, total.count));
+    if (sheet.problem == SheetProblem::too_few_exercises) {
+        document.problem =
+            "Der Bereich " + range + " hat nur " +
+            shown_number(distinct_exercises(total.count)) +
+            " wesentlich verschiedene Aufgaben; höchstens " +
+            std::to_string(largest_per_group(total.count, link.groups)) +
+            " je Gruppe.";
+        return;
+    }
+    if (sheet.problem != SheetProblem::none) {
+        document.problem = "Diese Einstellungen ergeben kein Blatt.";
+        return;
+    }
+    document.groups = sheet.groups;
+}
+
+} // namespace
+
+SheetDocument draw_document(const SheetLink &link, ProgressAction progress)
+{
+    SheetDocument document{link, "", -1, {}};
+    if (link.kind == SheetKind::mixed)
+        draw_mixed(document, progress);
+    else
+        draw_identical(document, progress);
+    return document;
+}
+
+std::string sheet_title(const SheetLink &link)
+{
+    if (!link.title.empty())
+        return link.title;
+    return link.kind == SheetKind::mixed ? "Gegenseitige Lage von Geraden"
+                                         : "Identische Geraden im Raum";
+}
+
+std::string shown_number(std::int64_t value)
+{
+    // Unsigned, so that the lowest value has a magnitude too.
+    const std::uint64_t size = value < 0 ? 0 - static_cast<std::uint64_t>(value)
+                                         : static_cast<std::uint64_t>(value);
+    const std::string magnitude = std::to_string(size);
+    std::string grouped;
+    const std::size_t n = magnitude.size();
+    for (std::size_t i = 0; i < n; i++) {
+        if (n > 4 && i > 0 && (n - i) % 3 == 0)
+            grouped += "\u202f";
+        grouped += magnitude[i];
+    }
+    return (value < 0 ? "\u2212" : "") + grouped;
+}
+
+std::string position_name(Position position)
+{
+    switch (position) {
+    case Position::identical:
+        return "identisch";
+    case Position::parallel:
+        return "echt parallel";
+    case Position::intersecting:
+        return "schneidend";
+    case Position::skew:
+        return "windschief";
+    }
+    return "windschief";
+}
+
+std::string settings_text(const SheetLink &link, std::string_view group)
+{
+    std::string text = "Blatt " + shown_number(link.sheet_number) +
+                       " \u00b7 Bereich " + range_text(link);
+    if (link.kind == SheetKind::mixed) {
+        std::string choices;
+        const bool all =
+            link.positions == PositionChoice{true, true, true, true};
+        if (!all) {
+            for (std::size_t p = 0; p < link.positions.size(); p++)
+                if (link.positions[p])
+                    choices += (choices.empty() ? "" : ", ") +
+                               position_name(static_cast<Position>(p));
+        }
+        if (link.numbers == Numbers::repeated)
+            choices += (choices.empty() ? "" : "; ") +
+                       std::string("Zahlen wiederholt");
+        text +=
+            " \u00b7 gemischt" + (choices.empty() ? "" : " (" + choices + ")");
+    }
+    if (!group.empty())
+        text += " \u00b7 Gruppe " + std::string(group);
+    return text;
+}

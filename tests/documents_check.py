@@ -1,0 +1,304 @@
+#!/usr/bin/env python3
+"""geraden-blatt's documents held against the sheets the page shows.
+
+For a table of sheets (both kinds, groups, solutions, every option, a
+hostile title) the core's sheet, as tests/sheet_dump prints it for the
+page tests, is the reference:
+  latex   the LaTeX compiles with pdflatex, and the PDF's text holds each
+          exercise's twelve numbers and each solution's answer;
+  moodle  the XML parses, every cloze gap has the syntax that Moodle
+          documents for embedded answers, and each exercise's right
+          answers are among its gaps' full-mark answers;
+  text    the plain text shows each exercise's lines, and settings given
+          as options make the same text as the link;
+  status  --help, a wrong setting (2) and a full disk (1);
+  windows geraden-blatt.exe, run by the starter that follows, writes the
+          same bytes as the native program, and refuses the same setting.
+
+  documents_check.py MODE GERADEN_BLATT SHEET_DUMP [STARTER EXE]
+"""
+import html
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unicodedata
+import xml.etree.ElementTree as ElementTree
+
+# Links and the arguments of sheet_dump that draw the same sheet.
+SHEETS = [
+    ('#blatt=4711&von=-6&bis=6&anzahl=6&gruppen=2&loesungen=1&v=2',
+     ['-6', '6', '6', '2', '4711']),
+    ('#blatt=12&von=-7&bis=7&anzahl=3&gruppen=1&loesungen=0&platz=linien'
+     '&hoehe=4&v=2', ['-7', '7', '3', '1', '12']),
+    ('#blatt=5&von=-9&bis=9&anzahl=8&gruppen=2&loesungen=1&art=gemischt'
+     '&platz=kaestchen&hoehe=5&titel=%E2%80%9EHaus%E2%80%9C%20%26%20%24x%5E2'
+     '%24%20%5C%7B%7D%25%23_~%22%3C%3E%7C%5Cend%7Bdocument%7D'
+     '&zeile=Kurs%20Q1%20%E2%80%93%20%5Cinput%7Bx%7D&v=2',
+     ['-9', '9', '8', '2', '5', 'gemischt']),
+    ('#blatt=77&von=-8&bis=8&anzahl=6&gruppen=1&loesungen=1&art=gemischt'
+     '&lagen=sw&zahlen=wiederholt&platz=linien&hoehe=15&v=2',
+     ['-8', '8', '6', '1', '77', 'gemischt', '12', '1']),
+    ('#blatt=3&von=-20&bis=20&anzahl=4&gruppen=2&loesungen=1&art=gemischt'
+     '&lagen=ip&v=2', ['-20', '20', '4', '2', '3', 'gemischt', '3']),
+]
+
+ANSWERS = {'identisch': 'identisch', 'parallel': 'echt parallel',
+           'schneidend': 'schneidend', 'windschief': 'windschief'}
+# How a solution's last step names each position.
+CONCLUSIONS = {'identisch': 'sind g und h identisch',
+               'parallel': 'sind g und h echt parallel',
+               'schneidend': 'g und h schneiden sich im Punkt',
+               'windschief': 'g und h sind windschief'}
+
+failures = []
+
+
+def fail(text):
+    failures.append(text)
+    print('FEHLER: ' + text)
+
+
+def run(args, stdout=subprocess.PIPE):
+    return subprocess.run(args, stdout=stdout, stderr=subprocess.PIPE)
+
+
+def blatt(program, *args):
+    done = run([program, *args])
+    if done.returncode != 0:
+        fail(f'{args}: status {done.returncode}: {done.stderr.decode()}')
+    return done.stdout.decode()
+
+
+def reference(dump, args):
+    """The page's sheet: its groups of exercises."""
+    return json.loads(run([dump, *args]).stdout)['sheet']
+
+
+def numbers(text):
+    return sorted(int(n) for n in re.findall(r'-?\d+', text.replace('\u2212', '-')))
+
+
+def squeezed(text):
+    return re.sub(r'\s+', '', text.replace('\u2212', '-'))
+
+
+def point_text(point):
+    return 'S(' + '|'.join(str(v) for v in point) + ')'
+
+
+def check_latex(program, dump):
+    with tempfile.TemporaryDirectory() as folder:
+        for n, (link, args) in enumerate(SHEETS):
+            groups = reference(dump, args)['groups']
+            solutions = '&loesungen=1' in link
+            tex = os.path.join(folder, f'blatt{n}.tex')
+            with open(tex, 'w', encoding='utf-8') as out:
+                out.write(blatt(program, link, '--format=latex'))
+            done = run(['pdflatex', '-halt-on-error', '-interaction=nonstopmode',
+                        '-output-directory', folder, tex])
+            if done.returncode != 0:
+                fail(f'{link}: pdflatex: {done.stdout.decode()[-2000:]}')
+                continue
+            # The text in the order TeX set it, so that a solution's steps
+            # side by side stay under its heading; the fonts set an umlaut
+            # as its letter and an accent.
+            text = unicodedata.normalize('NFC', run(
+                ['pdftotext', '-raw', '-enc', 'UTF-8', tex[:-4] + '.pdf',
+                 '-']).stdout.decode())
+            # Every exercise and solution begins with its heading and ends
+            # before its page's footer.
+            parts = re.split(r'^\f?Aufgabe (\d+) *$', text, flags=re.M)[1:]
+            chunks = []
+            for place, body in zip(parts[0::2], parts[1::2]):
+                end = min((i for i in (body.find('\f'), body.find('\nBlatt '),
+                                       body.find('\nLösungen'))
+                           if i >= 0), default=len(body))
+                chunks.append((int(place), body[:end]))
+            expected = []
+            for group in groups:
+                expected += [('exercise', i + 1, e) for i, e in enumerate(group)]
+                if solutions:
+                    expected += [('solution', i + 1, e)
+                                 for i, e in enumerate(group)]
+            if len(chunks) != len(expected):
+                fail(f'{link}: {len(chunks)} headings "Aufgabe n", '
+                     f'expected {len(expected)}')
+                continue
+            for (place, body), (kind, want, e) in zip(chunks, expected):
+                where = f'{link}: {kind} {want}'
+                if place != want:
+                    fail(f'{where}: heading "Aufgabe {place}"')
+                if kind == 'exercise' and numbers(body) != sorted(e['values']):
+                    fail(f'{where}: numbers {numbers(body)}, expected '
+                         f'{sorted(e["values"])}')
+                if kind == 'solution':
+                    if CONCLUSIONS[e['art']] not in ' '.join(body.split()):
+                        fail(f'{where}: no "{CONCLUSIONS[e["art"]]}"')
+                    if 'point' in e and point_text(e['point']) not in squeezed(body):
+                        fail(f'{where}: no {point_text(e["point"])}')
+            if len(groups) == 2 and 'Gruppe B' not in text:
+                fail(f'{link}: no "Gruppe B"')
+            if ('Lösungen' in text) != solutions:
+                fail(f'{link}: Lösungen where none asked, or none where asked')
+
+
+# One gap: {weight:TYPE:answers}, with } escaped as \} inside.
+GAP = re.compile(r'\{(\d*):(MULTICHOICE|MCV|NUMERICAL|NM|SHORTANSWER|SA):'
+                 r'((?:\\.|[^\\}])*)\}')
+ANSWER = re.compile(r'^(=|%(-?\d+(?:\.\d+)?)%)?((?:\\.|[^\\#])*)(?:#(.*))?$',
+                    re.S)
+NUMBER = re.compile(r'^-?\d+(?:\.\d+)?(?::\d+(?:\.\d+)?)?$')
+
+
+def unescaped_split(text, mark):
+    return re.split(r'(?<!\\)' + re.escape(mark), text)
+
+
+def gaps_of(text, where):
+    """Each gap as (type, [(fraction, answer, feedback)])."""
+    found = []
+    for weight, kind, body in GAP.findall(text):
+        answers = []
+        for answer in unescaped_split(body, '~'):
+            m = ANSWER.match(answer)
+            if not m or not m.group(3):
+                fail(f'{where}: answer "{answer}" in a {kind} gap')
+                continue
+            fraction = 100.0 if m.group(1) == '=' else \
+                float(m.group(2)) if m.group(2) else 0.0
+            value = re.sub(r'\\(.)', r'\1', m.group(3))
+            if kind in ('NUMERICAL', 'NM') and not NUMBER.match(value):
+                fail(f'{where}: numeric answer "{value}"')
+            answers.append((fraction, value.split(':')[0], m.group(4) or ''))
+        found.append((kind, answers))
+    if len(re.findall(r'\{\d*:[A-Z]', text)) != len(found):
+        fail(f'{where}: a gap that Moodle would not read')
+    return found
+
+
+def check_moodle(program, dump):
+    for link, args in SHEETS:
+        groups = reference(dump, args)['groups']
+        try:
+            root = ElementTree.fromstring(blatt(program, link,
+                                                '--format=moodle'))
+        except ElementTree.ParseError as error:
+            fail(f'{link}: XML: {error}')
+            continue
+        questions = root.findall('question')
+        categories = [q for q in questions if q.get('type') == 'category']
+        cloze = [q for q in questions if q.get('type') == 'cloze']
+        if len(categories) != len(groups):
+            fail(f'{link}: {len(categories)} categories')
+        exercises = [e for group in groups for e in group]
+        if len(cloze) != len(exercises):
+            fail(f'{link}: {len(cloze)} cloze questions')
+            continue
+        if any(link[1:] not in html.unescape(c.findtext('info/text', ''))
+               for c in categories):
+            fail(f'{link}: a category without the sheet\'s link')
+        for n, (question, e) in enumerate(zip(cloze, exercises)):
+            where = f'{link}: question {n + 1}'
+            text = question.findtext('questiontext/text', '')
+            if not question.findtext('generalfeedback/text', '').strip():
+                fail(f'{where}: no worked solution')
+            gaps = gaps_of(text, where)
+            right = [[a for f, a, _ in answers if f == 100.0]
+                     for _, answers in gaps]
+            if [ANSWERS[e['art']]] not in right:
+                fail(f'{where}: "{ANSWERS[e["art"]]}" not a full-mark choice')
+            wanted = [e['k']] if 'k' in e else e.get('point', [])
+            numeric = [r for (kind, _), r in zip(gaps, right)
+                       if kind == 'NUMERICAL']
+            if numeric != [[str(v)] for v in wanted]:
+                fail(f'{where}: full marks for {numeric}, expected {wanted}')
+            for kind, answers in gaps:
+                for fraction, answer, feedback in answers:
+                    if fraction == 50.0 and feedback != 'Vorzeichen?':
+                        fail(f'{where}: half marks without "Vorzeichen?"')
+                if kind == 'NUMERICAL' and answers[0][1] != '0' and \
+                        (50.0, str(-int(answers[0][1])), 'Vorzeichen?') \
+                        not in answers:
+                    fail(f'{where}: no half marks for the sign')
+
+
+def line_text(name, parameter, point, direction):
+    vector = lambda v: '(' + ' | '.join(str(x).replace('-', '\u2212')
+                                        for x in v) + ')'
+    return f'{name}: x = {vector(point)} + {parameter} \u00b7 {vector(direction)}'
+
+
+def check_text(program, dump):
+    for link, args in SHEETS:
+        groups = reference(dump, args)['groups']
+        text = blatt(program, link)
+        at = 0
+        for group in groups:
+            for e in group:
+                v = e['values']
+                for line in (line_text('g', 'r', v[0:3], v[3:6]),
+                             line_text('h', 't', v[6:9], v[9:12])):
+                    found = text.find(line, at)
+                    if found < 0:
+                        fail(f'{link}: no "{line}" in its place')
+                    at = max(at, found)
+    options = ['--blatt', '4711', '--von', '-6', '--bis=6', '--anzahl', '6',
+               '--gruppen', '2', '--loesungen', '1']
+    if blatt(program, *options) != blatt(program, SHEETS[0][0]):
+        fail('the options make another sheet than the link')
+
+
+def check_status(program, dump):
+    done = run([program, '--help'])
+    if done.returncode != 0 or 'Aufruf: geraden-blatt' not in done.stdout.decode():
+        fail(f'--help: status {done.returncode}')
+    for args in (['--blatt', '0'], ['#blatt=5&farbe=rot'], ['--von', '-6'],
+                 ['--blatt', '5', '--format=pdf'], ['--blatt'],
+                 ['--blatt', '5', '--von', '1', '--bis', '5'],
+                 ['#blatt=1', '#blatt=2']):
+        done = run([program, *args])
+        lines = done.stderr.decode().splitlines()
+        if done.returncode != 2 or len(lines) != 1 or \
+                not lines[0].startswith('geraden-blatt: ') or done.stdout:
+            fail(f'{args}: status {done.returncode}, {lines}')
+    if os.path.exists('/dev/full'):
+        with open('/dev/full', 'wb') as full:
+            done = run([program, '--blatt', '5', '--format=latex'], full)
+        lines = done.stderr.decode().splitlines()
+        if done.returncode != 1 or lines != [
+                'geraden-blatt: Ausgabe nicht geschrieben: kein Platz mehr '
+                'auf dem Datentraeger']:
+            fail(f'/dev/full: status {done.returncode}, {lines}')
+
+
+def check_windows(program, starter, exe):
+    for link, _ in SHEETS:
+        for form in ('text', 'latex', 'moodle'):
+            native = run([program, link, f'--format={form}']).stdout
+            done = run([starter, exe, link, f'--format={form}'])
+            if done.returncode != 0 or done.stdout != native:
+                fail(f'{link} --format={form}: the .exe wrote other bytes '
+                     f'(status {done.returncode})')
+    done = run([starter, exe, '--blatt', '0'])
+    lines = done.stderr.decode().splitlines()
+    if done.returncode != 2 or lines != [
+            'geraden-blatt: Im Link ist \u201eblatt=0\u201c keine ganze Zahl '
+            'von 1 bis 999999.']:
+        fail(f'the .exe on a wrong setting: status {done.returncode}, {lines}')
+
+
+def main():
+    mode, program, dump = sys.argv[1:4]
+    if mode == 'windows':
+        check_windows(program, *sys.argv[4:6])
+    else:
+        {'latex': check_latex, 'moodle': check_moodle, 'text': check_text,
+         'status': check_status}[mode](program, dump)
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
