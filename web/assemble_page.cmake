@@ -2,7 +2,8 @@
 # nothing else: cmake -DPAGE=page.html "-DPARTS=NAME=file;..." -DNODE=node
 # -DOUTPUT=out.html -P assemble_page.cmake replaces each @NAME@ of the
 # markup by the contents of its file; a WebAssembly module (.wasm) goes in
-# as base64, which node writes.
+# compressed with gzip and written in base64, which node does: the fewer
+# bytes the page has, the sooner a browser shows its first words.
 cmake_minimum_required(VERSION 3.25)
 file(READ "${PAGE}" page)
 foreach(part IN LISTS PARTS)
@@ -12,11 +13,11 @@ foreach(part IN LISTS PARTS)
   string(SUBSTRING "${part}" ${at} -1 path)
   if(path MATCHES "\\.wasm$")
     execute_process(
-      COMMAND "${NODE}" -e "process.stdout.write(require('fs').readFileSync(process.argv[1]).toString('base64'))" "${path}"
+      COMMAND "${NODE}" -e "process.stdout.write(require('zlib').gzipSync(require('fs').readFileSync(process.argv[1]),{level:9}).toString('base64'))" "${path}"
       OUTPUT_VARIABLE text
       RESULT_VARIABLE failed)
     if(failed OR text STREQUAL "")
-      message(FATAL_ERROR "could not write ${path} as base64")
+      message(FATAL_ERROR "could not write ${path} compressed in base64")
     endif()
   else()
     file(READ "${path}" text)

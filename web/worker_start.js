@@ -52,15 +52,19 @@ const workerStart = (function () {
     return scripts[name];
   }
 
-  // The part `name`'s module, compiled from the base64 of the element
-  // `name`-module once that has been read.
+  // The part `name`'s module, compiled once the element `name`-module has
+  // been read, which holds it compressed with gzip, in base64.
   function moduleOf(name) {
     if (!(name in modules)) {
       modules[name] = new Promise(function (resolve) {
         whenRead(name + '-module', resolve);
       }).then(function () {
         const base64 = document.getElementById(name + '-module').textContent;
-        return WebAssembly.compile(bytesOf(base64.trim()));
+        const bytes = new Blob([bytesOf(base64.trim())]).stream()
+          .pipeThrough(new DecompressionStream('gzip'));
+        return new Response(bytes).arrayBuffer();
+      }).then(function (bytes) {
+        return WebAssembly.compile(bytes);
       });
     }
     return modules[name];
