@@ -58,6 +58,19 @@
     body: document.body,
   }, workerStart.program);
 
+  // What the sheet view and the practice view use alike: a core's worker
+  // of their own, the pages' layout, the settings and their limits, and
+  // the address.
+  const coreViewUses = {
+    startCore: workerStart.sheetCore,
+    layout: sheetPages,
+    settings: settings,
+    limits: sheetLimits,
+    showFragment: function (fragment, push) {
+      showAddress(fragment, push);
+    },
+  };
+
   const sheet = sheetView(elementsOf({
     form: 'sheet-settings', from: 'sheet-from', to: 'sheet-to',
     kind: 'sheet-kind', count: 'sheet-count', groups: 'sheet-groups',
@@ -70,30 +83,14 @@
     printSheet: 'sheet-print', latex: 'sheet-latex', moodle: 'sheet-moodle',
     title: 'sheet-title', line: 'sheet-line', room: 'sheet-room',
     roomHeight: 'sheet-room-height',
-  }), {
-    startCore: workerStart.sheetCore,
-    layout: sheetPages,
-    settings: settings,
-    limits: sheetLimits,
-    showFragment: function (fragment, push) {
-      showAddress(fragment, push);
-    },
-  });
+  }), coreViewUses);
 
   const practice = practiceView(elementsOf({
     form: 'practice-settings', from: 'practice-from', to: 'practice-to',
     positions: 'practice-positions', status: 'practice-status',
     stage: 'practice-exercise', end: 'practice-end',
     tally: 'practice-tally', again: 'practice-again',
-  }), {
-    startCore: workerStart.sheetCore,
-    layout: sheetPages,
-    settings: settings,
-    limits: sheetLimits,
-    showFragment: function (fragment, push) {
-      showAddress(fragment, push);
-    },
-  });
+  }), coreViewUses);
 
   // Shows the view `name` (program, sheet or practice); the view's address
   // is a new entry of the history where `push`.

@@ -3,7 +3,6 @@
 #include "practice/typed_answer.h"
 
 #include <algorithm>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -100,16 +99,6 @@ std::optional<Fraction> take_decimal(std::string_view &text)
 }
 
 } // namespace
-
-Fraction lowest_terms(std::int64_t numerator, std::int64_t denominator)
-{
-    if (denominator < 0) {
-        numerator = -numerator;
-        denominator = -denominator;
-    }
-    const std::int64_t common = std::gcd(numerator, denominator);
-    return {numerator / common, denominator / common};
-}
 
 Fraction whole(std::int64_t value)
 {

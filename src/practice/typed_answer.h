@@ -25,9 +25,6 @@ std::optional<Fraction> read_number(std::string_view text);
 // text holds anything else than three numbers.
 std::optional<TypedPoint> read_point(std::string_view text);
 
-// The fraction n/d in lowest terms, its denominator positive; d is not 0.
-Fraction lowest_terms(std::int64_t numerator, std::int64_t denominator);
-
 // The whole number `value` as a fraction.
 Fraction whole(std::int64_t value);
 

@@ -9,16 +9,6 @@
 
 namespace {
 
-Fraction fraction(std::int64_t numerator, std::int64_t denominator)
-{
-    if (denominator < 0) {
-        numerator = -numerator;
-        denominator = -denominator;
-    }
-    const std::int64_t common = std::gcd(numerator, denominator);
-    return {numerator / common, denominator / common};
-}
-
 bool same(Fraction x, Fraction y)
 {
     return x.numerator == y.numerator && x.denominator == y.denominator;
@@ -100,6 +90,16 @@ solve_crossing(const Exercise &p, PositionSolution solution, ValueRange range)
 
 } // namespace
 
+Fraction lowest_terms(std::int64_t numerator, std::int64_t denominator)
+{
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    const std::int64_t common = std::gcd(numerator, denominator);
+    return {numerator / common, denominator / common};
+}
+
 bool positions_can_be_worked_out(ValueRange range)
 {
     return -position_value_limit <= range.lower &&
@@ -113,7 +113,7 @@ std::optional<PositionSolution> solve_position(const Exercise &p,
         return std::nullopt;
     PositionSolution solution{};
     for (std::size_t i = 0; i < 3; i++)
-        solution.quotients[i] = fraction(p.w[i], p.u[i]);
+        solution.quotients[i] = lowest_terms(p.w[i], p.u[i]);
     const bool parallel = same(solution.quotients[0], solution.quotients[1]) &&
                           same(solution.quotients[0], solution.quotients[2]);
     if (parallel)

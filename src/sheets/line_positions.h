@@ -37,6 +37,9 @@ struct Fraction {
     std::int64_t denominator; // at least 1
 };
 
+// The fraction n/d in lowest terms, its denominator positive; d is not 0.
+Fraction lowest_terms(std::int64_t numerator, std::int64_t denominator);
+
 // The solution as a student works it out, in three steps.
 struct PositionSolution {
     Position position; // the answer

@@ -1084,11 +1084,20 @@ inEachEngine({
   async 'views: switch by button, the program starts when first shown'(
       browser) {
     const page = await openSheet(browser, defaultSheet);
-    assert.equal(await page.evaluate(() =>
-      document.getElementById('output').textContent), '',
-                 'the program waits until its view is shown');
+    // The page's markup holds the program's first words; the program
+    // itself has not started.
+    const program = () => ({
+      status: document.getElementById('status').textContent,
+      output: document.getElementById('output').textContent,
+    });
+    const before = await page.evaluate(program);
+    assert.equal(before.status, '', 'the program waits until its view is shown');
+    assert.ok(before.output.endsWith(question), 'its first words');
     await page.click('#show-program');
     await waitForText(page, question);
+    const after = await page.evaluate(program);
+    assert.equal(after.status, 'Das Programm läuft.');
+    assert.equal(after.output, before.output, 'its first words, once');
     assert.equal(await page.evaluate(() => location.hash), '',
                  'the program view has no fragment');
     await page.click('#show-sheet');
