@@ -3,6 +3,7 @@
 // through every exercise the hidden values allow.
 #include "exact_positions.h"
 #include "exercise_fixtures.h"
+#include "parallel_listing.h"
 #include "sheets/exercise_builder.h"
 #include "sheets/mixed_sheet.h"
 

@@ -6,6 +6,7 @@
 // their reasons.
 #include "exact_positions.h"
 #include "exercise_fixtures.h"
+#include "parallel_listing.h"
 #include "search/exercise_numbers.h"
 #include "sheets/line_positions.h"
 #include "sheets/mixed_sheet.h"

@@ -8,7 +8,6 @@
 #include "sheets/line_positions.h"
 #include "sheets/worksheet.h"
 
-#include <optional>
 #include <vector>
 
 // Whether a mixed sheet could be drawn.
@@ -33,14 +32,6 @@ struct MixedSheet {
     int largest;              // most per group possible
     SheetGroups groups;       // the exercises
 };
-
-// Every parallel exercise of `range` by the rule before hidden values had
-// to lie in the range, in the order of a search, when there are at most
-// `most`; nothing when there are more (so with `most` 0, nothing says that
-// the range holds one) or `progress` stopped the search. Only the tests
-// ask for it, for parallel exercises found apart from the builder.
-std::optional<std::vector<Exercise>>
-list_parallel(ValueRange range, std::size_t most, ProgressAction progress);
 
 // Draws the mixed sheet of `settings`; `progress` is called before the
 // draw and now and then during it, and stops the draw when it returns
