@@ -6,9 +6,9 @@
 // shown numbers may repeat.
 //   sheet_dump LOWER UPPER PER_GROUP GROUPS SHEET_NUMBER
 //              [gemischt [POSITIONS [REPEATED]]]
+#include "documents/sheet_json.h"
 #include "search/exercise_numbers.h"
 #include "sheets/mixed_sheet.h"
-#include "sheets/sheet_json.h"
 #include "sheets/worksheet.h"
 
 #include <cstdio>

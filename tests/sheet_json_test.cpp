@@ -1,10 +1,10 @@
 // JSON as the page reads it: the writer's commas and nesting, totals, and
 // the exercises of both kinds of sheet in one form.
+#include "document/json_writer.h"
+#include "documents/sheet_json.h"
 #include "exercise_fixtures.h"
 #include "search/exercise_numbers.h"
-#include "sheets/json_writer.h"
 #include "sheets/mixed_sheet.h"
-#include "sheets/sheet_json.h"
 #include "sheets/worksheet.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,52 @@
 #include <string>
 
 namespace {
+
+// `json` without the members that hold words and formulas, which the
+// document's own tests check: each "key": value with key among `keys`.
+std::string without_documents(const std::string &json)
+{
+    std::string out;
+    std::size_t i = 0;
+    while (i < json.size()) {
+        std::size_t found = std::string::npos;
+        for (const char *key : {",\"title\":", ",\"task\":", ",\"names\":",
+                                ",\"lines\":", ",\"solution\":"}) {
+            const std::size_t at = json.find(key, i);
+            if (at < found)
+                found = at;
+        }
+        if (found == std::string::npos) {
+            out += json.substr(i);
+            break;
+        }
+        out += json.substr(i, found - i);
+        std::size_t k = json.find(':', found) + 1;
+        int depth = 0;
+        bool quoted = false;
+        for (; k < json.size(); k++) {
+            const char c = json[k];
+            if (quoted) {
+                if (c == '\\')
+                    k++;
+                else if (c == '"')
+                    quoted = false;
+            } else if (c == '"') {
+                quoted = true;
+            } else if (c == '[' || c == '{') {
+                depth++;
+            } else if (c == ']' || c == '}') {
+                if (depth == 0)
+                    break;
+                depth--;
+            } else if (c == ',' && depth == 0) {
+                break;
+            }
+        }
+        i = k;
+    }
+    return out;
+}
 
 TEST(JsonWriter, PutsCommasBetweenMembersAndNothingElse)
 {
@@ -37,6 +83,46 @@ TEST(JsonWriter, PutsCommasBetweenMembersAndNothingElse)
         R"({"empty":[],"n":-7,"nested":[[1,2],{},false,"w"],"last":"x"})");
 }
 
+TEST(JsonWriter, EscapesTextAsJsonRequires)
+{
+    JsonWriter json;
+    json.begin_array();
+    json.string("Zähler \"k\" \\ a\tb\n");
+    json.end_array();
+    EXPECT_EQ(json.text(), R"(["Zähler \"k\" \\ a\u0009b\u000a"])");
+}
+
+// The words around the exercises and each exercise's lines, which the
+// page draws as they come.
+TEST(SheetJson, CarriesTheWordsAndFormulasOfTheSheet)
+{
+    const SheetSettings settings{{1, 12}, 36, 1, 1, 5};
+    const Exercise first = *exercise_at(settings.range, 1);
+    const Sheet sheet{SheetProblem::none,
+                      {{{1, first, identical_solution(first)}}}};
+    const std::string json = sheet_json(settings, sheet);
+    EXPECT_NE(json.find(R"("title":"Identische Geraden im Raum",)"
+                        R"("task":"Zeigen Sie, dass die Geraden g und h )"
+                        R"(identisch sind.","names":[{"step":0,"pieces":[)"
+                        R"({"f":["r","g",["o",":"],["v","x"],["o","="],)"
+                        R"(["v","a"],["o","+"],"r",["o","·"],["v","u"]]},)"
+                        R"(" mit Stützvektor ",)"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find(R"("lines":[["r","g",["o",":"],["v","x"],["o","="],)"
+                        R"(["c",["r",1],["r",3],["r",9]],["o","+"],"r",)"
+                        R"(["o","·"],["c",["r",6],["r",5],["r",2]]],)"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find(R"("solution":[[[{"step":1,"pieces":[)"
+                        R"("(1) Richtungsvektoren: ",{"t":[{"f":)"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(mixed_sheet_json({MixedProblem::none, {}, 0, {}})
+                  .find(R"("title":"Gegenseitige Lage von Geraden")"),
+              std::string::npos);
+}
+
 TEST(SheetJson, TotalsAndAnIdenticalSheet)
 {
     EXPECT_EQ(total_json({-6, 6}, {912, CountState::exact}),
@@ -49,16 +135,12 @@ TEST(SheetJson, TotalsAndAnIdenticalSheet)
     const Exercise first = *exercise_at(settings.range, 1);
     const Sheet sheet{SheetProblem::none,
                       {{{1, first, identical_solution(first)}}}};
-    EXPECT_EQ(sheet_json(settings, sheet),
-              R"({"problem":"none","distinct":6,"largest":6,"groups":[[)"
-              R"({"art":"identisch","number":1,)"
-              R"("values":[1,3,9,6,5,2,7,8,11,12,10,4],)"
-              R"("quotients":[[2,1],[2,1],[2,1]],"k":2,"s":1,)"
-              R"("pointR":[1,1,1],"steps":{"factors":[{"row":0,"k":[2,1]},)"
-              R"({"row":1,"k":[2,1]},{"row":2,"k":[2,1]}],)"
-              R"("points":[{"row":0,"difference":6,"r":1},)"
-              R"({"row":1,"difference":5,"r":1},)"
-              R"({"row":2,"difference":2,"r":1}]}}]]})");
+    EXPECT_EQ(
+        without_documents(sheet_json(settings, sheet)),
+        R"({"problem":"none","distinct":6,"largest":6,)"
+        R"("groups":[[{"art":"identisch","number":1,"values":[1,3,9,6,5,)"
+        R"(2,7,8,11,12,10,4],"quotients":[[2,1],[2,1],[2,1]],"k":2,"s":1,)"
+        R"("pointR":[1,1,1]}]]})");
 }
 
 // One exercise of each position on a mixed sheet, and one whose equations
@@ -82,63 +164,34 @@ TEST(SheetJson, MixedSheetWithEveryPosition)
     sheet.groups = {{item(1, identical), item(0, parallel)},
                     {item(0, crossing), item(0, skew), item(0, by_i_and_iii)}};
     EXPECT_EQ(
-        mixed_sheet_json(sheet),
+        without_documents(mixed_sheet_json(sheet)),
         R"({"problem":"none","positions":[true,true,true,false],)"
-        R"("largest":4,"groups":[[)"
-        R"({"art":"identisch","number":1,)"
-        R"("values":[-6,-5,5,-3,-2,2,3,1,-1,6,4,-4],)"
-        R"("quotients":[[-2,1],[-2,1],[-2,1]],"k":-2,"s":-3,)"
-        R"("pointR":[-3,-3,-3],"steps":{"factors":[{"row":0,"k":[-2,1]},)"
-        R"({"row":1,"k":[-2,1]},{"row":2,"k":[-2,1]}],)"
-        R"("points":[{"row":0,"difference":9,"r":-3},)"
-        R"({"row":1,"difference":6,"r":-3},)"
-        R"({"row":2,"difference":-6,"r":-3}]}},)"
+        R"("largest":4,"groups":[[{"art":"identisch","number":1,)"
+        R"("values":[-6,-5,5,-3,-2,2,3,1,-1,6,4,-4],"quotients":[[-2,1],)"
+        R"([-2,1],[-2,1]],"k":-2,"s":-3,"pointR":[-3,-3,-3]},)"
         R"({"art":"parallel","values":[1,2,3,4,5,6,9,-3,-9,-8,-10,-12],)"
-        R"("quotients":[[-2,1],[-2,1],[-2,1]],"k":-2,"pointR":[2,-1,-2],)"
-        R"("steps":{"factors":[{"row":0,"k":[-2,1]},{"row":1,"k":[-2,1]},)"
-        R"({"row":2,"k":[-2,1]}],"points":[{"row":0,"difference":8,"r":2},)"
-        R"({"row":1,"difference":-5,"r":-1},)"
-        R"({"row":2,"difference":-12,"r":-2}]}}],[)"
-        R"({"art":"schneidend","values":[1,2,3,4,5,6,-5,14,-2,10,-7,11],)"
-        R"("quotients":[[5,2],[-7,5],[11,6]],"unequal":[0,1],"pair":[0,1],)"
-        R"("check":2,"r":1,"t":1,"left":9,"right":9,"point":[5,7,9],)"
-        R"("steps":{"factors":[{"row":0,"k":[5,2]},{"row":1,"k":[-7,5]}],)"
-        R"("system":[[4,-10,-6],[5,7,12],[6,-11,-5]],)"
-        R"("elimination":{"eliminated":"r","rows":[1,0],"factors":[4,5],)"
-        R"("subtract":true,"scaled":[[20,28,48],[20,-50,-30]],)"
-        R"("combined":[0,78,78],"value":1},)"
-        R"("substitution":{"row":0,"product":-10,"rest":4,"value":1},)"
-        R"("products":[4,5,6]}},)"
-        R"({"art":"windschief","values":[1,2,3,4,5,6,-5,14,-3,10,-7,11],)"
-        R"("quotients":[[5,2],[-7,5],[11,6]],"unequal":[0,1],"pair":[0,1],)"
-        R"("check":2,"r":1,"t":1,"left":9,"right":8,)"
-        R"("steps":{"factors":[{"row":0,"k":[5,2]},{"row":1,"k":[-7,5]}],)"
-        R"("system":[[4,-10,-6],[5,7,12],[6,-11,-6]],)"
-        R"("elimination":{"eliminated":"r","rows":[1,0],"factors":[4,5],)"
-        R"("subtract":true,"scaled":[[20,28,48],[20,-50,-30]],)"
-        R"("combined":[0,78,78],"value":1},)"
-        R"("substitution":{"row":0,"product":-10,"rest":4,"value":1}}},)"
-        R"({"art":"schneidend","values":[1,-2,7,2,3,5,9,10,16,4,6,-1],)"
-        R"("quotients":[[2,1],[2,1],[-1,5]],"unequal":[0,2],"pair":[0,2],)"
-        R"("check":1,"r":2,"t":-1,"left":4,"right":4,"point":[5,4,17],)"
-        R"("steps":{"factors":[{"row":0,"k":[2,1]},{"row":1,"k":[2,1]},)"
-        R"({"row":2,"k":[-1,5]}],"system":[[2,-4,8],[3,-6,12],[5,1,9]],)"
-        R"("passed":{"rows":[0,1],"times":[3,2]},)"
-        R"("elimination":{"eliminated":"t","rows":[0,2],"factors":[1,4],)"
-        R"("subtract":false,"scaled":[[2,-4,8],[20,4,36]],)"
-        R"("combined":[22,0,44],"value":2},)"
-        R"("substitution":{"row":2,"product":10,"rest":-1,"value":-1},)"
-        R"("products":[4,6,10]}}]]})");
+        R"("quotients":[[-2,1],[-2,1],[-2,1]],"k":-2,"pointR":[2,-1,)"
+        R"(-2]}],[{"art":"schneidend","values":[1,2,3,4,5,6,-5,14,-2,10,)"
+        R"(-7,11],"quotients":[[5,2],[-7,5],[11,6]],"unequal":[0,1],)"
+        R"("pair":[0,1],"check":2,"r":1,"t":1,"left":9,"right":9,)"
+        R"("point":[5,7,9]},{"art":"windschief","values":[1,2,3,4,5,6,-5,)"
+        R"(14,-3,10,-7,11],"quotients":[[5,2],[-7,5],[11,6]],)"
+        R"("unequal":[0,1],"pair":[0,1],"check":2,"r":1,"t":1,"left":9,)"
+        R"("right":8},{"art":"schneidend","values":[1,-2,7,2,3,5,9,10,16,)"
+        R"(4,6,-1],"quotients":[[2,1],[2,1],[-1,5]],"unequal":[0,2],)"
+        R"("pair":[0,2],"check":1,"r":2,"t":-1,"left":4,"right":4,)"
+        R"("point":[5,4,17]}]]})");
 }
 
 TEST(SheetJson, ProblemsWithoutExercises)
 {
     const MixedSheet stopped{MixedProblem::stopped, {}, 0, {}};
-    EXPECT_EQ(mixed_sheet_json(stopped),
+    EXPECT_EQ(without_documents(mixed_sheet_json(stopped)),
               R"({"problem":"stopped","positions":[false,false,false,false],)"
               R"("largest":0,"groups":[]})");
     const SheetSettings settings{{1, 12}, 36, 7, 1, 5};
-    EXPECT_EQ(sheet_json(settings, {SheetProblem::too_few_exercises, {}}),
+    EXPECT_EQ(without_documents(
+                  sheet_json(settings, {SheetProblem::too_few_exercises, {}})),
               R"({"problem":"too_few","distinct":6,"largest":6,"groups":[]})");
 }
 

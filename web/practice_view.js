@@ -22,7 +22,7 @@ function practiceView(elements, uses) {
                       // link came to
   let loadedKey = ''; // the fragment of the set drawn or being drawn
   let items = [];     // the set's exercises
-  let kind = 'gemischt';
+  let task = '';      // the sentence above each exercise
   let place = 0;      // the exercise shown, from 0
   let firstTry = 0;   // exercises right at the first try
   let clean = true;   // the exercise shown: no wrong check, no solution
@@ -81,7 +81,7 @@ function practiceView(elements, uses) {
         return;
       }
       items = answer.groups[group];
-      kind = s.kind;
+      task = answer.task;
       say(wanted && wanted.s === s ? wanted.note : '');
       begin();
     };
@@ -316,7 +316,7 @@ function practiceView(elements, uses) {
     place = n;
     clean = true;
     const item = items[n];
-    const exercise = layout.exercise(kind, item,
+    const exercise = layout.exercise(task, item,
                                      (n + 1) + ' von ' + items.length);
     // Under the page's title, the exercise's heading is of the second
     // level.
@@ -391,7 +391,7 @@ function practiceView(elements, uses) {
   });
   again.addEventListener('click', begin);
 
-  stage.addEventListener('copy', layout.copied);
+  stage.addEventListener('copy', mathWalker.copied);
 
   return {
     // Practises group `group` (0 A, 1 B) of the sheet of the settings `s`,

@@ -1,10 +1,10 @@
 // What the worksheet view of the page asks of the core, as functions that
 // its worker calls: the total of a range and a drawn sheet, each as JSON
 // text that stays valid until the next call.
+#include "documents/sheet_json.h"
 #include "search/exercise_numbers.h"
 #include "sheets/mixed_sheet.h"
 #include "sheets/nearest_range.h"
-#include "sheets/sheet_json.h"
 #include "sheets/worksheet.h"
 
 #include <string>

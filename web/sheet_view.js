@@ -376,7 +376,7 @@ function sheetView(elements, uses) {
     say('Blatt ' + s.sheet + ': ' + (s.groups > 1 ? 'je Gruppe ' : '') +
         exerciseCount(s.perGroup) + ' aus ' + shown(total) + ' im Bereich ' +
         rangeText(s) + '.');
-    layout.show(pages, s, total, sheet.groups);
+    layout.show(pages, s, total, sheet);
   }
 
   // The four positions as the core orders them, by their letters, with
@@ -477,8 +477,7 @@ function sheetView(elements, uses) {
       (s.groups > 1 ? 'je Gruppe ' : '') + exerciseCount(s.perGroup) +
       ' im Bereich ' + range + '.' + positionsNote(s, sheet, total);
     say(sheetStatus);
-    layout.show(pages, s, total.state === 'exact' ? total.count : 0,
-                sheet.groups);
+    layout.show(pages, s, total.state === 'exact' ? total.count : 0, sheet);
   }
 
   // Shrinks the preview of the A4 pages to the width of the view. Where
@@ -612,7 +611,7 @@ function sheetView(elements, uses) {
     from.focus();
   });
   window.addEventListener('resize', fitPreview);
-  pages.addEventListener('copy', layout.copied);
+  pages.addEventListener('copy', mathWalker.copied);
 
   return {
     // Puts the settings `s` into the form, and the note `linkNote` on what

@@ -3,7 +3,8 @@
 // and, on pages of their own, its solutions.
 #include "documents/latex_sheet.h"
 
-#include "documents/solution_tex.h"
+#include "document/math_tex.h"
+#include "kinds/lines/lines_document.h"
 
 #include <array>
 
@@ -122,27 +123,38 @@ bool latin_letter(char32_t c)
     return c >= 0xc0 && c <= 0xff && c != 0xd7 && c != 0xf7;
 }
 
-std::string latex_math_text(const Piece &piece)
+std::string latex_pieces(const std::vector<Piece> &pieces)
 {
-    switch (piece.kind) {
-    case Piece::Kind::words:
-        return latex_text(piece.text);
-    case Piece::Kind::formula:
-        return "$" + piece.text + "$";
-    case Piece::Kind::display:
-        return "\n\\[ " + piece.text + " \\]\n";
+    std::string out;
+    for (const Piece &piece : pieces) {
+        switch (piece.kind) {
+        case Piece::Kind::words:
+            out += latex_text(piece.words);
+            break;
+        case Piece::Kind::formula:
+            out += '$';
+            out += math_tex(piece.math);
+            out += '$';
+            break;
+        case Piece::Kind::display:
+        case Piece::Kind::wide:
+            out += "\n\\[ ";
+            out += math_tex(piece.math);
+            out += " \\]\n";
+            break;
+        case Piece::Kind::together:
+            out += latex_pieces(piece.parts);
+            break;
+        }
     }
-    return "";
+    return out;
 }
 
 std::string paragraphs(const std::vector<Paragraph> &list)
 {
     std::string out;
-    for (const Paragraph &paragraph : list) {
-        for (const Piece &piece : paragraph)
-            out += latex_math_text(piece);
-        out += "\n\n";
-    }
+    for (const Paragraph &paragraph : list)
+        out += latex_pieces(paragraph.pieces) + "\n\n";
     return out;
 }
 
@@ -151,7 +163,7 @@ std::string paragraphs(const std::vector<Paragraph> &list)
 std::string solution_text(const SheetExercise &exercise)
 {
     std::string out;
-    for (const auto &row : solution_rows(exercise)) {
+    for (const auto &row : worked_solution(exercise).rows) {
         if (row.size() == 1) {
             out += paragraphs(row[0]);
             continue;
@@ -237,12 +249,6 @@ const char *const preamble = R"(\documentclass[11pt]{article}
 
 )";
 
-const char *const task_identical =
-    "Zeigen Sie, dass die Geraden $g$ und $h$ identisch sind.";
-const char *const task_mixed =
-    "Untersuchen Sie die gegenseitige Lage der Geraden $g$ und $h$. "
-    "Berechnen Sie gegebenenfalls die Koordinaten des Schnittpunkts.";
-
 // The room to write: ruled lines 8 mm apart or squares of 5 mm, across
 // the text's width, in light grey.
 std::string room_macro(const SheetLink &link)
@@ -271,8 +277,8 @@ std::string room_macro(const SheetLink &link)
 // The components of a vector as the arguments of \Geraden take them.
 std::string components(const Vector &v)
 {
-    return number_tex(v[0]) + "\\\\" + number_tex(v[1]) + "\\\\" +
-           number_tex(v[2]);
+    return std::to_string(v[0]) + "\\\\" + std::to_string(v[1]) + "\\\\" +
+           std::to_string(v[2]);
 }
 
 // Where the solutions' footer names the exercises' numbers in the range.
@@ -321,13 +327,8 @@ std::string group_part(const SheetDocument &document, std::size_t g)
         " ----\n\\clearpage\n\\renewcommand{\\Fusszeile}{" +
         latex_text(settings_text(link, group)) +
         "}\n\\setcounter{aufgabe}{0}\n\\Kopf{" + title + "}{" + group_words +
-        "}{" + latex_text(link.line) +
-        "}\n\\Namenszeile\n"
-        "$g\\colon\\ \\vec{x} = \\vec{a} + r \\cdot \\vec{u}$ "
-        "mit Stützvektor $\\vec{a}$ und Richtungsvektor "
-        "$\\vec{u}$; $h\\colon\\ \\vec{x} = \\vec{b} + t \\cdot "
-        "\\vec{w}$ mit Stützvektor $\\vec{b}$ (Stützpunkt B) "
-        "und Richtungsvektor $\\vec{w}$.\n\n";
+        "}{" + latex_text(link.line) + "}\n\\Namenszeile\n" +
+        paragraphs({names_paragraph()});
     for (const SheetExercise &e : exercises) {
         out += "\\begin{aufgabe}\n\\Geraden{" + components(e.exercise.a) +
                "}{" + components(e.exercise.u) + "}{" +
@@ -384,9 +385,7 @@ std::string latex_sheet(const SheetDocument &document)
                       ".tex\n% (mit den Debian-Paketen texlive-latex-base und "
                       "texlive-lang-german).\n" +
                       preamble;
-    out += "\\newcommand{\\Auftrag}{" +
-           std::string(link.kind == SheetKind::mixed ? task_mixed
-                                                     : task_identical) +
+    out += "\\newcommand{\\Auftrag}{" + latex_text(task_sentence(link.kind)) +
            "}\n" + room_macro(link) + "\\renewcommand{\\Link}{" +
            link_text(link) + "}\n\n\\begin{document}\n";
     for (std::size_t g = 0; g < document.groups.size(); g++)

@@ -5,7 +5,8 @@
 // half the marks and the hint "Vorzeichen?".
 #include "documents/moodle_sheet.h"
 
-#include "documents/solution_tex.h"
+#include "document/math_tex.h"
+#include "kinds/lines/lines_document.h"
 
 #include <array>
 
@@ -58,33 +59,41 @@ std::string html_tex(std::string_view tex)
     return xml_text(tex);
 }
 
+// Running text and formulas make one paragraph; a displayed formula one
+// of its own.
+void html_pieces(const std::vector<Piece> &pieces, std::string &running,
+                 std::string &out)
+{
+    for (const Piece &piece : pieces) {
+        switch (piece.kind) {
+        case Piece::Kind::words:
+            running += xml_text(piece.words);
+            break;
+        case Piece::Kind::formula:
+            running += "\\(" + html_tex(math_tex(piece.math)) + "\\)";
+            break;
+        case Piece::Kind::display:
+        case Piece::Kind::wide:
+            if (!running.empty())
+                out += "<p>" + running + "</p>\n";
+            running.clear();
+            out += "<p>\\[" + html_tex(math_tex(piece.math)) + "\\]</p>\n";
+            break;
+        case Piece::Kind::together:
+            html_pieces(piece.parts, running, out);
+            break;
+        }
+    }
+}
+
 std::string html_paragraphs(const std::vector<Paragraph> &list)
 {
     std::string out;
     for (const Paragraph &paragraph : list) {
-        // Running text and formulas make one paragraph; a displayed
-        // formula one of its own.
         std::string running;
-        const auto end_running = [&] {
-            if (!running.empty())
-                out += "<p>" + running + "</p>\n";
-            running.clear();
-        };
-        for (const Piece &piece : paragraph) {
-            switch (piece.kind) {
-            case Piece::Kind::words:
-                running += xml_text(piece.text);
-                break;
-            case Piece::Kind::formula:
-                running += "\\(" + html_tex(piece.text) + "\\)";
-                break;
-            case Piece::Kind::display:
-                end_running();
-                out += "<p>\\[" + html_tex(piece.text) + "\\]</p>\n";
-                break;
-            }
-        }
-        end_running();
+        html_pieces(paragraph.pieces, running, out);
+        if (!running.empty())
+            out += "<p>" + running + "</p>\n";
     }
     return out;
 }
@@ -107,13 +116,10 @@ std::string question_text(const SheetDocument &document, const SheetExercise &e)
 {
     const Exercise &x = e.exercise;
     std::string text =
-        document.link.kind == SheetKind::mixed
-            ? "<p>Untersuchen Sie die gegenseitige Lage der Geraden \\(g\\) "
-              "und \\(h\\).</p>\n"
-            : "<p>Zeigen Sie, dass die Geraden \\(g\\) und \\(h\\) identisch "
-              "sind.</p>\n";
-    text += "<p>\\[" + html_tex(line_tex("g", "r", x.a, x.u)) +
-            "\\]</p>\n<p>\\[" + html_tex(line_tex("h", "t", x.b, x.w)) +
+        "<p>" + xml_text(task_sentence(document.link.kind)) + "</p>\n";
+    text += "<p>\\[" + html_tex(math_tex(line_formula("g", "r", x.a, x.u))) +
+            "\\]</p>\n<p>\\[" +
+            html_tex(math_tex(line_formula("h", "t", x.b, x.w))) +
             "\\]</p>\n<p>Die Geraden sind " +
             position_gap(e.solution.position) + ".</p>\n";
     switch (e.solution.position) {
@@ -143,7 +149,7 @@ std::string question(const SheetDocument &document, const std::string &name,
            cdata(question_text(document, e)) +
            "</text>\n    </questiontext>\n    <generalfeedback "
            "format=\"html\">\n      <text>" +
-           cdata(html_paragraphs(solution_paragraphs(e))) +
+           cdata(html_paragraphs(reading_order(worked_solution(e)))) +
            "</text>\n    </generalfeedback>\n    <penalty>0.3333333</penalty>"
            "\n    <hidden>0</hidden>\n  </question>\n";
 }

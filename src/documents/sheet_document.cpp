@@ -2,6 +2,7 @@
 // words around it that the pages and every document share.
 #include "documents/sheet_document.h"
 
+#include "kinds/lines/lines_document.h"
 #include "search/exercise_numbers.h"
 #include "sheets/mixed_sheet.h"
 
@@ -151,24 +152,7 @@ std::string sheet_title(const SheetLink &link)
 {
     if (!link.title.empty())
         return link.title;
-    return link.kind == SheetKind::mixed ? "Gegenseitige Lage von Geraden"
-                                         : "Identische Geraden im Raum";
-}
-
-std::string shown_number(std::int64_t value)
-{
-    // Unsigned, so that the lowest value has a magnitude too.
-    const std::uint64_t size = value < 0 ? 0 - static_cast<std::uint64_t>(value)
-                                         : static_cast<std::uint64_t>(value);
-    const std::string magnitude = std::to_string(size);
-    std::string grouped;
-    const std::size_t n = magnitude.size();
-    for (std::size_t i = 0; i < n; i++) {
-        if (n > 4 && i > 0 && (n - i) % 3 == 0)
-            grouped += "\u202f";
-        grouped += magnitude[i];
-    }
-    return (value < 0 ? "\u2212" : "") + grouped;
+    return kind_title(link.kind);
 }
 
 std::string position_name(Position position)

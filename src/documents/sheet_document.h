@@ -4,6 +4,7 @@
 // no I/O.
 #pragma once
 
+#include "document/math.h"
 #include "documents/sheet_link.h"
 #include "sheets/sheet_exercise.h"
 
@@ -30,10 +31,6 @@ std::string sheet_title(const SheetLink &link);
 // it: "Blatt 4711 · Bereich −6 bis 6 · gemischt (...)", with the group's
 // letter where `group` is not empty.
 std::string settings_text(const SheetLink &link, std::string_view group);
-
-// A number as German text shows it: a real minus sign, and thin spaces
-// between groups of three digits where it has more than four.
-std::string shown_number(std::int64_t value);
 
 // The German name of the position of an exercise.
 std::string position_name(Position position);

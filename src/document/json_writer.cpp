@@ -1,6 +1,6 @@
 // The commas of JSON: a value is preceded by one unless it is the first in
 // its container or the value of a key.
-#include "sheets/json_writer.h"
+#include "document/json_writer.h"
 
 #include <cassert>
 
@@ -77,6 +77,26 @@ void JsonWriter::word(std::string_view text)
     before_value();
     out_ += '"';
     out_ += text;
+    out_ += '"';
+}
+
+void JsonWriter::string(std::string_view text)
+{
+    before_value();
+    out_ += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out_ += '\\';
+            out_ += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            static const char hex[] = "0123456789abcdef";
+            out_ += "\\u00";
+            out_ += hex[(c >> 4) & 0xf];
+            out_ += hex[c & 0xf];
+        } else {
+            out_ += c;
+        }
+    }
     out_ += '"';
 }
 

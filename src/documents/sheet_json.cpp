@@ -1,10 +1,11 @@
 // Totals and sheets in the words the page reads; both kinds of sheet write
 // their exercises the same way.
-#include "sheets/sheet_json.h"
+#include "documents/sheet_json.h"
 
+#include "document/json_writer.h"
+#include "document/paragraphs_json.h"
+#include "kinds/lines/lines_document.h"
 #include "search/exercise_search.h"
-#include "sheets/json_writer.h"
-#include "sheets/written_solution.h"
 
 namespace {
 
@@ -89,100 +90,29 @@ const char *position_word(Position position)
     return "windschief";
 }
 
-void add_equation(JsonWriter &json, const SystemEquation &equation)
+// The exercise's two lines and its worked solution, as the page draws
+// them.
+void add_document(JsonWriter &json, const SheetExercise &e)
 {
-    json.integers(std::array<std::int64_t, 3>{
-        equation.r_factor, equation.t_factor, equation.right});
+    const Exercise &x = e.exercise;
+    json.key("lines");
+    json.begin_array();
+    write_math(json, line_formula("g", "r", x.a, x.u));
+    write_math(json, line_formula("h", "t", x.b, x.w));
+    json.end_array();
+    json.key("solution");
+    write_solution(json, worked_solution(e));
 }
 
-const char *parameter_word(Parameter parameter)
+// The words of a sheet of `kind` that stand around its exercises.
+void add_words(JsonWriter &json, SheetKind kind)
 {
-    return parameter == Parameter::r ? "r" : "t";
-}
-
-void add_system(JsonWriter &json, const LinearSystem &system)
-{
-    json.key("system");
-    json.begin_array();
-    for (const SystemEquation &equation : system.equations)
-        add_equation(json, equation);
-    json.end_array();
-    if (system.passed) {
-        json.key("passed");
-        json.begin_object();
-        json.key("rows");
-        json.integers(system.passed->equations);
-        json.key("times");
-        json.integers(std::array<std::int64_t, 2>{system.passed->first_times,
-                                                  system.passed->second_times});
-        json.end_object();
-    }
-    const Elimination &e = system.elimination;
-    json.key("elimination");
-    json.begin_object();
-    json.word_field("eliminated", parameter_word(e.eliminated));
-    json.key("rows");
-    json.integers(e.equations);
-    json.key("factors");
-    json.integers(e.factors);
-    json.key("subtract");
-    json.boolean(e.subtract);
-    json.key("scaled");
-    json.begin_array();
-    for (const SystemEquation &equation : e.scaled)
-        add_equation(json, equation);
-    json.end_array();
-    json.key("combined");
-    add_equation(json, e.combined);
-    json.integer_field("value", e.value);
-    json.end_object();
-    const Substitution &s = system.substitution;
-    json.key("substitution");
-    json.begin_object();
-    json.integer_field("row", s.equation);
-    json.integer_field("product", s.product);
-    json.integer_field("rest", s.rest);
-    json.integer_field("value", s.value);
-    json.end_object();
-}
-
-// The written lines of the solution, as write_solution gives them.
-void add_steps(JsonWriter &json, const Exercise &exercise,
-               const PositionSolution &solution)
-{
-    const WrittenSolution written = write_solution(exercise, solution);
-    json.key("steps");
-    json.begin_object();
-    json.key("factors");
-    json.begin_array();
-    for (const FactorRow &row : written.factor_rows) {
-        json.begin_object();
-        json.integer_field("row", row.component);
-        json.key("k");
-        json.integers(
-            std::array<std::int64_t, 2>{row.k.numerator, row.k.denominator});
-        json.end_object();
-    }
-    json.end_array();
-    if (written.system) {
-        add_system(json, *written.system);
-    } else {
-        json.key("points");
-        json.begin_array();
-        for (const PointRow &row : written.point_rows) {
-            json.begin_object();
-            json.integer_field("row", row.component);
-            json.integer_field("difference", row.difference);
-            json.integer_field("r", row.r);
-            json.end_object();
-        }
-        json.end_array();
-    }
-    if (solution.position == Position::intersecting) {
-        json.key("products");
-        json.integers(written.products);
-    }
-    json.end_object();
+    json.key("title");
+    json.string(kind_title(kind));
+    json.key("task");
+    json.string(task_sentence(kind));
+    json.key("names");
+    write_paragraphs(json, {names_paragraph()});
 }
 
 void add_sheet_exercise(JsonWriter &json, const SheetExercise &e)
@@ -220,7 +150,7 @@ void add_sheet_exercise(JsonWriter &json, const SheetExercise &e)
             json.integers(s.point);
         }
     }
-    add_steps(json, e.exercise, s);
+    add_document(json, e);
     json.end_object();
 }
 
@@ -258,6 +188,7 @@ std::string sheet_json(const SheetSettings &settings, const Sheet &sheet)
     json.integer_field("distinct", distinct_exercises(settings.total));
     json.integer_field("largest",
                        largest_per_group(settings.total, settings.groups));
+    add_words(json, SheetKind::identical);
     add_groups(json, sheet.groups);
     json.end_object();
     return json.text();
@@ -274,6 +205,7 @@ std::string mixed_sheet_json(const MixedSheet &sheet)
         json.boolean(held);
     json.end_array();
     json.integer_field("largest", sheet.largest);
+    add_words(json, SheetKind::mixed);
     add_groups(json, sheet.groups);
     json.end_object();
     return json.text();

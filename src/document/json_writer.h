@@ -1,6 +1,7 @@
-// A small writer of JSON text: objects, arrays, whole numbers, booleans and
-// fixed words, with every comma put in by the writer. Names and words are
-// this program's own ASCII words, which need no escaping. Pure: no I/O.
+// A small writer of JSON text: objects, arrays, whole numbers, booleans,
+// fixed words and German text, with every comma put in by the writer.
+// Names and words are this program's own ASCII words, which need no
+// escaping. Pure: no I/O.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,10 @@ class JsonWriter {
     // Writes a fixed word as a string, "word"; it holds no quote, backslash
     // or control character.
     void word(std::string_view text);
+
+    // Writes UTF-8 text as a string, its quotes, backslashes and control
+    // characters escaped.
+    void string(std::string_view text);
 
     // Writes the member "name": value.
     void integer_field(std::string_view name, std::int64_t value);

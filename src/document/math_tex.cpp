@@ -1,0 +1,107 @@
+// Formulas set in TeX.
+#include "document/math_tex.h"
+
+#include <algorithm>
+
+namespace {
+
+const char *sign_tex(Sign sign)
+{
+    switch (sign) {
+    case Sign::plus:
+        return "+";
+    case Sign::minus:
+        return "-";
+    case Sign::equals:
+        return "=";
+    case Sign::unequal:
+        return "\\neq";
+    case Sign::times:
+        return "\\cdot";
+    case Sign::implies:
+        return "\\Rightarrow";
+    case Sign::colon:
+        return "\\colon";
+    case Sign::open:
+        return "(";
+    case Sign::close:
+        return ")";
+    case Sign::adjacent:
+        return "";
+    }
+    return "";
+}
+
+bool is_colon(const Math &math)
+{
+    return math.kind == Math::Kind::sign && math.sign == Sign::colon;
+}
+
+// A colon with more after it, as in g: x⃗ = ..., keeps a word's space.
+std::string row_tex(const std::vector<Math> &parts)
+{
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); i++) {
+        if (i > 0 && is_colon(parts[i - 1]))
+            out += "\\ ";
+        else if (i > 0 && !glued(parts[i - 1], parts[i], i - 1))
+            out += ' ';
+        out += math_tex(parts[i]);
+    }
+    return out;
+}
+
+std::string column_tex(const std::vector<Math> &components)
+{
+    std::string out = "\\begin{pmatrix}";
+    for (std::size_t i = 0; i < components.size(); i++)
+        out += (i > 0 ? " \\\\ " : "") + math_tex(components[i]);
+    return out + "\\end{pmatrix}";
+}
+
+// The first column to the right, as the names of equations, the others to
+// the left.
+std::string system_tex(const std::vector<Math> &rows)
+{
+    std::size_t columns = 1;
+    for (const Math &cells : rows)
+        columns = std::max(columns, cells.children.size());
+    std::string out = "\\begin{array}{r" + std::string(columns - 1, 'l') + "}";
+    for (std::size_t i = 0; i < rows.size(); i++) {
+        const auto &cells = rows[i].children;
+        for (std::size_t j = 0; j < cells.size(); j++)
+            out += (j > 0 ? " & " : "") + math_tex(cells[j]);
+        if (i + 1 < rows.size())
+            out += " \\\\ ";
+    }
+    return out + "\\end{array}";
+}
+
+} // namespace
+
+std::string math_tex(const Math &math)
+{
+    switch (math.kind) {
+    case Math::Kind::number:
+        return std::to_string(math.value);
+    case Math::Kind::letter:
+        return math.name;
+    case Math::Kind::vector:
+        return (math.name.size() == 1 ? "\\vec{" : "\\overrightarrow{") +
+               math.name + "}";
+    case Math::Kind::label:
+        return "\\mathrm{" + math.name + "}";
+    case Math::Kind::sign:
+        return sign_tex(math.sign);
+    case Math::Kind::row:
+        return row_tex(math.children);
+    case Math::Kind::fraction:
+        return "\\frac{" + math_tex(math.children.at(0)) + "}{" +
+               math_tex(math.children.at(1)) + "}";
+    case Math::Kind::column:
+        return column_tex(math.children);
+    case Math::Kind::system:
+        return system_tex(math.children);
+    }
+    return "";
+}
