@@ -1,11 +1,15 @@
 // The sheet view's downloads in every engine: "Herunterladen: LaTeX" and
 // "Moodle-XML" save, under the sheet's name, exactly the text that
 // geraden-blatt writes for the same link, made in the page from a Blob,
-// with no request beyond the file.
+// with no request beyond the file; and the page, the LaTeX's PDF and the
+// text say the same in the same order.
 //   GERADEN_WEB_DIR=build-web GERADEN_BLATT=build/geraden-blatt \
 //     node --test tests/web/sheet_download.test.mjs
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
+import {mkdtempSync, rmSync, writeFileSync} from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 import {fragment, inEachEngine, onlyLocal, openSheet, pageUrl,
         setting} from './page.mjs';
 
@@ -61,5 +65,96 @@ inEachEngine({
     assert.ok(onlyLocal(page.requests, pageUrl + link),
               `requests left the file: ${page.requests.join(' ')}`);
     await page.close();
+  },
+});
+
+// The words of each exercise and each worked solution, in order: in the
+// page, in the PDF that pdflatex makes of the LaTeX, and in geraden-blatt's
+// text, for sheets of both kinds, with one and two groups, with and without
+// solutions, room to write and a title. The formulas are set differently
+// in each, so only the words are held against each other: runs of two
+// letters or more, the equations' names I, II, III left out.
+const sentenceSheets = [
+  {sheet: 4711, from: -6, to: 6, perGroup: 3, groups: 2, solutions: 1,
+   kind: 'identisch'},
+  {sheet: 815, from: -6, to: 6, perGroup: 4, groups: 1, solutions: 1,
+   kind: 'gemischt', positions: 'sw'},
+  {sheet: 12, from: -7, to: 7, perGroup: 3, groups: 2, solutions: 0,
+   kind: 'gemischt', room: 'linien', roomHeight: 3, title: 'Übung Q1'},
+  {sheet: 77, from: -8, to: 8, perGroup: 4, groups: 1, solutions: 1,
+   kind: 'gemischt', positions: 'ip', repeated: 1, room: 'kaestchen',
+   roomHeight: 4, line: 'Kurs Q1'},
+];
+
+function wordsOf(text) {
+  return (text.normalize('NFC').replace(/-\n/g, '')
+    .match(/[A-Za-zÄÖÜäöüß]{2,}/g) || [])
+    .filter((word) => !/^I{1,3}$/.test(word)).join(' ');
+}
+
+// The text of each exercise and solution, from its heading "Aufgabe n" to
+// the end of its block: in the text, the next empty line; in the PDF, the
+// page's end or its footer. The PDF's fonts set an umlaut as its letter
+// and an accent, so its text is composed first.
+function blocksOfText(text, ends) {
+  return text.split(/^\f?Aufgabe \d+ *$/m).slice(1).map((body) => {
+    const found = ends.map((end) => body.indexOf(end))
+      .filter((at) => at >= 0);
+    return body.slice(0, Math.min(body.length, ...found));
+  });
+}
+
+// Made once for all engines: the words of geraden-blatt's text and of its
+// LaTeX as pdflatex sets it.
+const documentWords = new Map();
+function wordsOfDocuments(link) {
+  if (!documentWords.has(link)) {
+    const text = execFileSync(blatt, [link, '--format=text'],
+                              {encoding: 'utf8'});
+    const folder = mkdtempSync(path.join(os.tmpdir(), 'blatt-'));
+    writeFileSync(path.join(folder, 'blatt.tex'),
+                  execFileSync(blatt, [link, '--format=latex']));
+    execFileSync('pdflatex', ['-halt-on-error', '-interaction=nonstopmode',
+                              'blatt.tex'], {cwd: folder});
+    const pdf = execFileSync('pdftotext', ['-raw', '-enc', 'UTF-8',
+                                           'blatt.pdf', '-'],
+                             {cwd: folder, encoding: 'utf8'})
+      .normalize('NFC');
+    rmSync(folder, {recursive: true});
+    documentWords.set(link, {
+      text: blocksOfText(text, ['\n\n']).map(wordsOf),
+      latex: blocksOfText(pdf, ['\f', '\nBlatt ', '\nLösungen'])
+        .map(wordsOf),
+    });
+  }
+  return documentWords.get(link);
+}
+
+inEachEngine({
+  'the page, the LaTeX and the text hold the same words in the same order':
+  async (browser) => {
+    for (const s of sentenceSheets) {
+      const page = await openSheet(browser, s);
+      const link = fragment(s);
+      const shown = (await page.evaluate(() => [...document.querySelectorAll(
+        '#sheet-pages .exercise, #sheet-pages .solution')].map((block) => {
+        const copy = block.cloneNode(true);
+        copy.querySelector('h3').remove();
+        // Each element's text on its own, as the documents set them apart.
+        const texts = [];
+        const walk = (node) => {
+          if (node.nodeType === Node.TEXT_NODE)
+            texts.push(node.textContent);
+          node.childNodes.forEach(walk);
+        };
+        walk(copy);
+        return texts.join(' ');
+      }))).map(wordsOf);
+      const documents = wordsOfDocuments(link);
+      assert.ok(shown.length > 0, `${link}: no exercise shown`);
+      assert.deepEqual(documents.text, shown, `${link}: the text's words`);
+      assert.deepEqual(documents.latex, shown, `${link}: the PDF's words`);
+      await page.close();
+    }
   },
 });
