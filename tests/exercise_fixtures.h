@@ -1,6 +1,7 @@
 // Helpers that several test files share: exercises made from their loop
-// values or their twelve shown numbers, every exercise of a range, and
-// ranges named in test output.
+// values or their twelve shown numbers, every exercise of a range, one by
+// its number, one with its rows reordered, and ranges named in test
+// output.
 #pragma once
 
 #include "search/exercise_model.h"
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -49,6 +51,43 @@ inline std::vector<Exercise> all_exercises(ValueRange range)
     };
     search_exercises(range, accept_action(keep));
     return found;
+}
+
+// The exercise with `number` (counting from 1) of `range`, if there is one,
+// to check the numbers on sheets, which find theirs in one walk.
+inline std::optional<Exercise> exercise_at(ValueRange range,
+                                           std::int64_t number)
+{
+    std::optional<Exercise> found;
+    if (number < 1)
+        return found;
+    std::int64_t seen = 0;
+    auto take = [&](const Exercise &exercise) {
+        if (++seen < number)
+            return true;
+        found = exercise;
+        return false;
+    };
+    search_exercises(range, accept_action(take));
+    return found;
+}
+
+// The exercise with its rows in order `order`, which names the rows of
+// `exercise` that become rows 1, 2, 3: 0 is 1 2 3, 1 is 1 3 2, 2 is 2 1 3,
+// 3 is 2 3 1, 4 is 3 1 2 and 5 is 3 2 1.
+inline Exercise reorder_rows(const Exercise &exercise, int order)
+{
+    constexpr std::size_t orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
+                                          {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    Exercise reordered = exercise;
+    for (std::size_t i = 0; i < 3; i++) {
+        const std::size_t row = orders[order][i];
+        reordered.a[i] = exercise.a[row];
+        reordered.u[i] = exercise.u[row];
+        reordered.b[i] = exercise.b[row];
+        reordered.w[i] = exercise.w[row];
+    }
+    return reordered;
 }
 
 // Names a range in test output as lower..upper.

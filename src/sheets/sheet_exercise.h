@@ -28,10 +28,5 @@ using SheetGroups = std::vector<std::vector<SheetExercise>>;
 // and all its reorderings, and different for any other.
 using ExerciseClass = std::array<std::array<std::int64_t, 4>, 3>;
 
-// The exercise with its rows in order `order`, which names the rows of
-// `exercise` that become rows 1, 2, 3: 0 is 1 2 3, 1 is 1 3 2, 2 is 2 1 3,
-// 3 is 2 3 1, 4 is 3 1 2 and 5 is 3 2 1.
-Exercise reorder_rows(const Exercise &exercise, int order);
-
 // The class of `exercise`: it and its reorderings.
 ExerciseClass class_of(const Exercise &exercise);
