@@ -79,16 +79,16 @@ TEST(Math, OneTreeInTexTextAndJson)
                               "\\mathrm{II}\\colon &  & \\end{array}");
     JsonWriter json;
     write_math(json, rows);
-    EXPECT_EQ(json.text(),
-              R"(["s",["r",["r",["l","I"],["o",":"]],)"
-              R"(["r",2,["o","="],4,["o","⁢"],"k"],)"
-              R"(["r",["o","⇒"],"k",["o","="],["f",1,2]]],)"
-              R"(["r",["r",["l","II"],["o",":"]],["r"],["r"]]])");
+    EXPECT_EQ(json.text(), R"(["s",["r",["r",["l","I"],["o",":"]],)"
+                           R"(["r",2,["o","="],4,["o","⁢"],"k"],)"
+                           R"(["r",["o","⇒"],"k",["o","="],["f",1,2]]],)"
+                           R"(["r",["r",["l","II"],["o",":"]],["r"],["r"]]])");
     JsonWriter vector;
     write_math(vector, row({vector_name("OS"), sign(Sign::equals),
                             bracketed(-3), number(-3)}));
-    EXPECT_EQ(vector.text(),
-              R"*(["r",["v","OS"],["o","="],["r",["o","("],-3,["o",")"]],-3])*");
+    EXPECT_EQ(
+        vector.text(),
+        R"*(["r",["v","OS"],["o","="],["r",["o","("],-3,["o",")"]],-3])*");
 }
 
 // Running text on one line, a displayed or wide formula on lines of its
@@ -101,8 +101,7 @@ TEST(Paragraphs, TextPutsFormulasOfTheirOwnOnTheirOwnLines)
           together({formula(row({letter("k")})), words("?")}),
           display(equation_rows({{row({number(1)})}, {row({number(2)})}}))}},
         {3,
-         {words("(3) Also: "), wide(row({number(5)})),
-          words("und weiter.")}}};
+         {words("(3) Also: "), wide(row({number(5)})), words("und weiter.")}}};
     EXPECT_EQ(paragraphs_text(paragraphs),
               "(1) Frage: k?\n1\n2\n(3) Also:\n5\nund weiter.\n");
     JsonWriter json;
