@@ -264,6 +264,8 @@ const mathWalker = (function () {
   }
 
   return {
+    // An HTML element of a class, with its children.
+    element: element,
     // A formula of the core on a line of its own.
     block: function (node) { return formula(node, true); },
     paragraphs: paragraphs,

@@ -16,13 +16,7 @@ const sheetPages = (function () {
     return (value < 0 ? MINUS : '') + digits;
   }
 
-  function element(tag, className, children) {
-    const made = document.createElement(tag);
-    if (className)
-      made.className = className;
-    (children || []).forEach(function (child) { made.append(child); });
-    return made;
-  }
+  const element = mathWalker.element;
 
   // --- Exercises and solutions, as the core writes them ---
 

@@ -143,6 +143,47 @@ bool is_sign(const Math &math, Sign which)
 
 } // namespace
 
+const char *sign_symbol(Sign which)
+{
+    switch (which) {
+    case Sign::plus:
+        return "+";
+    case Sign::minus:
+        return "\u2212";
+    case Sign::equals:
+        return "=";
+    case Sign::unequal:
+        return "\u2260";
+    case Sign::times:
+        return "\u00b7";
+    case Sign::implies:
+        return "\u21d2";
+    case Sign::colon:
+        return ":";
+    case Sign::open:
+        return "(";
+    case Sign::close:
+        return ")";
+    case Sign::adjacent:
+        return "\u2062";
+    }
+    return "";
+}
+
+std::string set_row(const std::vector<Math> &parts,
+                    std::string (*set)(const Math &), const char *after_colon)
+{
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); i++) {
+        if (i > 0 && is_sign(parts[i - 1], Sign::colon))
+            out += after_colon;
+        else if (i > 0 && !glued(parts[i - 1], parts[i], i - 1))
+            out += ' ';
+        out += set(parts[i]);
+    }
+    return out;
+}
+
 bool glued(const Math &previous, const Math &next, std::size_t index)
 {
     return is_sign(previous, Sign::adjacent) || is_sign(next, Sign::adjacent) ||

@@ -95,6 +95,15 @@ std::vector<Math> sum(const std::vector<Term> &terms);
 // A value of a letter, "r = 2".
 Math value_of(const std::string &name, std::int64_t value);
 
+// A sign as German maths shows it: +, − (U+2212), =, ≠, ·, ⇒, :, (, ) and
+// the invisible times U+2062.
+const char *sign_symbol(Sign which);
+
+// The parts of a row, each as `set` writes it, apart by a space where
+// they are not glued, and by `after_colon` after a colon.
+std::string set_row(const std::vector<Math> &parts,
+                    std::string (*set)(const Math &), const char *after_colon);
+
 // True where `next` follows the part `previous` of a row, which is its
 // part `index`, without a space: "−4", "5r", "(2", "3)", "I:".
 bool glued(const Math &previous, const Math &next, std::size_t index);

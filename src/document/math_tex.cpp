@@ -32,25 +32,6 @@ const char *sign_tex(Sign sign)
     return "";
 }
 
-bool is_colon(const Math &math)
-{
-    return math.kind == Math::Kind::sign && math.sign == Sign::colon;
-}
-
-// A colon with more after it, as in g: x⃗ = ..., keeps a word's space.
-std::string row_tex(const std::vector<Math> &parts)
-{
-    std::string out;
-    for (std::size_t i = 0; i < parts.size(); i++) {
-        if (i > 0 && is_colon(parts[i - 1]))
-            out += "\\ ";
-        else if (i > 0 && !glued(parts[i - 1], parts[i], i - 1))
-            out += ' ';
-        out += math_tex(parts[i]);
-    }
-    return out;
-}
-
 std::string column_tex(const std::vector<Math> &components)
 {
     std::string out = "\\begin{pmatrix}";
@@ -94,7 +75,9 @@ std::string math_tex(const Math &math)
     case Math::Kind::sign:
         return sign_tex(math.sign);
     case Math::Kind::row:
-        return row_tex(math.children);
+        // A colon with more after it, as in g: x⃗ = ..., keeps a word's
+        // space.
+        return set_row(math.children, math_tex, "\\ ");
     case Math::Kind::fraction:
         return "\\frac{" + math_tex(math.children.at(0)) + "}{" +
                math_tex(math.children.at(1)) + "}";

@@ -3,44 +3,6 @@
 
 namespace {
 
-const char *sign_text(Sign sign)
-{
-    switch (sign) {
-    case Sign::plus:
-        return "+";
-    case Sign::minus:
-        return "\u2212";
-    case Sign::equals:
-        return "=";
-    case Sign::unequal:
-        return "\u2260";
-    case Sign::times:
-        return "\u00b7";
-    case Sign::implies:
-        return "\u21d2";
-    case Sign::colon:
-        return ":";
-    case Sign::open:
-        return "(";
-    case Sign::close:
-        return ")";
-    case Sign::adjacent:
-        return "";
-    }
-    return "";
-}
-
-std::string row_text(const std::vector<Math> &parts)
-{
-    std::string out;
-    for (std::size_t i = 0; i < parts.size(); i++) {
-        if (i > 0 && !glued(parts[i - 1], parts[i], i - 1))
-            out += ' ';
-        out += math_text(parts[i]);
-    }
-    return out;
-}
-
 std::string column_text(const std::vector<Math> &components)
 {
     std::string out = "(";
@@ -109,9 +71,9 @@ std::string math_text(const Math &math)
     case Math::Kind::label:
         return math.name;
     case Math::Kind::sign:
-        return sign_text(math.sign);
+        return math.sign == Sign::adjacent ? "" : sign_symbol(math.sign);
     case Math::Kind::row:
-        return row_text(math.children);
+        return set_row(math.children, math_text, " ");
     case Math::Kind::fraction:
         return math_text(math.children.at(0)) + "/" +
                math_text(math.children.at(1));

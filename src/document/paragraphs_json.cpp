@@ -3,34 +3,6 @@
 
 namespace {
 
-// Signs as the page shows them.
-const char *sign_shown(Sign sign)
-{
-    switch (sign) {
-    case Sign::plus:
-        return "+";
-    case Sign::minus:
-        return "\u2212";
-    case Sign::equals:
-        return "=";
-    case Sign::unequal:
-        return "\u2260";
-    case Sign::times:
-        return "\u00b7";
-    case Sign::implies:
-        return "\u21d2";
-    case Sign::colon:
-        return ":";
-    case Sign::open:
-        return "(";
-    case Sign::close:
-        return ")";
-    case Sign::adjacent:
-        return "\u2062";
-    }
-    return "";
-}
-
 void tagged(JsonWriter &json, const char *tag, const std::string &name)
 {
     json.begin_array();
@@ -99,7 +71,7 @@ void write_math(JsonWriter &json, const Math &math)
         tagged(json, "l", math.name);
         return;
     case Math::Kind::sign:
-        tagged(json, "o", sign_shown(math.sign));
+        tagged(json, "o", sign_symbol(math.sign));
         return;
     case Math::Kind::row:
         with_children(json, "r", math);
