@@ -26,7 +26,7 @@ check "$src/search/*" search
 check "$src/document/*" document
 check "$src/sheets/*" search sheets
 check "$src/console/*" search console
-check "$src/kinds/*/*" search sheets document kinds
+check "$src/kinds/*.* $src/kinds/*/*" search sheets document kinds
 check "$src/practice/*" search sheets document practice
 check "$src/documents/*" search sheets document kinds documents
 check "$src/blatt/*" search sheets document kinds documents console blatt

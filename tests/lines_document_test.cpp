@@ -199,9 +199,12 @@ TEST(LinesDocument, WordsAroundTheExercises)
         "B) und Richtungsvektor w.\n");
     EXPECT_EQ(point_words("S", {-1, 0, 2}),
               "S(\u22121\u2009|\u20090\u2009|\u20092)");
-    EXPECT_NE(task_sentence(SheetKind::identical),
-              task_sentence(SheetKind::mixed));
-    EXPECT_EQ(kind_title(SheetKind::mixed), "Gegenseitige Lage von Geraden");
+    const SheetExercise e =
+        worked(lines_of({1, 2, 3, 4, 5, 6, -5, 14, -2, 10, -7, 11}));
+    const ExerciseDocument document = lines_exercise_document(e);
+    ASSERT_EQ(document.given.size(), 2u);
+    EXPECT_EQ(math_text(document.given[1]),
+              "h: x = (\u22125 | 14 | \u22122) + t \u00b7 (10 | \u22127 | 11)");
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "documents/latex_sheet.h"
 
 #include "document/math_tex.h"
-#include "kinds/lines/lines_document.h"
+#include "kinds/kind.h"
 
 #include <array>
 
@@ -160,10 +160,10 @@ std::string paragraphs(const std::vector<Paragraph> &list)
 
 // A solution as the page lays it out: the cells of a row side by side,
 // each in a \Schritt box of its share of the width.
-std::string solution_text(const SheetExercise &exercise)
+std::string solution_text(const Solution &solution)
 {
     std::string out;
-    for (const auto &row : worked_solution(exercise).rows) {
+    for (const auto &row : solution.rows) {
         if (row.size() == 1) {
             out += paragraphs(row[0]);
             continue;
@@ -219,13 +219,6 @@ const char *const preamble = R"(\documentclass[11pt]{article}
   Name: \hrulefill\quad Klasse: \hrulefill\quad Datum: \hrulefill\par
   \medskip}
 
-% The two lines of an exercise: the components of a, u, b and w.
-\newcommand{\Geraden}[4]{%
-  \[ g\colon\ \vec{x} = \begin{pmatrix}#1\end{pmatrix}
-     + r \cdot \begin{pmatrix}#2\end{pmatrix} \qquad
-     h\colon\ \vec{x} = \begin{pmatrix}#3\end{pmatrix}
-     + t \cdot \begin{pmatrix}#4\end{pmatrix} \]}
-
 % An exercise, kept on one page; its task stands in \Auftrag.
 \newcounter{aufgabe}
 \newenvironment{aufgabe}{%
@@ -274,11 +267,13 @@ std::string room_macro(const SheetLink &link)
            std::to_string(tall) + ")" + picture + "\\end{picture}}}\n";
 }
 
-// The components of a vector as the arguments of \Geraden take them.
-std::string components(const Vector &v)
+// What an exercise shows, its formulas side by side.
+std::string given_text(const ExerciseDocument &document)
 {
-    return std::to_string(v[0]) + "\\\\" + std::to_string(v[1]) + "\\\\" +
-           std::to_string(v[2]);
+    std::string out = "\\[ ";
+    for (std::size_t i = 0; i < document.given.size(); i++)
+        out += (i > 0 ? " \\qquad " : "") + math_tex(document.given[i]);
+    return out + " \\]\n";
 }
 
 // Where the solutions' footer names the exercises' numbers in the range.
@@ -321,6 +316,7 @@ std::string group_part(const SheetDocument &document, std::size_t g)
     const std::string title = latex_text(sheet_title(link));
     const std::string group_words = group.empty() ? "" : "Gruppe " + group;
     const auto &exercises = document.groups[g];
+    const ExerciseKind &kind = kind_of(link.kind);
     std::string out =
         "% ---- " +
         (group.empty() ? std::string("Aufgaben") : "Gruppe " + group) +
@@ -328,12 +324,9 @@ std::string group_part(const SheetDocument &document, std::size_t g)
         latex_text(settings_text(link, group)) +
         "}\n\\setcounter{aufgabe}{0}\n\\Kopf{" + title + "}{" + group_words +
         "}{" + latex_text(link.line) + "}\n\\Namenszeile\n" +
-        paragraphs({names_paragraph()});
+        paragraphs({kind.names});
     for (const SheetExercise &e : exercises) {
-        out += "\\begin{aufgabe}\n\\Geraden{" + components(e.exercise.a) +
-               "}{" + components(e.exercise.u) + "}{" +
-               components(e.exercise.b) + "}{" + components(e.exercise.w) +
-               "}\n";
+        out += "\\begin{aufgabe}\n" + given_text(kind.document(e));
         if (link.room != Room::none)
             out += "\\Platz\n";
         out += "\\end{aufgabe}\n";
@@ -349,7 +342,8 @@ std::string group_part(const SheetDocument &document, std::size_t g)
            latex_text("Lösungen: " + sheet_title(link)) + "}{" + group_words +
            "}{}\n";
     for (const SheetExercise &e : exercises)
-        out += "\\begin{loesung}\n" + solution_text(e) + "\\end{loesung}\n";
+        out += "\\begin{loesung}\n" + solution_text(kind.document(e).solution) +
+               "\\end{loesung}\n";
     return out;
 }
 
@@ -385,7 +379,7 @@ std::string latex_sheet(const SheetDocument &document)
                       ".tex\n% (mit den Debian-Paketen texlive-latex-base und "
                       "texlive-lang-german).\n" +
                       preamble;
-    out += "\\newcommand{\\Auftrag}{" + latex_text(task_sentence(link.kind)) +
+    out += "\\newcommand{\\Auftrag}{" + latex_text(kind_of(link.kind).task) +
            "}\n" + room_macro(link) + "\\renewcommand{\\Link}{" +
            link_text(link) + "}\n\n\\begin{document}\n";
     for (std::size_t g = 0; g < document.groups.size(); g++)

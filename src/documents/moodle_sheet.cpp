@@ -6,7 +6,7 @@
 #include "documents/moodle_sheet.h"
 
 #include "document/math_tex.h"
-#include "kinds/lines/lines_document.h"
+#include "kinds/kind.h"
 
 #include <array>
 
@@ -112,16 +112,15 @@ std::string cdata(std::string_view text)
     return out + "]]>";
 }
 
-std::string question_text(const SheetDocument &document, const SheetExercise &e)
+std::string question_text(const ExerciseKind &kind,
+                          const ExerciseDocument &document,
+                          const SheetExercise &e)
 {
-    const Exercise &x = e.exercise;
-    std::string text =
-        "<p>" + xml_text(task_sentence(document.link.kind)) + "</p>\n";
-    text += "<p>\\[" + html_tex(math_tex(line_formula("g", "r", x.a, x.u))) +
-            "\\]</p>\n<p>\\[" +
-            html_tex(math_tex(line_formula("h", "t", x.b, x.w))) +
-            "\\]</p>\n<p>Die Geraden sind " +
-            position_gap(e.solution.position) + ".</p>\n";
+    std::string text = "<p>" + xml_text(kind.task) + "</p>\n";
+    for (const Math &formula : document.given)
+        text += "<p>\\[" + html_tex(math_tex(formula)) + "\\]</p>\n";
+    text +=
+        "<p>Die Geraden sind " + position_gap(e.solution.position) + ".</p>\n";
     switch (e.solution.position) {
     case Position::identical:
     case Position::parallel:
@@ -143,13 +142,15 @@ std::string question_text(const SheetDocument &document, const SheetExercise &e)
 std::string question(const SheetDocument &document, const std::string &name,
                      const SheetExercise &e)
 {
+    const ExerciseKind &kind = kind_of(document.link.kind);
+    const ExerciseDocument written = kind.document(e);
     return "  <question type=\"cloze\">\n    <name><text>" + xml_text(name) +
            "</text></name>\n    <questiontext format=\"html\">\n      "
            "<text>" +
-           cdata(question_text(document, e)) +
+           cdata(question_text(kind, written, e)) +
            "</text>\n    </questiontext>\n    <generalfeedback "
            "format=\"html\">\n      <text>" +
-           cdata(html_paragraphs(reading_order(worked_solution(e)))) +
+           cdata(html_paragraphs(reading_order(written.solution))) +
            "</text>\n    </generalfeedback>\n    <penalty>0.3333333</penalty>"
            "\n    <hidden>0</hidden>\n  </question>\n";
 }

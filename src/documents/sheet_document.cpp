@@ -2,7 +2,7 @@
 // words around it that the pages and every document share.
 #include "documents/sheet_document.h"
 
-#include "kinds/lines/lines_document.h"
+#include "kinds/kind.h"
 #include "search/exercise_numbers.h"
 #include "sheets/mixed_sheet.h"
 
@@ -152,7 +152,7 @@ std::string sheet_title(const SheetLink &link)
 {
     if (!link.title.empty())
         return link.title;
-    return kind_title(link.kind);
+    return kind_of(link.kind).title;
 }
 
 std::string position_name(Position position)

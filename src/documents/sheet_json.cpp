@@ -4,7 +4,7 @@
 
 #include "document/json_writer.h"
 #include "document/paragraphs_json.h"
-#include "kinds/lines/lines_document.h"
+#include "kinds/kind.h"
 #include "search/exercise_search.h"
 
 namespace {
@@ -90,32 +90,34 @@ const char *position_word(Position position)
     return "windschief";
 }
 
-// The exercise's two lines and its worked solution, as the page draws
+// What the exercise shows and its worked solution, as the page draws
 // them.
-void add_document(JsonWriter &json, const SheetExercise &e)
+void add_document(JsonWriter &json, const ExerciseKind &kind,
+                  const SheetExercise &e)
 {
-    const Exercise &x = e.exercise;
+    const ExerciseDocument document = kind.document(e);
     json.key("lines");
     json.begin_array();
-    write_math(json, line_formula("g", "r", x.a, x.u));
-    write_math(json, line_formula("h", "t", x.b, x.w));
+    for (const Math &formula : document.given)
+        write_math(json, formula);
     json.end_array();
     json.key("solution");
-    write_solution(json, worked_solution(e));
+    write_solution(json, document.solution);
 }
 
 // The words of a sheet of `kind` that stand around its exercises.
-void add_words(JsonWriter &json, SheetKind kind)
+void add_words(JsonWriter &json, const ExerciseKind &kind)
 {
     json.key("title");
-    json.string(kind_title(kind));
+    json.string(kind.title);
     json.key("task");
-    json.string(task_sentence(kind));
+    json.string(kind.task);
     json.key("names");
-    write_paragraphs(json, {names_paragraph()});
+    write_paragraphs(json, {kind.names});
 }
 
-void add_sheet_exercise(JsonWriter &json, const SheetExercise &e)
+void add_sheet_exercise(JsonWriter &json, const ExerciseKind &kind,
+                        const SheetExercise &e)
 {
     const PositionSolution &s = e.solution;
     json.begin_object();
@@ -150,18 +152,19 @@ void add_sheet_exercise(JsonWriter &json, const SheetExercise &e)
             json.integers(s.point);
         }
     }
-    add_document(json, e);
+    add_document(json, kind, e);
     json.end_object();
 }
 
-void add_groups(JsonWriter &json, const SheetGroups &groups)
+void add_groups(JsonWriter &json, const ExerciseKind &kind,
+                const SheetGroups &groups)
 {
     json.key("groups");
     json.begin_array();
     for (const auto &group : groups) {
         json.begin_array();
         for (const SheetExercise &e : group)
-            add_sheet_exercise(json, e);
+            add_sheet_exercise(json, kind, e);
         json.end_array();
     }
     json.end_array();
@@ -188,8 +191,9 @@ std::string sheet_json(const SheetSettings &settings, const Sheet &sheet)
     json.integer_field("distinct", distinct_exercises(settings.total));
     json.integer_field("largest",
                        largest_per_group(settings.total, settings.groups));
-    add_words(json, SheetKind::identical);
-    add_groups(json, sheet.groups);
+    const ExerciseKind &kind = kind_of(SheetKind::identical);
+    add_words(json, kind);
+    add_groups(json, kind, sheet.groups);
     json.end_object();
     return json.text();
 }
@@ -205,8 +209,9 @@ std::string mixed_sheet_json(const MixedSheet &sheet)
         json.boolean(held);
     json.end_array();
     json.integer_field("largest", sheet.largest);
-    add_words(json, SheetKind::mixed);
-    add_groups(json, sheet.groups);
+    const ExerciseKind &kind = kind_of(SheetKind::mixed);
+    add_words(json, kind);
+    add_groups(json, kind, sheet.groups);
     json.end_object();
     return json.text();
 }

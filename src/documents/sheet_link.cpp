@@ -2,6 +2,8 @@
 // checked against the core's limits, and the fragment in the page's order.
 #include "documents/sheet_link.h"
 
+#include "kinds/kind.h"
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -178,7 +180,24 @@ std::string read_word(Choice &target, std::string_view name,
     return "Im Link ist " + quoted(name, value) + " nicht " + list + ".";
 }
 
-constexpr std::array<std::string_view, 2> kind_words{"identisch", "gemischt"};
+// The kind whose value of "art" is `value`, read into `kind`.
+std::string read_kind(SheetKind &kind, std::string_view value)
+{
+    std::string list;
+    const auto kinds = every_kind();
+    for (std::size_t i = 0; i < kinds.size(); i++) {
+        if (value == kinds[i]->art) {
+            kind = kinds[i]->id;
+            return "";
+        }
+        list += std::string(i == 0                  ? ""
+                            : i + 1 == kinds.size() ? " oder "
+                                                    : ", ") +
+                kinds[i]->art;
+    }
+    return "Im Link ist " + quoted("art", value) + " nicht " + list + ".";
+}
+
 constexpr std::array<std::string_view, 2> number_words{"verschieden",
                                                        "wiederholt"};
 constexpr std::array<std::string_view, 3> room_words{"keiner", "linien",
@@ -244,7 +263,7 @@ std::string read_setting(SheetLink &link, std::string_view name,
     if (name == "loesungen")
         return read_whole(link.solutions, name, value, 0, 1);
     if (name == "art")
-        return read_word(link.kind, name, value, kind_words);
+        return read_kind(link.kind, value);
     if (name == "lagen")
         return read_positions(link.positions, value);
     if (name == "zahlen")
@@ -305,8 +324,9 @@ std::string sheet_fragment(const SheetLink &link)
                        "&anzahl=" + std::to_string(link.per_group) +
                        "&gruppen=" + std::to_string(link.groups) +
                        "&loesungen=" + (link.solutions ? "1" : "0");
+    if (link.kind != SheetKind::identical)
+        text += std::string("&art=") + kind_of(link.kind).art;
     if (link.kind == SheetKind::mixed) {
-        text += "&art=gemischt";
         std::string letters;
         for (std::size_t p = 0; p < link.positions.size(); p++)
             if (link.positions[p])

@@ -350,21 +350,6 @@ void answer_step(SolutionCell &out, const SheetExercise &e,
 
 } // namespace
 
-std::string kind_title(SheetKind kind)
-{
-    return kind == SheetKind::mixed ? "Gegenseitige Lage von Geraden"
-                                    : "Identische Geraden im Raum";
-}
-
-std::string task_sentence(SheetKind kind)
-{
-    return kind == SheetKind::mixed
-               ? "Untersuchen Sie die gegenseitige Lage der Geraden g und h. "
-                 "Berechnen Sie gegebenenfalls die Koordinaten des "
-                 "Schnittpunkts."
-               : "Zeigen Sie, dass die Geraden g und h identisch sind.";
-}
-
 Math line_formula(const char *name, const char *parameter, const Vector &point,
                   const Vector &direction)
 {
@@ -416,4 +401,12 @@ Solution worked_solution(const SheetExercise &exercise)
     return {{{directions, system_step(exercise, *written.system)},
              {solving_step(*written.system), check_step(exercise)},
              {answer}}};
+}
+
+ExerciseDocument lines_exercise_document(const SheetExercise &exercise)
+{
+    const Exercise &x = exercise.exercise;
+    return {
+        {line_formula("g", "r", x.a, x.u), line_formula("h", "t", x.b, x.w)},
+        worked_solution(exercise)};
 }

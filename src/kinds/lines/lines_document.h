@@ -1,6 +1,7 @@
-// What a sheet of two lines in space writes, in sentences and formulas:
-// its title and task, the two lines of an exercise, the paragraph that
-// names their vectors, and the worked solution step by step, in the
+// What an exercise on two lines in space writes, in sentences and
+// formulas, for both kinds of them (identical lines, and the four
+// positions): the two lines, the paragraph that names their vectors, and
+// the worked solution step by step, in the
 // words of a German school: terms as a school writes them (5r, −r,
 // 5 · (−2)), equations named I, II, III, and the answer. Every renderer
 // (page, LaTeX, Moodle, text) sets these; none words them again. Pure: no
@@ -8,16 +9,10 @@
 #pragma once
 
 #include "document/paragraphs.h"
-#include "sheets/nearest_range.h"
+#include "kinds/kind.h"
 #include "sheets/sheet_exercise.h"
 
 #include <string>
-
-// The title of a sheet of `kind` that the teacher has not named.
-std::string kind_title(SheetKind kind);
-
-// The task that stands above each exercise of a sheet of `kind`.
-std::string task_sentence(SheetKind kind);
 
 // The line "g: x⃗ = (a) + r · (u)": `name`, its parameter and vectors.
 Math line_formula(const char *name, const char *parameter, const Vector &point,
@@ -35,3 +30,6 @@ std::string point_words(const char *name, const Vector &values);
 // answer; for the others step 1 beside the linear system, its solution
 // beside the check, and the answer across the width.
 Solution worked_solution(const SheetExercise &exercise);
+
+// The lines g and h of `exercise` and its worked solution.
+ExerciseDocument lines_exercise_document(const SheetExercise &exercise);

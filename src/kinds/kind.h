@@ -1,0 +1,37 @@
+// A kind of exercise as the sheets' renderers know it: the words of its
+// sheets, and for each exercise the formulas it shows and its worked
+// solution. Every kind stands in a folder of its own and in one line of
+// the registry (registry.cpp); the LaTeX, Moodle, text and page renderers
+// ask the registry and know no kind by name. Pure: no I/O.
+#pragma once
+
+#include "document/paragraphs.h"
+#include "sheets/nearest_range.h"
+#include "sheets/sheet_exercise.h"
+
+#include <string>
+#include <vector>
+
+// What one exercise gives its renderers.
+struct ExerciseDocument {
+    std::vector<Math> given; // what it shows, each formula on its own line
+    Solution solution;       // its worked solution, step by step
+};
+
+// A kind of exercise.
+struct ExerciseKind {
+    SheetKind id;      // how settings name it
+    const char *art;   // its value of the link's key "art"
+    std::string title; // of a sheet the teacher has not named
+    std::string task;  // the task above each exercise
+    Paragraph names;   // above a group's exercises: what the names in the
+                       // solutions stand for
+    // The formulas and worked solution of an exercise of this kind.
+    ExerciseDocument (*document)(const SheetExercise &exercise);
+};
+
+// The kind `id`.
+const ExerciseKind &kind_of(SheetKind id);
+
+// Every kind, in the order the registry lists them.
+std::vector<const ExerciseKind *> every_kind();

@@ -1,0 +1,55 @@
+// The registry of kinds: each kind found by its id and by its link's
+// "art", and each one's words and document complete enough for every
+// renderer to set a sheet of it without knowing it.
+#include "documents/sheet_link.h"
+#include "exercise_fixtures.h"
+#include "kinds/kind.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+TEST(Kinds, EachFoundByItsIdAndItsArt)
+{
+    std::set<std::string> arts;
+    for (const ExerciseKind *kind : every_kind()) {
+        EXPECT_EQ(&kind_of(kind->id), kind) << kind->art;
+        EXPECT_TRUE(arts.insert(kind->art).second) << kind->art;
+        const LinkReading reading =
+            read_sheet_link(std::string("#blatt=5&art=") + kind->art);
+        ASSERT_TRUE(reading.link) << reading.problem;
+        EXPECT_EQ(reading.link->kind, kind->id);
+        EXPECT_EQ(read_sheet_link(sheet_fragment(*reading.link)).link->kind,
+                  kind->id);
+    }
+    EXPECT_EQ(arts, (std::set<std::string>{"identisch", "gemischt"}));
+    EXPECT_EQ(read_sheet_link("#blatt=5&art=ebene").problem,
+              "Im Link ist \u201eart=ebene\u201c nicht identisch oder "
+              "gemischt.");
+}
+
+// Every kind gives a title, a task, the names above the exercises, what an
+// exercise shows and a solution with its three steps in order.
+TEST(Kinds, EachWritesWhatTheRenderersSet)
+{
+    const Exercise identical = exercise_of({-6, -5, 5, -3, -2, 2, -2, -3});
+    const SheetExercise exercise{0, identical, identical_solution(identical)};
+    for (const ExerciseKind *kind : every_kind()) {
+        EXPECT_FALSE(kind->title.empty());
+        EXPECT_FALSE(kind->task.empty());
+        EXPECT_FALSE(kind->names.pieces.empty());
+        const ExerciseDocument document = kind->document(exercise);
+        EXPECT_FALSE(document.given.empty()) << kind->art;
+        int last_step = 0;
+        for (const Paragraph &paragraph : reading_order(document.solution)) {
+            EXPECT_GE(paragraph.step, last_step) << kind->art;
+            last_step = paragraph.step;
+        }
+        EXPECT_EQ(last_step, 3) << kind->art;
+    }
+}
+
+} // namespace
