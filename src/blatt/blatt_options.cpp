@@ -62,7 +62,7 @@ const char *const blatt_help =
     "  --titel TEXT    eigener Titel\n"
     "  --zeile TEXT    zweite Zeile unter dem Titel\n"
     "\n"
-    "  --format=text   Text (Vorgabe)\n"
+    "  --format=text   Text mit jedem Schritt der Lösungen (Vorgabe)\n"
     "  --format=latex  LaTeX-Dokument für pdflatex\n"
     "  --format=moodle Fragensammlung im Moodle-XML-Format\n"
     "  --help          diese Hilfe\n"
