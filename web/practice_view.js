@@ -366,9 +366,10 @@ function practiceView(elements, uses) {
       return null;
     }
     return {sheet: settings.randomSheetNumber(), from: lower, to: upper,
-            kind: 'gemischt', perGroup: 6, groups: 1, solutions: 1,
+            kind: 'gemischt', perGroup: limits.usualPerGroup,
+            groups: limits.usualGroups, solutions: limits.usualSolutions,
             positions: chosen, repeated: false, room: 'keiner',
-            roomHeight: 6, title: '', line: ''};
+            roomHeight: limits.usualRoomHeight, title: '', line: ''};
   }
 
   function fillForm(s) {

@@ -194,14 +194,17 @@ function sheetSettings(limits, random) {
     const settings = {
       sheet: get('blatt', sheetNumber, randomSheetNumber(), undefined,
                  [limits.firstSheetNumber, limits.lastSheetNumber]),
-      from: bounded('von', limits.lowestBound, limits.highestBound, -6),
-      to: bounded('bis', limits.lowestBound, limits.highestBound, 6),
+      from: bounded('von', limits.lowestBound, limits.highestBound,
+                    limits.usualLowerBound),
+      to: bounded('bis', limits.lowestBound, limits.highestBound,
+                  limits.usualUpperBound),
       kind: get('art', kindOf, params.has('blatt') ? 'identisch' :
         'gemischt'),
       perGroup: bounded('anzahl', limits.fewestPerGroup,
-                        limits.mostPerGroup, 6),
-      groups: bounded('gruppen', limits.fewestGroups, limits.mostGroups, 1),
-      solutions: bounded('loesungen', 0, 1, 1),
+                        limits.mostPerGroup, limits.usualPerGroup),
+      groups: bounded('gruppen', limits.fewestGroups, limits.mostGroups,
+                      limits.usualGroups),
+      solutions: bounded('loesungen', 0, 1, limits.usualSolutions),
       positions: get('lagen', (text) => /^[ipsw]+$/.test(text) ?
         positionsOf(text) : null, allPositions, 'alle vier Lagen'),
       repeated: get('zahlen', (text) => text === 'wiederholt' ? true :

@@ -2,6 +2,8 @@
 // over it, every value checked as a link's value is.
 #include "blatt/blatt_options.h"
 
+#include "sheets/sheet_limits.h"
+
 #include <array>
 
 namespace {
@@ -35,44 +37,70 @@ std::string read_format(Format &format, std::string_view value)
 
 } // namespace
 
-const char *const blatt_help =
-    "Aufruf: geraden-blatt [LINK] [EINSTELLUNGEN] [--format=FORMAT]\n"
-    "\n"
-    "Schreibt ein Arbeitsblatt zur gegenseitigen Lage von Geraden im Raum\n"
-    "auf die Standardausgabe, genau das Blatt, das die Seite\n"
-    "geraden-aufgaben.html zu denselben Einstellungen zeigt.\n"
-    "\n"
-    "LINK ist der Link des Blatts oder sein Teil ab #, etwa\n"
-    "  '#blatt=4711&von=-6&bis=6&anzahl=6&gruppen=2&loesungen=1'\n"
-    "(in einfachen Anführungszeichen, damit die Shell & nicht deutet).\n"
-    "\n"
-    "Einstellungen (statt des Links oder über ihn hinaus):\n"
-    "  --blatt N       Blattnummer, 1 bis 999999 (nötig)\n"
-    "  --von N         untere Grenze des Bereichs (Vorgabe -6)\n"
-    "  --bis N         obere Grenze des Bereichs (Vorgabe 6)\n"
-    "  --anzahl N      Aufgaben je Gruppe, 1 bis 30 (Vorgabe 6)\n"
-    "  --gruppen N     1 oder 2 Gruppen (A, B) (Vorgabe 1)\n"
-    "  --loesungen N   1 mit Lösungsblatt, 0 ohne (Vorgabe 1)\n"
-    "  --art ART       identisch oder gemischt (Vorgabe identisch)\n"
-    "  --lagen LAGEN   gemischte Blätter: Buchstaben der Lagen, i identisch,\n"
-    "                  p echt parallel, s schneidend, w windschief\n"
-    "  --zahlen Z      gemischte Blätter: verschieden oder wiederholt\n"
-    "  --platz P       Platz zum Rechnen: keiner, linien oder kaestchen\n"
-    "  --hoehe N       Höhe des Platzes in cm, 3 bis 15 (Vorgabe 6)\n"
-    "  --titel TEXT    eigener Titel\n"
-    "  --zeile TEXT    zweite Zeile unter dem Titel\n"
-    "\n"
-    "  --format=text   Text mit jedem Schritt der Lösungen (Vorgabe)\n"
-    "  --format=latex  LaTeX-Dokument für pdflatex\n"
-    "  --format=moodle Fragensammlung im Moodle-XML-Format\n"
-    "  --help          diese Hilfe\n"
-    "\n"
-    "Jede Einstellung geht auch als --name=wert. Beispiel, 30 Blätter:\n"
-    "  for n in $(seq 1 30); do\n"
-    "    geraden-blatt --blatt $n --format=latex > blatt-$n.tex\n"
-    "  done\n"
-    "\n"
-    "Exit-Status: 0 geschrieben, 1 Schreibfehler, 2 falsche Einstellung.\n";
+std::string blatt_help()
+{
+    const auto n = [](std::int64_t value) { return std::to_string(value); };
+    return "Aufruf: geraden-blatt [LINK] [EINSTELLUNGEN] [--format=FORMAT]\n"
+           "\n"
+           "Schreibt ein Arbeitsblatt zur gegenseitigen Lage von Geraden im "
+           "Raum\n"
+           "auf die Standardausgabe, genau das Blatt, das die Seite\n"
+           "geraden-aufgaben.html zu denselben Einstellungen zeigt.\n"
+           "\n"
+           "LINK ist der Link des Blatts oder sein Teil ab #, etwa\n"
+           "  '#blatt=4711&von=-6&bis=6&anzahl=6&gruppen=2&loesungen=1'\n"
+           "(in einfachen Anführungszeichen, damit die Shell & nicht "
+           "deutet).\n"
+           "\n"
+           "Einstellungen (statt des Links oder über ihn hinaus):\n"
+           "  --blatt N       Blattnummer, " +
+           n(first_sheet_number) + " bis " + n(last_sheet_number) +
+           " (nötig)\n"
+           "  --von N         untere Grenze des Bereichs (Vorgabe " +
+           n(usual_lower_bound) +
+           ")\n"
+           "  --bis N         obere Grenze des Bereichs (Vorgabe " +
+           n(usual_upper_bound) +
+           ")\n"
+           "  --anzahl N      Aufgaben je Gruppe, " +
+           n(fewest_per_group) + " bis " + n(most_per_group) + " (Vorgabe " +
+           n(usual_per_group) +
+           ")\n"
+           "  --gruppen N     1 oder 2 Gruppen (A, B) (Vorgabe " +
+           n(usual_groups) +
+           ")\n"
+           "  --loesungen N   1 mit Lösungsblatt, 0 ohne (Vorgabe " +
+           n(usual_solutions) +
+           ")\n"
+           "  --art ART       identisch oder gemischt (Vorgabe identisch)\n"
+           "  --lagen LAGEN   gemischte Blätter: Buchstaben der Lagen, i "
+           "identisch,\n"
+           "                  p echt parallel, s schneidend, w windschief\n"
+           "  --zahlen Z      gemischte Blätter: verschieden oder "
+           "wiederholt\n"
+           "  --platz P       Platz zum Rechnen: keiner, linien oder "
+           "kaestchen\n"
+           "  --hoehe N       Höhe des Platzes in cm, " +
+           n(lowest_room_height) + " bis " + n(highest_room_height) +
+           " (Vorgabe " + n(usual_room_height) +
+           ")\n"
+           "  --titel TEXT    eigener Titel\n"
+           "  --zeile TEXT    zweite Zeile unter dem Titel\n"
+           "\n"
+           "  --format=text   Text mit jedem Schritt der Lösungen (Vorgabe)\n"
+           "  --format=latex  LaTeX-Dokument für pdflatex\n"
+           "  --format=moodle Fragensammlung im Moodle-XML-Format\n"
+           "  --help          diese Hilfe\n"
+           "\n"
+           "Jede Einstellung geht auch als --name=wert. Beispiel, 30 "
+           "Blätter:\n"
+           "  for n in $(seq 1 30); do\n"
+           "    geraden-blatt --blatt $n --format=latex > blatt-$n.tex\n"
+           "  done\n"
+           "\n"
+           "Exit-Status: 0 geschrieben, 1 Schreibfehler, 2 falsche "
+           "Einstellung.\n";
+}
 
 BlattRequest read_command_line(const std::vector<std::string_view> &arguments)
 {

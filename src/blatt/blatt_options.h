@@ -22,5 +22,6 @@ struct BlattRequest {
 // Reads the arguments after the program's name.
 BlattRequest read_command_line(const std::vector<std::string_view> &arguments);
 
-// The German usage that --help writes.
-extern const char *const blatt_help;
+// The German usage that --help writes, with the limits and defaults of
+// the settings.
+std::string blatt_help();

@@ -60,7 +60,7 @@ int run_blatt(const std::vector<std::string_view> &arguments)
     prepare_standard_streams();
     const BlattRequest request = read_command_line(arguments);
     if (request.help)
-        return write_out(blatt_help) ? status_written : status_write_failed;
+        return write_out(blatt_help()) ? status_written : status_write_failed;
     if (!request.problem.empty()) {
         complain(request.problem);
         return status_bad_setting;

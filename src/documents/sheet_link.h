@@ -20,16 +20,16 @@ enum class Room { none, lines, squares };
 // Everything a link says about a sheet.
 struct SheetLink {
     std::int64_t sheet_number = 0;                       // blatt
-    std::int32_t lower = -6;                             // von
-    std::int32_t upper = 6;                              // bis
+    std::int32_t lower = usual_lower_bound;              // von
+    std::int32_t upper = usual_upper_bound;              // bis
     SheetKind kind = SheetKind::identical;               // art
-    int per_group = 6;                                   // anzahl
-    int groups = 1;                                      // gruppen
-    bool solutions = true;                               // loesungen
+    int per_group = usual_per_group;                     // anzahl
+    int groups = usual_groups;                           // gruppen
+    bool solutions = usual_solutions == 1;               // loesungen
     PositionChoice positions = {true, true, true, true}; // lagen
     Numbers numbers = Numbers::different;                // zahlen
     Room room = Room::none;                              // platz
-    int room_height = 6;                                 // hoehe, in cm
+    int room_height = usual_room_height;                 // hoehe, in cm
     std::string title;                                   // titel, UTF-8
     std::string line;                                    // zeile, UTF-8
     int version = sheet_rules_version;                   // v
