@@ -226,30 +226,24 @@ const multiple = (k) => term(k, 'u\u2192');
 
 // The pieces of the text of the solution of the core's exercise `e` that
 // carry its numbers: the conclusion of step 1, the point test's answer or
-// the elimination, its value, the other parameter, the check and S.
+// the values of r and t, the check and S. How the elimination is written
+// is the core's tests' to check.
 function expectedPieces(e) {
   if (e.k !== undefined) {
     return [`kollinear(linearabhängig):w\u2192=${multiple(e.k)}.`,
             e.art === 'identisch' ? `Fürr=${minus(e.s)}liegtBaufg.` :
               'stimmennichtüberein:Bliegtnichtaufg.'];
   }
-  const x = e.steps.elimination;
-  const kept = x.eliminated === 'r' ? 't' : 'r';
-  const label = x.rows.map((row, n) =>
-    (n === 0 ? '' : x.subtract ? '\u2212' : '+') +
-    (x.factors[n] === 1 ? '' : x.factors[n] + '\u00b7') + roman[row]).join('');
-  const factor = x.combined[kept === 'r' ? 0 : 1];
   const pieces = [
     'Esgibtkeinkmitw\u2192=k\u00b7u\u2192:',
-    `${label}:${term(factor, kept)}=${minus(x.combined[2])}`,
-    `${kept}=${minus(x.value)}`,
-    `${x.eliminated}=${minus(x.eliminated === 'r' ? e.r : e.t)}`,
-    `Probein${roman[e.check]}`,
+    `Probein${roman[e.check]}mitr=${minus(e.r)}undt=${minus(e.t)}:`,
     e.left === e.right ? `${minus(e.left)}=${minus(e.right)}:` +
       'DieGleichungisterfüllt.' :
       `Widerspruch:${minus(e.left)}\u2260${minus(e.right)}.`,
   ];
-  if (e.steps.passed)
+  // Where equations I and II do not determine r and t, the solution says
+  // so before it takes another pair.
+  if (e.pair[0] !== 0 || e.pair[1] !== 1)
     pieces.push('IundIIbestimmenrundtnicht');
   if (e.point)
     pieces.push(`imPunktS(${e.point.map(minus).join('|')}).`);
@@ -612,7 +606,7 @@ inEachEngine({
         assert.equal(odd && odd[0], null, `solution ${n + 1}: ${formula}`);
       }
     });
-    assert.ok(items.some((e) => e.steps.passed),
+    assert.ok(items.some((e) => e.pair && (e.pair[0] !== 0 || e.pair[1] !== 1)),
               'a solution passes over I and II');
   },
 
