@@ -74,6 +74,7 @@ Math column(std::vector<Math> components)
 Math column_of(const std::array<std::int64_t, 3> &values)
 {
     std::vector<Math> components;
+    components.reserve(values.size());
     for (const std::int64_t value : values)
         components.push_back(row({number(value)}));
     return column(std::move(components));

@@ -26,6 +26,7 @@ const ExerciseKind &kind_of(SheetKind id)
 std::vector<const ExerciseKind *> every_kind()
 {
     std::vector<const ExerciseKind *> all;
+    all.reserve(kinds.size());
     for (const auto kind : kinds)
         all.push_back(&kind());
     return all;
