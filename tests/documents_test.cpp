@@ -1,5 +1,6 @@
 // What the documents make of a sheet: user text escaped for LaTeX and
-// XML, however hostile, and the German line of a link that gives no sheet.
+// XML, however hostile, the German line of a link that gives no sheet, and
+// a download of the sheet on screen, which counts and draws nothing again.
 // The documents themselves are compiled by pdflatex and parsed as XML in
 // tests/documents_check.py.
 #include "documents/latex_sheet.h"
@@ -85,6 +86,37 @@ TEST(DrawDocument, SaysWhyALinkGivesNoSheet)
         EXPECT_EQ(document.problem, c.problem) << c.link;
         EXPECT_TRUE(document.groups.empty()) << c.link;
     }
+}
+
+// The sheet of a wide range, whose identical exercises are counted for
+// their numbers: a download of the link on screen takes the sheet shown,
+// asks no progress of a count or a draw, and writes the same document as
+// a sheet drawn anew; another link is drawn anew.
+TEST(DocumentFor, TheSheetOnScreenIsNotDrawnAgain)
+{
+    std::int64_t asked = 0;
+    auto count = [&asked](std::int64_t) {
+        asked++;
+        return true;
+    };
+    const ProgressAction progress = progress_action(count);
+    const SheetLink link =
+        *read_sheet_link("#blatt=8&art=gemischt&von=-10&bis=10&gruppen=2&"
+                         "titel=Test")
+             .link;
+    const SheetDocument shown = draw_document(link, progress);
+    ASSERT_TRUE(shown.problem.empty()) << shown.problem;
+    ASSERT_GT(asked, 0);
+    asked = 0;
+    const SheetDocument again = document_for(link, shown, progress);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(latex_sheet(again), latex_sheet(shown));
+    SheetLink other = link;
+    other.sheet_number = 9;
+    const SheetDocument drawn = document_for(other, shown, progress);
+    EXPECT_GT(asked, 0);
+    EXPECT_EQ(latex_sheet(drawn),
+              latex_sheet(draw_document(other, no_progress())));
 }
 
 } // namespace

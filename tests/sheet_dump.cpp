@@ -38,9 +38,11 @@ int main(int argc, char **argv)
             settings.positions[p] = (positions >> p & 1) != 0;
         if (argc >= 9 && std::atoi(argv[8]) != 0)
             settings.numbers = Numbers::repeated;
-        sheet = mixed_sheet_json(draw_mixed_sheet(settings, no_progress()));
+        sheet = mixed_sheet_json(link_of(settings, SheetKind::mixed), settings,
+                                 draw_mixed_sheet(settings, no_progress()));
     } else {
-        sheet = sheet_json(settings, draw_sheet(settings));
+        sheet = sheet_json(link_of(settings, SheetKind::identical), settings,
+                           draw_sheet(settings));
     }
     const std::string text = "{\"total\":" + total_json(range, total) +
                              ",\"sheet\":" + sheet + "}\n";

@@ -22,8 +22,10 @@ std::string without_documents(const std::string &json)
     std::size_t i = 0;
     while (i < json.size()) {
         std::size_t found = std::string::npos;
-        for (const char *key : {",\"title\":", ",\"task\":", ",\"names\":",
-                                ",\"lines\":", ",\"solution\":"}) {
+        for (const char *key :
+             {",\"title\":", ",\"task\":", ",\"names\":", ",\"footers\":",
+              ",\"solutionsFooters\":", ",\"solutionsTitle\":", ",\"numbers\":",
+              ",\"label\":", ",\"lines\":", ",\"solution\":"}) {
             const std::size_t at = json.find(key, i);
             if (at < found)
                 found = at;
@@ -100,7 +102,8 @@ TEST(SheetJson, CarriesTheWordsAndFormulasOfTheSheet)
     const Exercise first = *exercise_at(settings.range, 1);
     const Sheet sheet{SheetProblem::none,
                       {{{1, first, identical_solution(first)}}}};
-    const std::string json = sheet_json(settings, sheet);
+    const std::string json =
+        sheet_json(link_of(settings, SheetKind::identical), settings, sheet);
     EXPECT_NE(json.find(R"("title":"Identische Geraden im Raum",)"
                         R"("task":"Zeigen Sie, dass die Geraden g und h )"
                         R"(identisch sind.","names":[{"step":0,"pieces":[)"
@@ -118,9 +121,37 @@ TEST(SheetJson, CarriesTheWordsAndFormulasOfTheSheet)
                         R"("(1) Richtungsvektoren: ",{"t":[{"f":)"),
               std::string::npos)
         << json;
-    EXPECT_NE(mixed_sheet_json({MixedProblem::none, {}, 0, {}})
+    const SheetSettings mixed{{-20, 20}, 912, 2, 2, 31};
+    SheetLink link = link_of(mixed, SheetKind::mixed);
+    EXPECT_NE(mixed_sheet_json(link, mixed, {MixedProblem::none, {}, 0, {}})
                   .find(R"("title":"Gegenseitige Lage von Geraden")"),
               std::string::npos);
+    // A teacher's title, the footers of both groups and the numbers of the
+    // identical exercises among the solutions.
+    link.title = "Übung \"1\"";
+    const MixedSheet sheet_of_two{
+        MixedProblem::none, {true, true, true, true}, 4, {{}, {}}};
+    MixedSheet numbered = sheet_of_two;
+    numbered.groups[1].push_back({17, first, identical_solution(first)});
+    const std::string words = mixed_sheet_json(link, mixed, numbered);
+    EXPECT_NE(words.find(R"("title":"Übung \"1\"","task":"Untersuchen Sie )"),
+              std::string::npos)
+        << words;
+    EXPECT_NE(words.find(R"("footers":["Blatt 31 · Bereich −20 bis 20 · )"
+                         R"(gemischt · Gruppe A","Blatt 31 · Bereich −20 bis )"
+                         R"(20 · gemischt · Gruppe B"],"solutionsFooters":[)"
+                         R"("Lösungen · Blatt 31 · Bereich −20 bis 20 · )"
+                         R"(gemischt · Gruppe A",)"),
+              std::string::npos)
+        << words;
+    EXPECT_NE(words.find(R"("solutionsTitle":"Lösungen: Übung \"1\"",)"
+                         R"("numbers":{"before":" · identische: ",)"
+                         R"("after":" von 912"})"),
+              std::string::npos)
+        << words;
+    EXPECT_NE(words.find(R"("number":17,"label":"1: Nr. 17")"),
+              std::string::npos)
+        << words;
 }
 
 TEST(SheetJson, TotalsAndAnIdenticalSheet)
@@ -136,7 +167,8 @@ TEST(SheetJson, TotalsAndAnIdenticalSheet)
     const Sheet sheet{SheetProblem::none,
                       {{{1, first, identical_solution(first)}}}};
     EXPECT_EQ(
-        without_documents(sheet_json(settings, sheet)),
+        without_documents(sheet_json(link_of(settings, SheetKind::identical),
+                                     settings, sheet)),
         R"({"problem":"none","distinct":6,"largest":6,)"
         R"("groups":[[{"art":"identisch","number":1,"values":[1,3,9,6,5,)"
         R"(2,7,8,11,12,10,4],"quotients":[[2,1],[2,1],[2,1]],"k":2,"s":1,)"
@@ -160,11 +192,13 @@ TEST(SheetJson, MixedSheetWithEveryPosition)
     const Exercise skew{{1, 2, 3}, {4, 5, 6}, {-5, 14, -3}, {10, -7, 11}, 0, 0};
     const Exercise by_i_and_iii{{1, -2, 7}, {2, 3, 5}, {9, 10, 16},
                                 {4, 6, -1}, 0,         0};
+    const SheetSettings settings{range, 912, 3, 2, 5};
     MixedSheet sheet{MixedProblem::none, {true, true, true, false}, 4, {}};
     sheet.groups = {{item(1, identical), item(0, parallel)},
                     {item(0, crossing), item(0, skew), item(0, by_i_and_iii)}};
     EXPECT_EQ(
-        without_documents(mixed_sheet_json(sheet)),
+        without_documents(mixed_sheet_json(link_of(settings, SheetKind::mixed),
+                                           settings, sheet)),
         R"({"problem":"none","positions":[true,true,true,false],)"
         R"("largest":4,"groups":[[{"art":"identisch","number":1,)"
         R"("values":[-6,-5,5,-3,-2,2,3,1,-1,6,4,-4],"quotients":[[-2,1],)"
@@ -185,13 +219,15 @@ TEST(SheetJson, MixedSheetWithEveryPosition)
 
 TEST(SheetJson, ProblemsWithoutExercises)
 {
+    const SheetSettings settings{{1, 12}, 36, 7, 1, 5};
     const MixedSheet stopped{MixedProblem::stopped, {}, 0, {}};
-    EXPECT_EQ(without_documents(mixed_sheet_json(stopped)),
+    EXPECT_EQ(without_documents(mixed_sheet_json(
+                  link_of(settings, SheetKind::mixed), settings, stopped)),
               R"({"problem":"stopped","positions":[false,false,false,false],)"
               R"("largest":0,"groups":[]})");
-    const SheetSettings settings{{1, 12}, 36, 7, 1, 5};
     EXPECT_EQ(without_documents(
-                  sheet_json(settings, {SheetProblem::too_few_exercises, {}})),
+                  sheet_json(link_of(settings, SheetKind::identical), settings,
+                             {SheetProblem::too_few_exercises, {}})),
               R"({"problem":"too_few","distinct":6,"largest":6,"groups":[]})");
 }
 

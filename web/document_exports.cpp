@@ -1,10 +1,12 @@
 // The sheet's downloads: the core writes the sheet of the page's fragment
 // as LaTeX or Moodle XML for the sheet view's worker, which hands the text
-// to the page to save.
+// to the page to save. The sheet on screen is the one the worker drew
+// last, and is written as it is kept.
 #include "documents/latex_sheet.h"
 #include "documents/moodle_sheet.h"
 #include "documents/sheet_document.h"
 #include "documents/text_sheet.h"
+#include "kept_sheet.h"
 
 #include <string>
 
@@ -26,7 +28,8 @@ const char *geraden_document(const char *fragment, int format)
     const LinkReading reading = read_sheet_link(fragment);
     document.clear();
     if (reading.link) {
-        const SheetDocument drawn = draw_document(*reading.link, no_progress());
+        const SheetDocument drawn =
+            document_for(*reading.link, kept_sheet(), no_progress());
         if (drawn.problem.empty())
             document = format == 1   ? latex_sheet(drawn)
                        : format == 2 ? moodle_sheet(drawn)

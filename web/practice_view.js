@@ -93,16 +93,13 @@ function practiceView(elements, uses) {
           drawn({problem: 'none_found'});
           return;
         }
-        ask({type: 'sheet', lower: s.from, upper: s.to, total: total.count,
-             perGroup: s.perGroup, groups: s.groups, sheet: s.sheet}, drawn);
+        ask({type: 'sheet', fragment: settings.fragmentOf(s),
+             total: total.count}, drawn);
         return;
       }
-      ask({type: 'mixed', lower: s.from, upper: s.to,
-           identicalTotal: total && total.state === 'exact' ?
-             total.count : -1,
-           perGroup: s.perGroup, groups: s.groups, sheet: s.sheet,
-           positions: settings.positionBits(s.positions),
-           repeated: s.repeated}, drawn);
+      ask({type: 'mixed', fragment: settings.fragmentOf(s),
+           total: total && total.state === 'exact' ? total.count : -1},
+          drawn);
     };
     // A sheet with identical lines numbers them, so its draw needs their
     // total, as the worksheet view's does.

@@ -1,7 +1,9 @@
 // What the worksheet view of the page asks of the core, as functions that
-// its worker calls: the total of a range and a drawn sheet, each as JSON
-// text that stays valid until the next call.
+// its worker calls: the total of a range and the drawn sheet of a link,
+// each as JSON text that stays valid until the next call.
 #include "documents/sheet_json.h"
+#include "documents/sheet_link.h"
+#include "kept_sheet.h"
 #include "search/exercise_numbers.h"
 #include "sheets/mixed_sheet.h"
 #include "sheets/nearest_range.h"
@@ -16,20 +18,18 @@ void geraden_progress(double counted);
 // The total of lower..upper, counted up to `limit`, as total_json gives it.
 const char *geraden_count(int lower, int upper, double limit);
 
-// The sheet of the settings, as sheet_json gives it.
-const char *geraden_sheet(int lower, int upper, double total, int per_group,
-                          int groups, int sheet_number);
-
-// The mixed sheet of the settings, as mixed_sheet_json gives it; its
-// progress goes to geraden_progress as the number of candidates tried.
-// `positions` has a bit per chosen position (1 identical, 2 parallel,
-// 4 intersecting, 8 skew); `repeated` is 1 where shown numbers may repeat.
-const char *geraden_mixed(int lower, int upper, double identical_total,
-                          int per_group, int groups, int sheet_number,
-                          int positions, int repeated);
+// The sheet of the link `fragment` (the page's #blatt=...), drawn with
+// its range's `total` of identical exercises (-1 where a mixed sheet's is
+// not known): as sheet_json gives it for identical lines, as
+// mixed_sheet_json for a mixed sheet, whose progress goes to
+// geraden_progress as the number of candidates tried. The sheet drawn is
+// kept for a download of the same link.
+const char *geraden_sheet(const char *fragment, double total);
 
 // The nearest range with exercises of a sheet's kind (`mixed` 1 for mixed
-// sheets, with `positions` and `repeated` as for geraden_mixed), as
+// sheets, with `positions` a bit per chosen position, 1 identical,
+// 2 parallel, 4 intersecting, 8 skew, and `repeated` 1 where shown
+// numbers may repeat), as
 // {"lower": -7, "upper": 7}, or {} where there is none near.
 const char *geraden_nearest(int lower, int upper, int mixed, int positions,
                             int repeated);
@@ -67,31 +67,30 @@ const char *geraden_count(int lower, int upper, double limit)
     return answer.c_str();
 }
 
-const char *geraden_sheet(int lower, int upper, double total, int per_group,
-                          int groups, int sheet_number)
+const char *geraden_sheet(const char *fragment, double total)
 {
-    const SheetSettings settings{{lower, upper},
-                                 static_cast<std::int64_t>(total),
-                                 per_group,
-                                 groups,
-                                 sheet_number};
-    answer = sheet_json(settings, draw_sheet(settings));
-    return answer.c_str();
-}
-
-const char *geraden_mixed(int lower, int upper, double identical_total,
-                          int per_group, int groups, int sheet_number,
-                          int positions, int repeated)
-{
-    const SheetSettings settings{{lower, upper},
-                                 static_cast<std::int64_t>(identical_total),
-                                 per_group,
-                                 groups,
-                                 sheet_number,
-                                 positions_of(positions),
-                                 repeated != 0 ? Numbers::repeated
-                                               : Numbers::different};
-    answer = mixed_sheet_json(draw_mixed_sheet(settings, to_page));
+    const LinkReading reading = read_sheet_link(fragment);
+    if (!reading.link) {
+        answer = R"({"problem":"bad_settings","positions":[],"largest":0,)"
+                 R"("groups":[]})";
+        return answer.c_str();
+    }
+    const SheetLink &link = *reading.link;
+    const SheetSettings settings =
+        settings_of(link, static_cast<std::int64_t>(total));
+    SheetDocument &kept = kept_sheet();
+    kept = {link, "nicht gezogen", settings.total, {}};
+    if (link.kind == SheetKind::mixed) {
+        const MixedSheet sheet = draw_mixed_sheet(settings, to_page);
+        answer = mixed_sheet_json(link, settings, sheet);
+        if (sheet.problem == MixedProblem::none)
+            kept = {link, "", settings.total, sheet.groups};
+    } else {
+        const Sheet sheet = draw_sheet(settings);
+        answer = sheet_json(link, settings, sheet);
+        if (sheet.problem == SheetProblem::none)
+            kept = {link, "", settings.total, sheet.groups};
+    }
     return answer.c_str();
 }
 

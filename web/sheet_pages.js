@@ -110,42 +110,14 @@ const sheetPages = (function () {
     return shown(s.from) + ' bis ' + shown(s.to);
   }
 
-  const POSITION_NAMES = {i: 'identisch', p: 'echt parallel', s: 'schneidend',
-                          w: 'windschief'};
-
-  // What makes the sheet of the settings `s` again, for the footer of
-  // each of its pages.
-  function sheetText(s, group) {
-    let text = 'Blatt ' + shown(s.sheet) + ' · Bereich ' + rangeText(s);
-    if (s.kind === 'gemischt') {
-      const choices = [];
-      if (s.positions && s.positions !== 'ipsw') {
-        choices.push([...s.positions].map(function (p) {
-          return POSITION_NAMES[p];
-        }).join(', '));
-      }
-      if (s.repeated)
-        choices.push('Zahlen wiederholt');
-      text += ' · gemischt' + (choices.length > 0 ?
-        ' (' + choices.join('; ') + ')' : '');
-    }
-    return text + (group ? ' · Gruppe ' + group : '');
-  }
-
-  // The numbers of the exercises solved on a page of solutions, each
-  // `{item, place}`, out of `total`; '' where none has one.
-  function numbersText(s, total, solved) {
-    const numbered = solved.filter(function (one) { return one.item.number; });
-    if (numbered.length === 0)
-      return '';
-    if (s.kind === 'identisch') {
-      return ' · Nr. ' + numbered.map(function (one) {
-        return shown(one.item.number);
-      }).join(', ') + ' von ' + shown(total);
-    }
-    return ' · identische: ' + numbered.map(function (one) {
-      return one.place + ': Nr. ' + shown(one.item.number);
-    }).join(', ') + ' von ' + shown(total);
+  // The numbers of the identical exercises solved on a page of
+  // solutions, each `{item, place}`, in the core's words; '' where none
+  // has one.
+  function numbersText(numbers, solved) {
+    const labels = solved.filter(function (one) { return one.item.label; })
+      .map(function (one) { return one.item.label; });
+    return labels.length === 0 ? '' :
+      numbers.before + labels.join(', ') + numbers.after;
   }
 
   function pageHeader(title, group, teachers) {
@@ -257,10 +229,9 @@ const sheetPages = (function () {
     solution: solutionBlock,
 
     // Shows in `container` the sheet of the settings `s`, one section per
-    // group: `total` the range's number of identical exercises, `sheet`
-    // the core's answer with its groups and words.
-    show: function (container, s, total, sheet) {
-      const title = s.title || sheet.title;
+    // group: `sheet` is the core's answer with its groups and words.
+    show: function (container, s, sheet) {
+      const title = sheet.title;
       const room = s.room && s.room !== 'keiner' ? s.room : null;
       const parts = [];
       const sections = sheet.groups.map(function (items, g) {
@@ -278,7 +249,7 @@ const sheetPages = (function () {
           element('span', null, ['Datum:']),
         ]));
         first.push.apply(first, mathWalker.paragraphs(sheet.names, 'names'));
-        const settings = sheetText(s, group);
+        const footer = sheet.footers[g];
         parts.push({section: section, title: title, group: group,
                     items: items, top: first,
                     blocks: items.map(function (item, i) {
@@ -287,9 +258,9 @@ const sheetPages = (function () {
                         made.append(roomBlock(room, s.roomHeight));
                       return made;
                     }),
-                    footer: function () { return settings; }});
+                    footer: function () { return footer; }});
         if (s.solutions) {
-          const solutionsTitle = 'Lösungen: ' + title;
+          const solutionsTitle = sheet.solutionsTitle;
           parts.push({section: section, title: solutionsTitle, group: group,
                       items: items,
                       top: [pageHeader(solutionsTitle, group)],
@@ -297,8 +268,8 @@ const sheetPages = (function () {
                         return solutionBlock(item, i + 1);
                       }),
                       footer: function (solved) {
-                        return 'Lösungen · ' + settings +
-                          numbersText(s, total, solved);
+                        return sheet.solutionsFooters[g] +
+                          numbersText(sheet.numbers, solved);
                       }});
         }
         return section;

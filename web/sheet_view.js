@@ -323,9 +323,8 @@ function sheetView(elements, uses) {
       askNearest(s);
       return;
     }
-    ask({type: 'sheet', id: id, lower: s.from, upper: s.to,
-         total: total.count, perGroup: s.perGroup, groups: s.groups,
-         sheet: s.sheet}, keyOf(s));
+    ask({type: 'sheet', id: id, fragment: settings.fragmentOf(s),
+         total: total.count}, keyOf(s));
   }
 
   function mixedRangeText(s) {
@@ -336,11 +335,8 @@ function sheetView(elements, uses) {
   }
 
   function drawMixed(s, total, id) {
-    ask({type: 'mixed', id: id, lower: s.from, upper: s.to,
-         identicalTotal: total.state === 'exact' ? total.count : -1,
-         perGroup: s.perGroup, groups: s.groups, sheet: s.sheet,
-         positions: settings.positionBits(s.positions),
-         repeated: s.repeated}, keyOf(s));
+    ask({type: 'mixed', id: id, fragment: settings.fragmentOf(s),
+         total: total.state === 'exact' ? total.count : -1}, keyOf(s));
   }
 
   // Offers the largest sheet the range can make.
@@ -376,7 +372,7 @@ function sheetView(elements, uses) {
     say('Blatt ' + s.sheet + ': ' + (s.groups > 1 ? 'je Gruppe ' : '') +
         exerciseCount(s.perGroup) + ' aus ' + shown(total) + ' im Bereich ' +
         rangeText(s) + '.');
-    layout.show(pages, s, total, sheet);
+    layout.show(pages, s, sheet);
   }
 
   // The four positions as the core orders them, by their letters, with
@@ -477,7 +473,7 @@ function sheetView(elements, uses) {
       (s.groups > 1 ? 'je Gruppe ' : '') + exerciseCount(s.perGroup) +
       ' im Bereich ' + range + '.' + positionsNote(s, sheet, total);
     say(sheetStatus);
-    layout.show(pages, s, total.state === 'exact' ? total.count : 0, sheet);
+    layout.show(pages, s, sheet);
   }
 
   // Shrinks the preview of the A4 pages to the width of the view. Where

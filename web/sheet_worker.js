@@ -7,36 +7,50 @@ const sheetCore = (function () {
   const waiting = [];
   let current = 0; // id of the request being answered
 
+  // Calls `call` with each of `texts` as UTF-8 in the core's memory and
+  // gives back the text it answers. The texts are put on the core's heap,
+  // not its stack, which a long one (a title, a typed field) would
+  // overrun.
+  function withTexts(texts, call) {
+    const places = texts.map(function (text) {
+      const size = lengthBytesUTF8(text) + 1;
+      const place = _malloc(size);
+      stringToUTF8(text, place, size);
+      return place;
+    });
+    try {
+      return UTF8ToString(call.apply(null, places));
+    } finally {
+      places.forEach(function (place) { _free(place); });
+    }
+  }
+
   function answer(request) {
     current = request.id;
     let text;
     if (request.type === 'count') {
       text = UTF8ToString(_geraden_count(request.lower, request.upper,
                                          request.limit));
-    } else if (request.type === 'sheet') {
-      text = UTF8ToString(_geraden_sheet(request.lower, request.upper,
-                                         request.total, request.perGroup,
-                                         request.groups, request.sheet));
-    } else if (request.type === 'mixed') {
-      text = UTF8ToString(_geraden_mixed(request.lower, request.upper,
-                                         request.identicalTotal,
-                                         request.perGroup, request.groups,
-                                         request.sheet, request.positions,
-                                         request.repeated ? 1 : 0));
+    } else if (request.type === 'sheet' || request.type === 'mixed') {
+      text = withTexts([request.fragment], function (fragment) {
+        return _geraden_sheet(fragment, request.total);
+      });
     } else if (request.type === 'nearest') {
       text = UTF8ToString(_geraden_nearest(request.lower, request.upper,
                                            request.mixed ? 1 : 0,
                                            request.positions,
                                            request.repeated ? 1 : 0));
     } else if (request.type === 'check') {
-      text = ccall('geraden_check', 'string', ['string', 'number', 'string'],
-                   [request.values, request.step, request.fields]);
+      text = withTexts([request.values, request.fields],
+                       function (values, fields) {
+                         return _geraden_check(values, request.step, fields);
+                       });
     } else if (request.type === 'document') {
       // The sheet as a file's text, not JSON.
       postMessage({type: 'document', id: request.id, format: request.format,
-                   answer: ccall('geraden_document', 'string',
-                                 ['string', 'number'],
-                                 [request.fragment, request.format])});
+                   answer: withTexts([request.fragment], function (fragment) {
+                     return _geraden_document(fragment, request.format);
+                   })});
       return;
     } else {
       return;

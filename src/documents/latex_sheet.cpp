@@ -284,17 +284,13 @@ std::string numbers_text(const SheetDocument &document,
     for (std::size_t i = 0; i < group.size(); i++) {
         if (group[i].number == 0)
             continue;
-        listed += listed.empty() ? "" : ", ";
-        if (document.link.kind == SheetKind::mixed)
-            listed += std::to_string(i + 1) + ": ";
-        listed += "Nr. " + shown_number(group[i].number);
+        listed += (listed.empty() ? "" : ", ") +
+                  number_label(document.link, i + 1, group[i].number);
     }
     if (listed.empty())
         return "";
-    return std::string(document.link.kind == SheetKind::mixed
-                           ? " \u00b7 identische: "
-                           : " \u00b7 ") +
-           listed + " von " + shown_number(document.total);
+    const NumbersWords words = numbers_words(document.link, document.total);
+    return words.before + listed + words.after;
 }
 
 std::string link_text(const SheetLink &link)
@@ -336,7 +332,7 @@ std::string group_part(const SheetDocument &document, std::size_t g)
     out += "\n% ---- Lösungen" +
            (group.empty() ? std::string() : " der Gruppe " + group) +
            " ----\n\\clearpage\n\\renewcommand{\\Fusszeile}{" +
-           latex_text("Lösungen \u00b7 " + settings_text(link, group) +
+           latex_text(solutions_footer(link, group) +
                       numbers_text(document, exercises)) +
            "}\n\\setcounter{aufgabe}{0}\n\\Kopf{" +
            latex_text("Lösungen: " + sheet_title(link)) + "}{" + group_words +

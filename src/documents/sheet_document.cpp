@@ -148,6 +148,15 @@ SheetDocument draw_document(const SheetLink &link, ProgressAction progress)
     return document;
 }
 
+SheetDocument document_for(const SheetLink &link, const SheetDocument &shown,
+                           ProgressAction progress)
+{
+    if (shown.problem.empty() &&
+        sheet_fragment(shown.link) == sheet_fragment(link))
+        return {link, "", shown.total, shown.groups};
+    return draw_document(link, progress);
+}
+
 std::string sheet_title(const SheetLink &link)
 {
     if (!link.title.empty())
@@ -193,4 +202,24 @@ std::string settings_text(const SheetLink &link, std::string_view group)
     if (!group.empty())
         text += " \u00b7 Gruppe " + std::string(group);
     return text;
+}
+
+std::string solutions_footer(const SheetLink &link, std::string_view group)
+{
+    return "Lösungen \u00b7 " + settings_text(link, group);
+}
+
+NumbersWords numbers_words(const SheetLink &link, std::int64_t total)
+{
+    return {link.kind == SheetKind::mixed ? " \u00b7 identische: "
+                                          : " \u00b7 Nr. ",
+            " von " + shown_number(total)};
+}
+
+std::string number_label(const SheetLink &link, std::size_t place,
+                         std::int64_t number)
+{
+    if (link.kind == SheetKind::mixed)
+        return std::to_string(place) + ": Nr. " + shown_number(number);
+    return shown_number(number);
 }

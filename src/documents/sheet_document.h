@@ -24,6 +24,12 @@ struct SheetDocument {
 // the count or draw when it returns false.
 SheetDocument draw_document(const SheetLink &link, ProgressAction progress);
 
+// The sheet of `link` for a download: `shown`, the sheet on screen, where
+// it is drawn and of the same link, so that nothing is counted or drawn
+// again; else the sheet draw_document draws.
+SheetDocument document_for(const SheetLink &link, const SheetDocument &shown,
+                           ProgressAction progress);
+
 // The title of the sheet: the teacher's, or the one of its kind.
 std::string sheet_title(const SheetLink &link);
 
@@ -31,6 +37,27 @@ std::string sheet_title(const SheetLink &link);
 // it: "Blatt 4711 · Bereich −6 bis 6 · gemischt (...)", with the group's
 // letter where `group` is not empty.
 std::string settings_text(const SheetLink &link, std::string_view group);
+
+// The footer of the solutions of `link`: "Lösungen · " and its settings'
+// text.
+std::string solutions_footer(const SheetLink &link, std::string_view group);
+
+// How the footer of solutions names the numbers of the identical
+// exercises among them: what stands before the list, as " · Nr. ", and
+// after it, as " von 912", in a range of `total` identical exercises.
+struct NumbersWords {
+    std::string before; // " · Nr. " or " · identische: "
+    std::string after;  // " von 912"
+};
+
+// The words around the list of numbers on a sheet of `link`.
+NumbersWords numbers_words(const SheetLink &link, std::int64_t total);
+
+// How the list of numbers names exercise `place` (from 1) of a group,
+// whose number in its range is `number`: "17", or on a mixed sheet
+// "3: Nr. 17".
+std::string number_label(const SheetLink &link, std::size_t place,
+                         std::int64_t number);
 
 // The German name of the position of an exercise.
 std::string position_name(Position position);

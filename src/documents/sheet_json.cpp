@@ -4,6 +4,7 @@
 
 #include "document/json_writer.h"
 #include "document/paragraphs_json.h"
+#include "documents/sheet_document.h"
 #include "kinds/kind.h"
 #include "search/exercise_search.h"
 
@@ -105,25 +106,61 @@ void add_document(JsonWriter &json, const ExerciseKind &kind,
     write_solution(json, document.solution);
 }
 
-// The words of a sheet of `kind` that stand around its exercises.
-void add_words(JsonWriter &json, const ExerciseKind &kind)
+void add_strings(JsonWriter &json, std::string_view key,
+                 const std::vector<std::string> &texts)
 {
+    json.key(key);
+    json.begin_array();
+    for (const std::string &text : texts)
+        json.string(text);
+    json.end_array();
+}
+
+// The words of the sheet of `link` that stand around its exercises, in a
+// range of `total` identical exercises.
+void add_words(JsonWriter &json, const SheetLink &link, std::int64_t total)
+{
+    const ExerciseKind &kind = kind_of(link.kind);
     json.key("title");
-    json.string(kind.title);
+    json.string(sheet_title(link));
     json.key("task");
     json.string(kind.task);
     json.key("names");
     write_paragraphs(json, {kind.names});
+    std::vector<std::string> footers;
+    std::vector<std::string> solutions_footers;
+    for (int g = 0; g < link.groups; g++) {
+        const std::string group =
+            link.groups > 1 ? std::string(1, static_cast<char>('A' + g)) : "";
+        footers.push_back(settings_text(link, group));
+        solutions_footers.push_back(solutions_footer(link, group));
+    }
+    add_strings(json, "footers", footers);
+    add_strings(json, "solutionsFooters", solutions_footers);
+    json.key("solutionsTitle");
+    json.string("Lösungen: " + sheet_title(link));
+    const NumbersWords numbers = numbers_words(link, total);
+    json.key("numbers");
+    json.begin_object();
+    json.key("before");
+    json.string(numbers.before);
+    json.key("after");
+    json.string(numbers.after);
+    json.end_object();
 }
 
-void add_sheet_exercise(JsonWriter &json, const ExerciseKind &kind,
-                        const SheetExercise &e)
+void add_sheet_exercise(JsonWriter &json, const SheetLink &link,
+                        std::size_t place, const SheetExercise &e)
 {
     const PositionSolution &s = e.solution;
     json.begin_object();
     json.word_field("art", position_word(s.position));
     if (s.position == Position::identical)
         json.integer_field("number", e.number);
+    if (e.number != 0) {
+        json.key("label");
+        json.string(number_label(link, place, e.number));
+    }
     json.key("values");
     json.integers(shown_values(e.exercise));
     json.key("quotients");
@@ -152,19 +189,19 @@ void add_sheet_exercise(JsonWriter &json, const ExerciseKind &kind,
             json.integers(s.point);
         }
     }
-    add_document(json, kind, e);
+    add_document(json, kind_of(link.kind), e);
     json.end_object();
 }
 
-void add_groups(JsonWriter &json, const ExerciseKind &kind,
+void add_groups(JsonWriter &json, const SheetLink &link,
                 const SheetGroups &groups)
 {
     json.key("groups");
     json.begin_array();
     for (const auto &group : groups) {
         json.begin_array();
-        for (const SheetExercise &e : group)
-            add_sheet_exercise(json, kind, e);
+        for (std::size_t i = 0; i < group.size(); i++)
+            add_sheet_exercise(json, link, i + 1, group[i]);
         json.end_array();
     }
     json.end_array();
@@ -183,7 +220,8 @@ std::string total_json(ValueRange range, const ExerciseTotal &total)
     return json.text();
 }
 
-std::string sheet_json(const SheetSettings &settings, const Sheet &sheet)
+std::string sheet_json(const SheetLink &link, const SheetSettings &settings,
+                       const Sheet &sheet)
 {
     JsonWriter json;
     json.begin_object();
@@ -191,14 +229,15 @@ std::string sheet_json(const SheetSettings &settings, const Sheet &sheet)
     json.integer_field("distinct", distinct_exercises(settings.total));
     json.integer_field("largest",
                        largest_per_group(settings.total, settings.groups));
-    const ExerciseKind &kind = kind_of(SheetKind::identical);
-    add_words(json, kind);
-    add_groups(json, kind, sheet.groups);
+    add_words(json, link, settings.total);
+    add_groups(json, link, sheet.groups);
     json.end_object();
     return json.text();
 }
 
-std::string mixed_sheet_json(const MixedSheet &sheet)
+std::string mixed_sheet_json(const SheetLink &link,
+                             const SheetSettings &settings,
+                             const MixedSheet &sheet)
 {
     JsonWriter json;
     json.begin_object();
@@ -209,9 +248,8 @@ std::string mixed_sheet_json(const MixedSheet &sheet)
         json.boolean(held);
     json.end_array();
     json.integer_field("largest", sheet.largest);
-    const ExerciseKind &kind = kind_of(SheetKind::mixed);
-    add_words(json, kind);
-    add_groups(json, kind, sheet.groups);
+    add_words(json, link, settings.total);
+    add_groups(json, link, sheet.groups);
     json.end_object();
     return json.text();
 }

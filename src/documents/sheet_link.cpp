@@ -358,3 +358,17 @@ SheetSettings settings_of(const SheetLink &link, std::int64_t total)
     settings.numbers = link.numbers;
     return settings;
 }
+
+SheetLink link_of(const SheetSettings &settings, SheetKind kind)
+{
+    SheetLink link;
+    link.sheet_number = settings.sheet_number;
+    link.lower = settings.range.lower;
+    link.upper = settings.range.upper;
+    link.kind = kind;
+    link.per_group = settings.per_group;
+    link.groups = settings.groups;
+    link.positions = settings.positions;
+    link.numbers = settings.numbers;
+    return link;
+}

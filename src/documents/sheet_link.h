@@ -55,6 +55,10 @@ std::string sheet_fragment(const SheetLink &link);
 // The settings that draw the sheet of `link`, with its range's `total`.
 SheetSettings settings_of(const SheetLink &link, std::int64_t total);
 
+// The link of a sheet of `kind` drawn with `settings`, with the usual
+// look (solutions, no room to write, no title).
+SheetLink link_of(const SheetSettings &settings, SheetKind kind);
+
 // A teacher's title or line as the page keeps it: white space of any
 // kind run together into one space, none at either end.
 std::string one_line(std::string_view text);
