@@ -1,6 +1,7 @@
 // Formulas and paragraphs as each renderer sets them: sums as a school
 // writes them, the same tree in TeX, plain text and the page's JSON, and
 // paragraphs whose displayed formulas stand on lines of their own.
+#include "document/form_json.h"
 #include "document/math.h"
 #include "document/math_tex.h"
 #include "document/math_text.h"
@@ -121,6 +122,21 @@ TEST(ShownNumber, GermanMinusAndThinSpacesInLargeNumbers)
     EXPECT_EQ(shown_number(12345), "12\u202f345");
     EXPECT_EQ(shown_number(INT64_MIN),
               "\u22129\u202f223\u202f372\u202f036\u202f854\u202f775\u202f808");
+}
+
+TEST(Forms, AsThePageReadsThem)
+{
+    JsonWriter json;
+    write_forms(json, {{"Schritt 3: Lage",
+                        {note("Wählen Sie."),
+                         choice("lage", "Wie?", {{"s", "schneidend"}}),
+                         group_shown_when("Punkt \"S\"", "lage", "s",
+                                          {number_field("s1", "x =")})}}});
+    EXPECT_EQ(json.text(),
+              R"([{"title":"Schritt 3: Lage","items":[{"note":"Wählen Sie."},)"
+              R"({"choice":"lage","question":"Wie?","options":[["s",)"
+              R"("schneidend"]]},{"group":"Punkt \"S\"","when":["lage","s"],)"
+              R"("items":[{"number":"s1","label":"x ="}]}]}])");
 }
 
 } // namespace

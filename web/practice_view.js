@@ -144,51 +144,30 @@ function practiceView(elements, uses) {
     })));
   }
 
-  const yesNo = [['ja', 'ja'], ['nein', 'nein']];
-  const subscripts = ['₁', '₂', '₃'];
-
-  function kollinear(item) {
-    return item.k !== undefined;
+  // The items of a step's form as the core writes them: a sentence, a
+  // field for a number, a question with answers, or a group of fields
+  // shown only for one answer of a question.
+  function formItems(items) {
+    return items.map(function (item) {
+      if (item.note !== undefined)
+        return element('p', {}, [item.note]);
+      if (item.number !== undefined)
+        return numberField(item.number, item.label);
+      if (item.choice !== undefined)
+        return choice(item.choice, item.question, item.options);
+      const group = element('fieldset', {class: 'practice-group'}, [
+        element('legend', {}, [item.group]),
+      ].concat(formItems(item.items)));
+      group.hidden = true;
+      group.dataset.when = item.when.join('=');
+      return group;
+    });
   }
 
-  // The fields of `step` of `item`, and what the step asks.
+  // The title and fields of `step` of `item`.
   function stepFields(item, step) {
-    if (step === 1) {
-      return ['Schritt 1: Richtungsvektoren',
-              [choice('kollinear', 'Sind die Richtungsvektoren kollinear?',
-                      yesNo),
-               numberField('k', 'Falls ja: k =')]];
-    }
-    if (step === 2 && kollinear(item)) {
-      return ['Schritt 2: Punktprobe',
-              [element('p', {}, ['Setzen Sie B in g ein und berechnen Sie ' +
-                                 'r aus jeder Gleichung.'])]
-                .concat([0, 1, 2].map(function (i) {
-                  return numberField('r' + (i + 1),
-                                     'r aus x' + subscripts[i] + ':');
-                }), [choice('liegt', 'Liegt B auf g?', yesNo)])];
-    }
-    if (step === 2) {
-      return ['Schritt 2: Gleichsetzen und LGS lösen',
-              [element('p', {}, ['Lösen Sie zwei der Gleichungen nach r ' +
-                                 'und t und prüfen Sie die dritte.']),
-               numberField('r', 'r ='), numberField('t', 't ='),
-               choice('lgs', 'Erfüllen r und t alle drei Gleichungen?', [
-                 ['loesbar', 'ja, das LGS hat eine Lösung'],
-                 ['keine', 'nein, das LGS hat keine Lösung'],
-               ])]];
-    }
-    const point = element('fieldset', {class: 'practice-point'}, [
-      element('legend', {}, ['Schnittpunkt S']),
-    ].concat([0, 1, 2].map(function (i) {
-      return numberField('s' + (i + 1), 'x' + subscripts[i] + ' =');
-    })));
-    point.hidden = true;
-    return ['Schritt 3: Lage',
-            [choice('lage', 'Wie liegen g und h zueinander?', [
-              ['identisch', 'identisch'], ['parallel', 'echt parallel'],
-              ['schneidend', 'schneidend'], ['windschief', 'windschief'],
-            ]), point]];
+    const form = item.practice[step - 1];
+    return [form.title, formItems(form.items)];
   }
 
   // The typed fields of a step's form, one "name=value" a line.
@@ -220,13 +199,14 @@ function practiceView(elements, uses) {
     ]);
     let tried = false;
     let done = false;
-    const point = made.querySelector('.practice-point');
-    if (point) {
-      made.addEventListener('change', function () {
-        const lage = made.querySelector('input[name=lage]:checked');
-        point.hidden = !lage || lage.value !== 'schneidend';
+    // A group shows while its question has the answer it belongs to.
+    made.addEventListener('change', function () {
+      made.querySelectorAll('.practice-group').forEach(function (group) {
+        const [name, value] = group.dataset.when.split('=');
+        const chosen = made.querySelector('input[name="' + name + '"]:checked');
+        group.hidden = !chosen || chosen.value !== value;
       });
-    }
+    });
     made.addEventListener('submit', function (event) {
       event.preventDefault();
       if (done)

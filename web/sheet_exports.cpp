@@ -1,9 +1,14 @@
 // What the worksheet view of the page asks of the core, as functions that
 // its worker calls: the total of a range and the drawn sheet of a link,
-// each as JSON text that stays valid until the next call.
+// each as JSON text, and the sheet as a file's text for a download, each
+// valid until the next call. The worker keeps the sheet it drew last, the
+// one on screen, and a download of the same link writes it as it is.
+#include "documents/latex_sheet.h"
+#include "documents/moodle_sheet.h"
+#include "documents/sheet_document.h"
 #include "documents/sheet_json.h"
 #include "documents/sheet_link.h"
-#include "kept_sheet.h"
+#include "documents/text_sheet.h"
 #include "search/exercise_numbers.h"
 #include "sheets/mixed_sheet.h"
 #include "sheets/nearest_range.h"
@@ -26,6 +31,10 @@ const char *geraden_count(int lower, int upper, double limit);
 // kept for a download of the same link.
 const char *geraden_sheet(const char *fragment, double total);
 
+// The sheet of `fragment` (the page's #blatt=...) as text (`format` 0),
+// LaTeX (1) or Moodle XML (2); "" where the fragment gives no sheet.
+const char *geraden_document(const char *fragment, int format);
+
 // The nearest range with exercises of a sheet's kind (`mixed` 1 for mixed
 // sheets, with `positions` a bit per chosen position, 1 identical,
 // 2 parallel, 4 intersecting, 8 skew, and `repeated` 1 where shown
@@ -38,6 +47,9 @@ const char *geraden_nearest(int lower, int upper, int mixed, int positions,
 namespace {
 
 std::string answer;
+
+// The sheet drawn last, which the page shows.
+SheetDocument kept{{}, "nichts gezogen", -1, {}};
 
 // The positions of `bits`, a bit per position as the page passes them.
 PositionChoice positions_of(int bits)
@@ -78,7 +90,6 @@ const char *geraden_sheet(const char *fragment, double total)
     const SheetLink &link = *reading.link;
     const SheetSettings settings =
         settings_of(link, static_cast<std::int64_t>(total));
-    SheetDocument &kept = kept_sheet();
     kept = {link, "nicht gezogen", settings.total, {}};
     if (link.kind == SheetKind::mixed) {
         const MixedSheet sheet = draw_mixed_sheet(settings, to_page);
@@ -106,5 +117,20 @@ const char *geraden_nearest(int lower, int upper, int mixed, int positions,
                  ? "{\"lower\": " + std::to_string(nearest->lower) +
                        ", \"upper\": " + std::to_string(nearest->upper) + "}"
                  : "{}";
+    return answer.c_str();
+}
+
+const char *geraden_document(const char *fragment, int format)
+{
+    const LinkReading reading = read_sheet_link(fragment);
+    answer.clear();
+    if (reading.link) {
+        const SheetDocument drawn =
+            document_for(*reading.link, kept, no_progress());
+        if (drawn.problem.empty())
+            answer = format == 1   ? latex_sheet(drawn)
+                     : format == 2 ? moodle_sheet(drawn)
+                                   : text_sheet(drawn);
+    }
     return answer.c_str();
 }

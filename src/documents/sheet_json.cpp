@@ -2,6 +2,7 @@
 // their exercises the same way.
 #include "documents/sheet_json.h"
 
+#include "document/form_json.h"
 #include "document/json_writer.h"
 #include "document/paragraphs_json.h"
 #include "documents/sheet_document.h"
@@ -104,6 +105,8 @@ void add_document(JsonWriter &json, const ExerciseKind &kind,
     json.end_array();
     json.key("solution");
     write_solution(json, document.solution);
+    json.key("practice");
+    write_forms(json, kind.practice(e));
 }
 
 void add_strings(JsonWriter &json, std::string_view key,

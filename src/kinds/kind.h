@@ -1,10 +1,12 @@
-// A kind of exercise as the sheets' renderers know it: the words of its
-// sheets, and for each exercise the formulas it shows and its worked
-// solution. Every kind stands in a folder of its own and in one line of
-// the registry (registry.cpp); the LaTeX, Moodle, text and page renderers
-// ask the registry and know no kind by name. Pure: no I/O.
+// A kind of exercise as the sheets' renderers and practice know it: the
+// words of its sheets, and for each exercise the formulas it shows, its
+// worked solution and the forms of its steps in practice. Every kind stands in
+// a folder of its own and in one line of the registry (registry.cpp); the
+// LaTeX, Moodle, text and page renderers ask the registry and know no kind by
+// name. Pure: no I/O.
 #pragma once
 
+#include "document/form.h"
 #include "document/paragraphs.h"
 #include "sheets/nearest_range.h"
 #include "sheets/sheet_exercise.h"
@@ -28,6 +30,8 @@ struct ExerciseKind {
                        // solutions stand for
     // The formulas and worked solution of an exercise of this kind.
     ExerciseDocument (*document)(const SheetExercise &exercise);
+    // The forms of the steps in which a student works it out in practice.
+    std::vector<StepForm> (*practice)(const SheetExercise &exercise);
 };
 
 // The kind `id`.

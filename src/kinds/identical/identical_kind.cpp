@@ -2,6 +2,7 @@
 #include "kinds/identical/identical_kind.h"
 
 #include "kinds/lines/lines_document.h"
+#include "kinds/lines/lines_practice.h"
 
 const ExerciseKind &identical_kind()
 {
@@ -12,6 +13,7 @@ const ExerciseKind &identical_kind()
         "Zeigen Sie, dass die Geraden g und h identisch sind.",
         names_paragraph(),
         lines_exercise_document,
+        lines_practice_forms,
     };
     return kind;
 }

@@ -2,6 +2,7 @@
 #include "kinds/positions/positions_kind.h"
 
 #include "kinds/lines/lines_document.h"
+#include "kinds/lines/lines_practice.h"
 
 const ExerciseKind &positions_kind()
 {
@@ -13,6 +14,7 @@ const ExerciseKind &positions_kind()
         "Berechnen Sie gegebenenfalls die Koordinaten des Schnittpunkts.",
         names_paragraph(),
         lines_exercise_document,
+        lines_practice_forms,
     };
     return kind;
 }

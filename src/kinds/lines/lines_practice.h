@@ -1,0 +1,15 @@
+// The steps of practice of an exercise on two lines, as the Lösungsblatt
+// works it: (1) are the directions kollinear, with which k; (2) the point
+// test of B on g for kollinear directions, else the linear system solved
+// for r and t; (3) the position and, for intersecting lines, S. The names
+// of the fields are those the checks read (practice/step_check.h). Pure:
+// no I/O.
+#pragma once
+
+#include "document/form.h"
+#include "sheets/sheet_exercise.h"
+
+#include <vector>
+
+// The forms of the three steps of `exercise`.
+std::vector<StepForm> lines_practice_forms(const SheetExercise &exercise);
