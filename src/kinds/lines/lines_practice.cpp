@@ -52,6 +52,7 @@ StepForm linear_system()
 StepForm position()
 {
     std::vector<FormItem> point;
+    point.reserve(3);
     for (int i = 0; i < 3; i++)
         point.push_back(
             number_field(numbered('s', i), with_subscript("x", i, " =")));
