@@ -1,6 +1,6 @@
 // The registry of kinds: each kind found by its id and by its link's
-// "art", and each one's words and document complete enough for every
-// renderer to set a sheet of it without knowing it.
+// "art", and each one's words, document and practice complete enough for
+// every renderer and the page to use it without knowing it.
 #include "documents/sheet_link.h"
 #include "exercise_fixtures.h"
 #include "kinds/kind.h"
@@ -49,6 +49,19 @@ TEST(Kinds, EachWritesWhatTheRenderersSet)
             last_step = paragraph.step;
         }
         EXPECT_EQ(last_step, 3) << kind->art;
+        // Practice: a form for each step of the solution, each checked
+        // against the solution the exercise carries.
+        EXPECT_EQ(kind->practice(exercise).size(), 3u) << kind->art;
+        EXPECT_EQ(kind->check(exercise, 1, "kollinear=ja\nk=-2").judgement,
+                  Judgement::right)
+            << kind->art;
+        EXPECT_EQ(kind->check(exercise, 1, "kollinear=ja\nk=2").judgement,
+                  Judgement::wrong)
+            << kind->art;
+        for (const int step : {0, 4})
+            EXPECT_EQ(kind->check(exercise, step, "k=-2").sentence,
+                      cannot_check().sentence)
+                << kind->art;
     }
 }
 

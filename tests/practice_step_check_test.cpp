@@ -14,6 +14,34 @@
 
 namespace {
 
+// The position and worked solution of the exercise that shows its
+// numbers, as the sheets give it, or nothing when it is no exercise of a
+// sheet: the solution an exercise of a sheet carries.
+std::optional<PositionSolution> work_out(const Exercise &exercise)
+{
+    const ShownValues shown_numbers = shown_values(exercise);
+    bool small = true;
+    for (const std::int64_t v : shown_numbers)
+        small = small && std::abs(v) <= position_value_limit;
+    if (small)
+        return solve_position(
+            exercise,
+            {{-position_value_limit, position_value_limit}, Numbers::repeated});
+    // The identical exercises of wide ranges, read off their k and s.
+    const Vector &u = exercise.u;
+    if (u[0] == 0 || exercise.w[0] % u[0] != 0 ||
+        (exercise.b[0] - exercise.a[0]) % u[0] != 0)
+        return std::nullopt;
+    Exercise known = exercise;
+    known.k = exercise.w[0] / u[0];
+    known.s = (exercise.b[0] - exercise.a[0]) / u[0];
+    for (std::size_t i = 0; i < 3; i++)
+        if (exercise.w[i] != known.k * u[i] ||
+            exercise.b[i] != exercise.a[i] + known.s * u[i])
+            return std::nullopt;
+    return identical_solution(known);
+}
+
 // One exercise of each position, with its hidden values named in the
 // comments.
 const ShownValues identical = {-6, -5, 5,  -3, -2, 2,

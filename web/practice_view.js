@@ -23,6 +23,7 @@ function practiceView(elements, uses) {
   let loadedKey = ''; // the fragment of the set drawn or being drawn
   let items = [];     // the set's exercises
   let task = '';      // the sentence above each exercise
+  let itemsGroup = 0; // the group of the set's exercises in the core's sheet
   let place = 0;      // the exercise shown, from 0
   let firstTry = 0;   // exercises right at the first try
   let clean = true;   // the exercise shown: no wrong check, no solution
@@ -81,6 +82,7 @@ function practiceView(elements, uses) {
         return;
       }
       items = answer.groups[group];
+      itemsGroup = group;
       task = answer.task;
       say(wanted && wanted.s === s ? wanted.note : '');
       begin();
@@ -211,7 +213,7 @@ function practiceView(elements, uses) {
       event.preventDefault();
       if (done)
         return;
-      ask({type: 'check', values: item.values.join(' '), step: step,
+      ask({type: 'check', group: itemsGroup, place: place, step: step,
            fields: typedOf(made)}, function (answer) {
         if (done)
           return;
@@ -232,7 +234,7 @@ function practiceView(elements, uses) {
       });
     });
     hintButton.addEventListener('click', function () {
-      ask({type: 'check', values: item.values.join(' '), step: step,
+      ask({type: 'check', group: itemsGroup, place: place, step: step,
            fields: ''}, function (answer) {
         help.replaceChildren(element('p', {}, [answer.hinweis]));
       });

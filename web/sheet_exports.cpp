@@ -1,14 +1,18 @@
-// What the worksheet view of the page asks of the core, as functions that
-// its worker calls: the total of a range and the drawn sheet of a link,
-// each as JSON text, and the sheet as a file's text for a download, each
-// valid until the next call. The worker keeps the sheet it drew last, the
-// one on screen, and a download of the same link writes it as it is.
+// What the sheet and practice views of the page ask of the core, as
+// functions that their workers call: the total of a range and the drawn
+// sheet of a link, each as JSON text, the sheet as a file's text for a
+// download, and the verdict on a step of practice, each valid until the
+// next call. A worker keeps the sheet it drew last, the one on screen: a
+// download of the same link writes it as it is, and practice checks
+// against the solutions its exercises carry.
 #include "documents/latex_sheet.h"
 #include "documents/moodle_sheet.h"
 #include "documents/sheet_document.h"
 #include "documents/sheet_json.h"
 #include "documents/sheet_link.h"
 #include "documents/text_sheet.h"
+#include "kinds/kind.h"
+#include "practice/verdict_json.h"
 #include "search/exercise_numbers.h"
 #include "sheets/mixed_sheet.h"
 #include "sheets/nearest_range.h"
@@ -34,6 +38,11 @@ const char *geraden_sheet(const char *fragment, double total);
 // The sheet of `fragment` (the page's #blatt=...) as text (`format` 0),
 // LaTeX (1) or Moodle XML (2); "" where the fragment gives no sheet.
 const char *geraden_document(const char *fragment, int format);
+
+// The verdict on step `step` (from 1) of exercise `place` (from 0) of
+// group `group` (0 for A) of the sheet drawn last, for the fields
+// `fields`, one "name=value" a line; as verdict_json gives it.
+const char *geraden_check(int group, int place, int step, const char *fields);
 
 // The nearest range with exercises of a sheet's kind (`mixed` 1 for mixed
 // sheets, with `positions` a bit per chosen position, 1 identical,
@@ -132,5 +141,22 @@ const char *geraden_document(const char *fragment, int format)
                      : format == 2 ? moodle_sheet(drawn)
                                    : text_sheet(drawn);
     }
+    return answer.c_str();
+}
+
+const char *geraden_check(int group, int place, int step, const char *fields)
+{
+    const bool held = kept.problem.empty() && group >= 0 && place >= 0 &&
+                      static_cast<std::size_t>(group) < kept.groups.size() &&
+                      static_cast<std::size_t>(place) <
+                          kept.groups[static_cast<std::size_t>(group)].size();
+    if (!held) {
+        answer = no_exercise_json();
+        return answer.c_str();
+    }
+    const SheetExercise &exercise = kept.groups[static_cast<std::size_t>(
+        group)][static_cast<std::size_t>(place)];
+    answer = verdict_json(
+        kind_of(kept.link.kind).check(exercise, step, fields));
     return answer.c_str();
 }

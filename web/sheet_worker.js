@@ -41,10 +41,10 @@ const sheetCore = (function () {
                                            request.positions,
                                            request.repeated ? 1 : 0));
     } else if (request.type === 'check') {
-      text = withTexts([request.values, request.fields],
-                       function (values, fields) {
-                         return _geraden_check(values, request.step, fields);
-                       });
+      text = withTexts([request.fields], function (fields) {
+        return _geraden_check(request.group, request.place, request.step,
+                              fields);
+      });
     } else if (request.type === 'document') {
       // The sheet as a file's text, not JSON.
       postMessage({type: 'document', id: request.id, format: request.format,

@@ -465,29 +465,10 @@ TypedStep typed_step(std::string_view lines)
     return typed;
 }
 
-std::optional<PositionSolution> work_out(const Exercise &exercise)
+Verdict cannot_check()
 {
-    const ShownValues shown_numbers = shown_values(exercise);
-    bool small = true;
-    for (const std::int64_t v : shown_numbers)
-        small = small && std::abs(v) <= position_value_limit;
-    if (small)
-        return solve_position(
-            exercise,
-            {{-position_value_limit, position_value_limit}, Numbers::repeated});
-    // The identical exercises of wide ranges, read off their k and s.
-    const Vector &u = exercise.u;
-    if (u[0] == 0 || exercise.w[0] % u[0] != 0 ||
-        (exercise.b[0] - exercise.a[0]) % u[0] != 0)
-        return std::nullopt;
-    Exercise known = exercise;
-    known.k = exercise.w[0] / u[0];
-    known.s = (exercise.b[0] - exercise.a[0]) / u[0];
-    for (std::size_t i = 0; i < 3; i++)
-        if (exercise.w[i] != known.k * u[i] ||
-            exercise.b[i] != exercise.a[i] + known.s * u[i])
-            return std::nullopt;
-    return identical_solution(known);
+    return {Judgement::unreadable, "", "Diese Aufgabe kann ich nicht prüfen.",
+            ""};
 }
 
 Verdict check_step(const Exercise &exercise, const PositionSolution &solution,

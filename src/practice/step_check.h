@@ -51,14 +51,13 @@ struct Verdict {
     std::string hint;     // the step's hint, in German
 };
 
+// The verdict on an exercise or a step that cannot be checked.
+Verdict cannot_check();
+
 // The fields of `lines`, one "name=value" a line, by the page's names:
 // kollinear, k, r1, r2, r3, liegt, r, t, lgs, lage, s1, s2, s3; other
 // names are ignored.
 TypedStep typed_step(std::string_view lines);
-
-// The position and worked solution of the exercise that shows `values`,
-// as the sheets give it, or nothing when it is no exercise of a sheet.
-std::optional<PositionSolution> work_out(const Exercise &exercise);
 
 // The verdict on `typed` in `step` of `exercise`, whose solution is
 // `solution`.

@@ -50,6 +50,5 @@ std::string verdict_json(const Verdict &verdict)
 
 std::string no_exercise_json()
 {
-    return verdict_json({Judgement::unreadable, "",
-                         "Diese Aufgabe kann ich nicht prüfen.", ""});
+    return verdict_json(cannot_check());
 }

@@ -14,6 +14,7 @@ const ExerciseKind &identical_kind()
         names_paragraph(),
         lines_exercise_document,
         lines_practice_forms,
+        lines_check,
     };
     return kind;
 }

@@ -79,3 +79,12 @@ std::vector<StepForm> lines_practice_forms(const SheetExercise &exercise)
         kollinear ? point_test() : linear_system(),
         position()};
 }
+
+Verdict lines_check(const SheetExercise &exercise, int step,
+                    std::string_view typed)
+{
+    if (step < 1 || step > 3)
+        return cannot_check();
+    return check_step(exercise.exercise, exercise.solution,
+                      static_cast<Step>(step), typed_step(typed));
+}

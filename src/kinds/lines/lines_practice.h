@@ -7,9 +7,16 @@
 #pragma once
 
 #include "document/form.h"
+#include "practice/step_check.h"
 #include "sheets/sheet_exercise.h"
 
+#include <string_view>
 #include <vector>
 
 // The forms of the three steps of `exercise`.
 std::vector<StepForm> lines_practice_forms(const SheetExercise &exercise);
+
+// The verdict on `typed` in step `step` (1, 2, 3) of `exercise`, against
+// the solution it carries; unreadable for a step it does not have.
+Verdict lines_check(const SheetExercise &exercise, int step,
+                    std::string_view typed);

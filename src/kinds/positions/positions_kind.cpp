@@ -15,6 +15,7 @@ const ExerciseKind &positions_kind()
         names_paragraph(),
         lines_exercise_document,
         lines_practice_forms,
+        lines_check,
     };
     return kind;
 }
