@@ -154,9 +154,10 @@ const char *geraden_check(int group, int place, int step, const char *fields)
         answer = no_exercise_json();
         return answer.c_str();
     }
-    const SheetExercise &exercise = kept.groups[static_cast<std::size_t>(
-        group)][static_cast<std::size_t>(place)];
-    answer = verdict_json(
-        kind_of(kept.link.kind).check(exercise, step, fields));
+    const SheetExercise &exercise =
+        kept.groups[static_cast<std::size_t>(group)]
+                   [static_cast<std::size_t>(place)];
+    answer =
+        verdict_json(kind_of(kept.link.kind).check(exercise, step, fields));
     return answer.c_str();
 }
