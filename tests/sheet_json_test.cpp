@@ -25,7 +25,8 @@ std::string without_documents(const std::string &json)
         for (const char *key :
              {",\"title\":", ",\"task\":", ",\"names\":", ",\"footers\":",
               ",\"solutionsFooters\":", ",\"solutionsTitle\":", ",\"numbers\":",
-              ",\"label\":", ",\"lines\":", ",\"solution\":"}) {
+              ",\"label\":", ",\"lines\":", ",\"solution\":",
+              ",\"practice\":"}) {
             const std::size_t at = json.find(key, i);
             if (at < found)
                 found = at;

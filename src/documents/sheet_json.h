@@ -37,7 +37,8 @@ std::string sheet_json(const SheetLink &link, const SheetSettings &settings,
 // [i,j],"pair":[i,j],"check":c,"r","t","left","right" where they are not,
 // and "point":[3] for an intersection. Last come "lines", the formulas
 // the exercise shows, and "solution", its worked solution as rows of
-// cells of paragraphs, both as paragraphs_json.h writes them.
+// cells of paragraphs, both as paragraphs_json.h writes them, and
+// "practice", the forms of its steps as form_json.h writes them.
 std::string mixed_sheet_json(const SheetLink &link,
                              const SheetSettings &settings,
                              const MixedSheet &sheet);
