@@ -57,8 +57,11 @@ namespace {
 
 std::string answer;
 
+// Why no sheet is kept: none is drawn yet, or the last draw gave none.
+const char *const none_drawn = "Kein Blatt gezogen.";
+
 // The sheet drawn last, which the page shows.
-SheetDocument kept{{}, "nichts gezogen", -1, {}};
+SheetDocument kept{{}, none_drawn, -1, {}};
 
 // The positions of `bits`, a bit per position as the page passes them.
 PositionChoice positions_of(int bits)
@@ -92,6 +95,7 @@ const char *geraden_sheet(const char *fragment, double total)
 {
     const LinkReading reading = read_sheet_link(fragment);
     if (!reading.link) {
+        kept.problem = none_drawn;
         answer = R"({"problem":"bad_settings","positions":[],"largest":0,)"
                  R"("groups":[]})";
         return answer.c_str();
@@ -99,7 +103,7 @@ const char *geraden_sheet(const char *fragment, double total)
     const SheetLink &link = *reading.link;
     const SheetSettings settings =
         settings_of(link, static_cast<std::int64_t>(total));
-    kept = {link, "nicht gezogen", settings.total, {}};
+    kept = {link, none_drawn, settings.total, {}};
     if (link.kind == SheetKind::mixed) {
         const MixedSheet sheet = draw_mixed_sheet(settings, to_page);
         answer = mixed_sheet_json(link, settings, sheet);
