@@ -164,7 +164,7 @@ const mathWalker = (function () {
         return piece;
       if (piece.t)
         return element('span', 'together', running(piece.t));
-      return formula(piece.f || piece.w || piece.d, false);
+      return formula(piece.f || piece.w, false);
     });
   }
 

@@ -142,6 +142,16 @@ bool is_sign(const Math &math, Sign which)
     return math.kind == Math::Kind::sign && math.sign == which;
 }
 
+// True where `next` follows the part `previous` of a row, which is its
+// part `index`, without a space.
+bool glued(const Math &previous, const Math &next, std::size_t index)
+{
+    return is_sign(previous, Sign::adjacent) || is_sign(next, Sign::adjacent) ||
+           is_sign(previous, Sign::open) || is_sign(next, Sign::close) ||
+           is_sign(next, Sign::colon) ||
+           (index == 0 && is_sign(previous, Sign::minus));
+}
+
 } // namespace
 
 const char *sign_symbol(Sign which)
@@ -183,14 +193,6 @@ std::string set_row(const std::vector<Math> &parts,
         out += set(parts[i]);
     }
     return out;
-}
-
-bool glued(const Math &previous, const Math &next, std::size_t index)
-{
-    return is_sign(previous, Sign::adjacent) || is_sign(next, Sign::adjacent) ||
-           is_sign(previous, Sign::open) || is_sign(next, Sign::close) ||
-           is_sign(next, Sign::colon) ||
-           (index == 0 && is_sign(previous, Sign::minus));
 }
 
 std::string shown_number(std::int64_t value)

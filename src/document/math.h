@@ -99,14 +99,11 @@ Math value_of(const std::string &name, std::int64_t value);
 // the invisible times U+2062.
 const char *sign_symbol(Sign which);
 
-// The parts of a row, each as `set` writes it, apart by a space where
-// they are not glued, and by `after_colon` after a colon.
+// The parts of a row, each as `set` writes it, apart by a space except
+// where a part clings to its neighbour ("−4", "5r", "(2", "3)", "I:"),
+// and by `after_colon` after a colon.
 std::string set_row(const std::vector<Math> &parts,
                     std::string (*set)(const Math &), const char *after_colon);
-
-// True where `next` follows the part `previous` of a row, which is its
-// part `index`, without a space: "−4", "5r", "(2", "3)", "I:".
-bool glued(const Math &previous, const Math &next, std::size_t index);
 
 // A whole number as German text shows it: a real minus sign, and thin
 // spaces between groups of three digits where it has more than four.

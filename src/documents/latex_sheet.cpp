@@ -307,8 +307,7 @@ std::string link_text(const SheetLink &link)
 std::string group_part(const SheetDocument &document, std::size_t g)
 {
     const SheetLink &link = document.link;
-    const std::string group =
-        link.groups > 1 ? std::string(1, static_cast<char>('A' + g)) : "";
+    const std::string group = group_letter(link, g);
     const std::string title = latex_text(sheet_title(link));
     const std::string group_words = group.empty() ? "" : "Gruppe " + group;
     const auto &exercises = document.groups[g];
@@ -335,8 +334,7 @@ std::string group_part(const SheetDocument &document, std::size_t g)
            latex_text(solutions_footer(link, group) +
                       numbers_text(document, exercises)) +
            "}\n\\setcounter{aufgabe}{0}\n\\Kopf{" +
-           latex_text("Lösungen: " + sheet_title(link)) + "}{" + group_words +
-           "}{}\n";
+           latex_text(solutions_title(link)) + "}{" + group_words + "}{}\n";
     for (const SheetExercise &e : exercises)
         out += "\\begin{loesung}\n" + solution_text(kind.document(e).solution) +
                "\\end{loesung}\n";

@@ -223,8 +223,7 @@ std::string moodle_sheet(const SheetDocument &document)
                               sheet_title(link) + ")";
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
     for (std::size_t g = 0; g < document.groups.size(); g++) {
-        const std::string group =
-            link.groups > 1 ? std::string(1, static_cast<char>('A' + g)) : "";
+        const std::string group = group_letter(link, g);
         out += category("$course$/top/" + category_name(sheet) +
                             (group.empty() ? "" : "/Gruppe " + group),
                         "<p>" + xml_text(settings_text(link, group)) +

@@ -204,6 +204,16 @@ std::string settings_text(const SheetLink &link, std::string_view group)
     return text;
 }
 
+std::string group_letter(const SheetLink &link, std::size_t g)
+{
+    return link.groups > 1 ? std::string(1, static_cast<char>('A' + g)) : "";
+}
+
+std::string solutions_title(const SheetLink &link)
+{
+    return "Lösungen: " + sheet_title(link);
+}
+
 std::string solutions_footer(const SheetLink &link, std::string_view group)
 {
     return "Lösungen \u00b7 " + settings_text(link, group);

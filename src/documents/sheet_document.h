@@ -38,6 +38,13 @@ std::string sheet_title(const SheetLink &link);
 // letter where `group` is not empty.
 std::string settings_text(const SheetLink &link, std::string_view group);
 
+// The letter of group `g` (0 for A) of the sheet of `link`, "" where it
+// has one group.
+std::string group_letter(const SheetLink &link, std::size_t g);
+
+// The title of the solutions of `link`: "Lösungen: " and its title.
+std::string solutions_title(const SheetLink &link);
+
 // The footer of the solutions of `link`: "Lösungen · " and its settings'
 // text.
 std::string solutions_footer(const SheetLink &link, std::string_view group);

@@ -132,16 +132,15 @@ void add_words(JsonWriter &json, const SheetLink &link, std::int64_t total)
     write_paragraphs(json, {kind.names});
     std::vector<std::string> footers;
     std::vector<std::string> solutions_footers;
-    for (int g = 0; g < link.groups; g++) {
-        const std::string group =
-            link.groups > 1 ? std::string(1, static_cast<char>('A' + g)) : "";
+    for (std::size_t g = 0; g < static_cast<std::size_t>(link.groups); g++) {
+        const std::string group = group_letter(link, g);
         footers.push_back(settings_text(link, group));
         solutions_footers.push_back(solutions_footer(link, group));
     }
     add_strings(json, "footers", footers);
     add_strings(json, "solutionsFooters", solutions_footers);
     json.key("solutionsTitle");
-    json.string("Lösungen: " + sheet_title(link));
+    json.string(solutions_title(link));
     const NumbersWords numbers = numbers_words(link, total);
     json.key("numbers");
     json.begin_object();

@@ -11,8 +11,7 @@ std::string text_sheet(const SheetDocument &document)
     const ExerciseKind &kind = kind_of(link.kind);
     std::string out;
     for (std::size_t g = 0; g < document.groups.size(); g++) {
-        const std::string group =
-            link.groups > 1 ? std::string(1, static_cast<char>('A' + g)) : "";
+        const std::string group = group_letter(link, g);
         out += std::string(g > 0 ? "\n" : "") + sheet_title(link) +
                (group.empty() ? "" : " \u2013 Gruppe " + group) + "\n";
         if (!link.line.empty())
