@@ -18,7 +18,8 @@
                             showProgram: 'show-program',
                             showSheet: 'show-sheet',
                             showPractice: 'show-practice'});
-  const settings = sheetSettings(sheetLimits, Math.random);
+  const settings = sheetSettings(workerStart.sheetCore, sheetLimits,
+                                 Math.random);
   // Each view with settings has a link to copy.
   const links = [
     elementsOf({copy: 'sheet-copy-link', field: 'sheet-link',
@@ -92,9 +93,14 @@
     tally: 'practice-tally', again: 'practice-again',
   }), coreViewUses);
 
+  // Counts what the page is asked to show, so that the reading of an
+  // address shows nothing once something else has been asked for.
+  let asked = 0;
+
   // Shows the view `name` (program, sheet or practice); the view's address
   // is a new entry of the history where `push`.
   function showView(name, push) {
+    asked++;
     ['program', 'sheet', 'practice'].forEach(function (view) {
       const shown = view === name;
       views[view].hidden = !shown;
@@ -119,18 +125,28 @@
   function openAddress() {
     if (location.hash === shownHash)
       return;
-    const read = settings.readFragment(location.hash);
-    if (read === null) {
+    // The bare address opens the program without asking the core.
+    if (location.hash === '') {
       showView('program', false);
       return;
     }
-    if (read.practice) {
-      practice.open(read.settings, read.practice.group, read.note);
-      showView('practice', false);
-      return;
-    }
-    sheet.fill(read.settings, read.note);
-    showView('sheet', false);
+    const opening = ++asked;
+    settings.read(location.hash).then(function (read) {
+      if (opening !== asked)
+        return;
+      if (read.settings === null) {
+        showView('program', false);
+      } else if (read.practice) {
+        practice.open(read.settings, read.practice.group, read.note);
+        showView('practice', false);
+      } else {
+        sheet.fill(read.settings, read.note);
+        showView('sheet', false);
+      }
+    }, function () {
+      if (opening === asked)
+        showView('program', false);
+    });
   }
 
   // Copies the view's link, and says so in `link`. Where the clipboard
@@ -177,11 +193,13 @@
   // The sheet shown, as exercises to practise: group A of its settings.
   document.getElementById('sheet-practice').addEventListener(
     'click', function () {
-      const read = settings.readFragment(location.hash);
-      if (read === null)
-        return;
-      practice.open(read.settings, 0, '');
-      showView('practice', true);
+      const opening = ++asked;
+      settings.read(location.hash).then(function (read) {
+        if (opening !== asked || read.settings === null)
+          return;
+        practice.open(read.settings, 0, '');
+        showView('practice', true);
+      });
     });
   // Back and Forward between entries of the page fire popstate, and
   // hashchange too where only the fragment differs; a fragment typed into

@@ -6,8 +6,8 @@
 // exercises right at the first try at the end. Nothing is kept beyond the
 // visit. Made from the view's elements and what it uses: `startCore`
 // starts a core's worker, `layout` writes exercises and solutions
-// (web/sheet_pages.js), `settings` reads and writes the settings and their
-// fragment, `limits` are the core's, and `showFragment(fragment, push)`
+// (web/sheet_pages.js), `settings` has the core read the form's settings,
+// `limits` are the core's, and `showFragment(fragment, push)`
 // puts the set's fragment into the address. The view starts no worker and
 // draws nothing before it is first shown.
 function practiceView(elements, uses) {
@@ -30,6 +30,9 @@ function practiceView(elements, uses) {
 
   // --- Talking to the core ---
 
+  const coreFailed = 'Beim Rechnen ist ein Fehler aufgetreten. Laden Sie ' +
+    'die Seite neu, um es noch einmal zu versuchen.';
+
   function ensureWorker() {
     if (worker)
       return;
@@ -46,8 +49,7 @@ function practiceView(elements, uses) {
       worker = null;
       waiting.clear();
       loadedKey = '';
-      say('Beim Rechnen ist ein Fehler aufgetreten. Laden Sie die Seite ' +
-          'neu, um es noch einmal zu versuchen.');
+      say(coreFailed);
     });
   }
 
@@ -65,7 +67,7 @@ function practiceView(elements, uses) {
   // --- Drawing the set: the sheet of the same settings ---
 
   function load(s, group) {
-    const key = settings.practiceFragmentOf(s, group);
+    const key = s.practiceFragments[group];
     if (key === loadedKey)
       return;
     loadedKey = key;
@@ -95,11 +97,11 @@ function practiceView(elements, uses) {
           drawn({problem: 'none_found'});
           return;
         }
-        ask({type: 'sheet', fragment: settings.fragmentOf(s),
+        ask({type: 'sheet', fragment: s.fragment,
              total: total.count}, drawn);
         return;
       }
-      ask({type: 'mixed', fragment: settings.fragmentOf(s),
+      ask({type: 'mixed', fragment: s.fragment,
            total: total && total.state === 'exact' ? total.count : -1},
           drawn);
     };
@@ -326,29 +328,26 @@ function practiceView(elements, uses) {
   // --- New exercises for a range and a choice of positions ---
 
   const boxes = [...positions.querySelectorAll('input')];
+  // The form starts from the core's usual range.
+  from.value = String(limits.usualLowerBound);
+  to.value = String(limits.usualUpperBound);
 
-  // The settings of a new set from the form, or null with what is wrong
-  // said.
+  // The settings of a new mixed set from the form, on a sheet number of
+  // chance, as a promise; null where the form is wrong, which is said.
   function freshSettings() {
-    const lower = settings.whole(from.value.replace('\u2212', '-'),
-                                 limits.lowestBound, limits.highestBound);
-    const upper = settings.whole(to.value.replace('\u2212', '-'),
-                                 limits.lowestBound, limits.highestBound);
-    const chosen = boxes.filter((box) => box.checked)
-      .map((box) => box.value).join('');
-    if (lower === null || upper === null) {
-      say('Die Grenzen des Bereichs sind ganze Zahlen.');
+    return settings.ofForm({
+      blatt: settings.randomSheetNumber(), von: from.value, bis: to.value,
+      art: 'gemischt',
+      lagen: boxes.filter((box) => box.checked).map((box) => box.value)
+        .join(''),
+    }).then(function (read) {
+      if (read.problem)
+        say(read.problem);
+      return read.settings || null;
+    }, function () {
+      say(coreFailed);
       return null;
-    }
-    if (chosen === '') {
-      say('Wählen Sie mindestens eine Lage.');
-      return null;
-    }
-    return {sheet: settings.randomSheetNumber(), from: lower, to: upper,
-            kind: 'gemischt', perGroup: limits.usualPerGroup,
-            groups: limits.usualGroups, solutions: limits.usualSolutions,
-            positions: chosen, repeated: false, room: 'keiner',
-            roomHeight: limits.usualRoomHeight, title: '', line: ''};
+    });
   }
 
   function fillForm(s) {
@@ -362,12 +361,13 @@ function practiceView(elements, uses) {
 
   form.addEventListener('submit', function (event) {
     event.preventDefault();
-    const s = freshSettings();
-    if (!s)
-      return;
-    wanted = {s: s, group: 0, note: ''};
-    showFragment(settings.practiceFragmentOf(s, 0), true);
-    load(s, 0);
+    freshSettings().then(function (s) {
+      if (!s)
+        return;
+      wanted = {s: s, group: 0, note: ''};
+      showFragment(s.practiceFragments[0], true);
+      load(s, 0);
+    });
   });
   again.addEventListener('click', begin);
 
@@ -384,15 +384,21 @@ function practiceView(elements, uses) {
     // form's range; its link goes into the address, as a new entry of the
     // history where `push`.
     shown: function (push) {
-      if (!wanted) {
-        const s = freshSettings();
-        if (!s)
+      const show = function () {
+        showFragment(wanted.s.practiceFragments[wanted.group], push);
+        load(wanted.s, wanted.group);
+      };
+      if (wanted) {
+        show();
+        return;
+      }
+      freshSettings().then(function (s) {
+        // Another set may have been asked for meanwhile.
+        if (!s || wanted)
           return;
         wanted = {s: s, group: 0, note: ''};
-      }
-      showFragment(settings.practiceFragmentOf(wanted.s, wanted.group),
-                   push);
-      load(wanted.s, wanted.group);
+        show();
+      });
     },
   };
 }

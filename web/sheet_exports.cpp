@@ -1,11 +1,13 @@
 // What the sheet and practice views of the page ask of the core, as
-// functions that their workers call: the total of a range and the drawn
-// sheet of a link, each as JSON text, the sheet as a file's text for a
+// functions that their workers call: the settings of a link or of the
+// page's form, the total of a range and the drawn sheet of a link, each as
+// JSON text, the sheet as a file's text for a
 // download, and the verdict on a step of practice, each valid until the
 // next call. A worker keeps the sheet it drew last, the one on screen: a
 // download of the same link writes it as it is, and practice checks
 // against the solutions its exercises carry.
 #include "documents/latex_sheet.h"
+#include "documents/link_json.h"
 #include "documents/moodle_sheet.h"
 #include "documents/sheet_document.h"
 #include "documents/sheet_json.h"
@@ -36,21 +38,30 @@ const char *geraden_count(int lower, int upper, double limit);
 const char *geraden_sheet(const char *fragment, double total);
 
 // The sheet of `fragment` (the page's #blatt=...) as text (`format` 0),
-// LaTeX (1) or Moodle XML (2); "" where the fragment gives no sheet.
-const char *geraden_document(const char *fragment, int format);
+// LaTeX (1) or Moodle XML (2); "" where the fragment gives no sheet. The
+// sheet kept is written where it is of the same link; else it is drawn,
+// for a mixed sheet whose identical exercises are shown without numbers
+// (`unnumbered` 1) without counting them.
+const char *geraden_document(const char *fragment, int format, int unnumbered);
 
 // The verdict on step `step` (from 1) of exercise `place` (from 0) of
 // group `group` (0 for A) of the sheet drawn last, for the fields
 // `fields`, one "name=value" a line; as verdict_json gives it.
 const char *geraden_check(int group, int place, int step, const char *fields);
 
-// The nearest range with exercises of a sheet's kind (`mixed` 1 for mixed
-// sheets, with `positions` a bit per chosen position, 1 identical,
-// 2 parallel, 4 intersecting, 8 skew, and `repeated` 1 where shown
-// numbers may repeat), as
-// {"lower": -7, "upper": 7}, or {} where there is none near.
-const char *geraden_nearest(int lower, int upper, int mixed, int positions,
-                            int repeated);
+// The nearest range around that of the link `fragment` with exercises of
+// its sheet's kind, positions and numbers, as {"lower": -7, "upper": 7},
+// or {} where there is none near.
+const char *geraden_nearest(const char *fragment);
+
+// The settings of the link `text` that the page opens, as link_json gives
+// them, read leniently; a link to practise without a sheet number draws
+// `chance_sheet`.
+const char *geraden_read_link(const char *text, double chance_sheet);
+
+// The settings of the page's form, its fields as a link's pairs
+// (blatt=4711&von=-6&...), as link_json gives them.
+const char *geraden_read_form(const char *fields);
 }
 
 namespace {
@@ -62,15 +73,6 @@ const char *const none_drawn = "Kein Blatt gezogen.";
 
 // The sheet drawn last, which the page shows.
 SheetDocument kept{{}, none_drawn, -1, {}};
-
-// The positions of `bits`, a bit per position as the page passes them.
-PositionChoice positions_of(int bits)
-{
-    PositionChoice chosen{};
-    for (std::size_t p = 0; p < chosen.size(); p++)
-        chosen[p] = (bits >> p & 1) != 0;
-    return chosen;
-}
 
 // Hands the steps counted so far to the page; the page stops a count by
 // ending the worker, so the core never has to.
@@ -118,28 +120,45 @@ const char *geraden_sheet(const char *fragment, double total)
     return answer.c_str();
 }
 
-const char *geraden_nearest(int lower, int upper, int mixed, int positions,
-                            int repeated)
+const char *geraden_nearest(const char *fragment)
 {
-    SheetSettings settings{{lower, upper}, 0, 1, 1, 1};
-    settings.positions = positions_of(positions);
-    settings.numbers = repeated != 0 ? Numbers::repeated : Numbers::different;
-    const auto nearest = nearest_range(
-        settings, mixed != 0 ? SheetKind::mixed : SheetKind::identical);
-    answer = nearest
-                 ? "{\"lower\": " + std::to_string(nearest->lower) +
-                       ", \"upper\": " + std::to_string(nearest->upper) + "}"
-                 : "{}";
+    const LinkReading reading = read_sheet_link(fragment);
+    answer = "{}";
+    if (reading.link) {
+        const auto nearest =
+            nearest_range(settings_of(*reading.link, 0), reading.link->kind);
+        if (nearest)
+            answer = "{\"lower\": " + std::to_string(nearest->lower) +
+                     ", \"upper\": " + std::to_string(nearest->upper) + "}";
+    }
     return answer.c_str();
 }
 
-const char *geraden_document(const char *fragment, int format)
+const char *geraden_read_link(const char *text, double chance_sheet)
+{
+    // Whatever the page passes, the sheet drawn is one that exists.
+    const bool fits = chance_sheet >= static_cast<double>(first_sheet_number) &&
+                      chance_sheet <= static_cast<double>(last_sheet_number);
+    const std::int64_t sheet =
+        fits ? static_cast<std::int64_t>(chance_sheet) : first_sheet_number;
+    answer = link_json(read_sheet_link(text, LinkPolicy::lenient, sheet));
+    return answer.c_str();
+}
+
+const char *geraden_read_form(const char *fields)
+{
+    answer = link_json(read_sheet_link(fields, LinkPolicy::form));
+    return answer.c_str();
+}
+
+const char *geraden_document(const char *fragment, int format, int unnumbered)
 {
     const LinkReading reading = read_sheet_link(fragment);
     answer.clear();
     if (reading.link) {
-        const SheetDocument drawn =
-            document_for(*reading.link, kept, no_progress());
+        const SheetDocument drawn = document_for(
+            *reading.link, kept, no_progress(),
+            unnumbered != 0 ? std::optional<std::int64_t>(-1) : std::nullopt);
         if (drawn.problem.empty())
             answer = format == 1   ? latex_sheet(drawn)
                      : format == 2 ? moodle_sheet(drawn)

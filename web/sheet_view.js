@@ -4,7 +4,7 @@
 // own (web/sheet_worker.js); this view asks, says what it is waiting for,
 // and has the layout (web/sheet_pages.js) lay out the answer. Made from the
 // view's elements and what it uses: `startCore` starts a core's worker
-// (web/worker_start.js), `settings` reads and writes the settings
+// (web/worker_start.js), `settings` has the core read the form's settings
 // (web/sheet_settings.js), `limits` are the core's (sheetLimits), and
 // `showFragment(fragment, push)` puts the settings' fragment into the
 // address, as a new entry of the history where `push`. Among the
@@ -28,30 +28,41 @@ function sheetView(elements, uses) {
   let latest = 0;           // id of the request whose answer is wanted
   let wanted = null;        // its settings; null while the form is invalid
   let ticker = 0;
+  let formsRead = 0;        // id of the form's latest reading by the core
+  let pushWanted = false;   // whether that reading adds a history entry
+  let waitingFile = null;   // the download asked for before the sheet was done
+  let unnumbered = false;   // the mixed sheet on screen lacks its numbers,
+                            // as its count was stopped
 
-  // The form's fields are held to the core's limits.
+  // The form's fields are held to the core's limits, and start from its
+  // defaults.
   number.min = limits.firstSheetNumber;
   number.max = limits.lastSheetNumber;
   count.min = limits.fewestPerGroup;
   count.max = limits.mostPerGroup;
   roomHeight.min = limits.lowestRoomHeight;
   roomHeight.max = limits.highestRoomHeight;
+  from.value = limits.usualLowerBound;
+  to.value = limits.usualUpperBound;
+  count.value = limits.usualPerGroup;
+  groups.value = String(limits.usualGroups);
+  solutions.value = String(limits.usualSolutions);
+  roomHeight.value = limits.usualRoomHeight;
 
   // --- Settings and the form ---
 
   const positionBoxes = [...positions.querySelectorAll('input')];
 
-  function readForm() {
-    return settings.ofForm({
-      sheet: number.value, from: from.value, to: to.value, kind: kind.value,
-      perGroup: count.value, groups: groups.value,
-      solutions: solutions.value,
-      positions: positionBoxes.filter((box) => box.checked)
+  // The form's fields by the names of a link's settings.
+  function formFields() {
+    return {
+      blatt: number.value, von: from.value, bis: to.value, art: kind.value,
+      anzahl: count.value, gruppen: groups.value, loesungen: solutions.value,
+      lagen: positionBoxes.filter((box) => box.checked)
         .map((box) => box.value).join(''),
-      numbers: numbers.value,
-      title: title.value, line: line.value, room: room.value,
-      roomHeight: roomHeight.value,
-    });
+      zahlen: numbers.value, platz: room.value, hoehe: roomHeight.value,
+      titel: title.value, zeile: line.value,
+    };
   }
 
   function showNote(text) {
@@ -80,6 +91,9 @@ function sheetView(elements, uses) {
 
   // --- Talking to the core ---
 
+  const coreFailed = 'Beim Rechnen ist ein Fehler aufgetreten. Ändern Sie ' +
+    'eine Einstellung, um es noch einmal zu versuchen.';
+
   function ensureWorker() {
     if (worker)
       return;
@@ -87,10 +101,8 @@ function sheetView(elements, uses) {
     worker.listen(answered, function () {
       endWorker();
       // While the form is invalid, its message stays.
-      if (wanted) {
-        say('Beim Rechnen ist ein Fehler aufgetreten. Ändern Sie eine ' +
-            'Einstellung, um es noch einmal zu versuchen.', true);
-      }
+      if (wanted)
+        say(coreFailed, true);
     });
   }
 
@@ -135,10 +147,7 @@ function sheetView(elements, uses) {
   // Asks the core for the nearest range around that of the settings `s`
   // that has exercises of their kind, to offer it.
   function askNearest(s) {
-    ask({type: 'nearest', id: latest, lower: s.from, upper: s.to,
-         mixed: s.kind === 'gemischt',
-         positions: settings.positionBits(s.positions),
-         repeated: s.repeated}, keyOf(s));
+    ask({type: 'nearest', id: latest, fragment: s.fragment}, keyOf(s));
   }
 
   // Names the range `range` ({lower, upper}, or {} for none near) after
@@ -239,16 +248,20 @@ function sheetView(elements, uses) {
     const elapsed = Date.now() - busy.started;
     const seconds = Math.floor(elapsed / 1000);
     const time = seconds > 0 ? ' (' + seconds + ' s)' : '';
+    const file = waitingFile ?
+      ' Die Datei folgt, sobald das Blatt fertig ist.' : '';
     if (busy.type === 'count' && wanted.kind === 'gemischt') {
       say(sheetStatus + ' Die identischen Aufgaben werden für ihre ' +
-          'Nummern gezählt: bisher ' + shown(busy.counted) + time + ' …');
+          'Nummern gezählt: bisher ' + shown(busy.counted) + time + ' …' +
+          file);
     } else if (busy.type === 'count') {
       say((wanted.kind === 'gemischt' ? 'Die identischen Aufgaben' :
         'Die Aufgaben') + ' im Bereich ' + rangeText(wanted) +
-        ' werden gezählt: bisher ' + shown(busy.counted) + time + ' …');
-    } else if (elapsed >= 250) {
+        ' werden gezählt: bisher ' + shown(busy.counted) + time + ' …' +
+        file);
+    } else if (elapsed >= 250 || file) {
       say('Die Aufgaben werden gezogen' + (busy.counted > 0 ?
-        ': ' + shown(busy.counted) + ' Versuche' : '') + time + ' …');
+        ': ' + shown(busy.counted) + ' Versuche' : '') + time + ' …' + file);
     } else {
       return;
     }
@@ -284,6 +297,7 @@ function sheetView(elements, uses) {
             keyOf(wanted));
       }
     }
+    saveWaitingFile();
   }
 
   const lowerAboveUpper = 'Die untere Grenze liegt über der oberen.';
@@ -323,7 +337,7 @@ function sheetView(elements, uses) {
       askNearest(s);
       return;
     }
-    ask({type: 'sheet', id: id, fragment: settings.fragmentOf(s),
+    ask({type: 'sheet', id: id, fragment: s.fragment,
          total: total.count}, keyOf(s));
   }
 
@@ -335,7 +349,7 @@ function sheetView(elements, uses) {
   }
 
   function drawMixed(s, total, id) {
-    ask({type: 'mixed', id: id, fragment: settings.fragmentOf(s),
+    ask({type: 'mixed', id: id, fragment: s.fragment,
          total: total.state === 'exact' ? total.count : -1}, keyOf(s));
   }
 
@@ -469,6 +483,7 @@ function sheetView(elements, uses) {
         askNearest(s);
       return;
     }
+    unnumbered = false;
     sheetStatus = 'Blatt ' + s.sheet + ', gemischt' + choiceText(s) + ': ' +
       (s.groups > 1 ? 'je Gruppe ' : '') + exerciseCount(s.perGroup) +
       ' im Bereich ' + range + '.' + positionsNote(s, sheet, total);
@@ -508,11 +523,25 @@ function sheetView(elements, uses) {
       return;
     }
     if (busy) {
-      say('Das Blatt ist noch nicht ganz fertig; bitte gleich noch einmal.');
+      // The file follows once the sheet is done, from the sheet the core
+      // keeps: nothing is counted or drawn for it a second time.
+      waitingFile = kind;
+      showProgress();
       return;
     }
     ask({type: 'document', id: latest, format: files[kind].format,
-         fragment: settings.fragmentOf(wanted)}, keyOf(wanted));
+         fragment: wanted.fragment, unnumbered: unnumbered}, keyOf(wanted));
+  }
+
+  // Saves the file asked for while the sheet was not yet done, once it is;
+  // none where the settings gave no sheet.
+  function saveWaitingFile() {
+    const kind = waitingFile;
+    if (!kind || busy)
+      return;
+    waitingFile = null;
+    if (wanted && pages.childElementCount > 0)
+      download(kind);
   }
 
   function save(reply) {
@@ -538,16 +567,30 @@ function sheetView(elements, uses) {
   // address: as a new entry of the history where `push`, else in place of
   // the one there.
   function update(push) {
+    // A file asked for is one of the sheet before the change.
+    waitingFile = null;
     mixed.hidden = kind.value !== 'gemischt';
     roomHeight.disabled = room.value === 'keiner';
-    const s = readForm();
-    if (s.problem) {
-      askNothing();
-      say(s.problem, true);
-      return;
-    }
-    showFragment(settings.fragmentOf(s), push);
-    request(s);
+    const asked = ++formsRead;
+    // An edit that a later one overtakes still adds its entry.
+    pushWanted = pushWanted || push;
+    settings.ofForm(formFields()).then(function (read) {
+      // A later edit has asked again.
+      if (asked !== formsRead)
+        return;
+      const pushed = pushWanted;
+      pushWanted = false;
+      if (read.problem) {
+        askNothing();
+        say(read.problem, true);
+        return;
+      }
+      showFragment(read.settings.fragment, pushed);
+      request(read.settings);
+    }, function () {
+      if (asked === formsRead)
+        say(coreFailed, true);
+    });
   }
 
   // The field being edited: while the teacher types into one field, its
@@ -585,8 +628,11 @@ function sheetView(elements, uses) {
     if (counting && mixedSheet) {
       say(sheetStatus + ' Das Zählen wurde abgebrochen; die identischen ' +
           'Aufgaben stehen ohne Nummer auf dem Blatt.');
+      unnumbered = true;
+      saveWaitingFile();
       return;
     }
+    waitingFile = null;
     noSheet(counting ?
       'Das Zählen wurde abgebrochen. Ein Blatt braucht die genaue Anzahl ' +
       'aller identischen Aufgaben des Bereichs, damit jede die gleiche ' +

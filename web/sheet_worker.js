@@ -36,10 +36,13 @@ const sheetCore = (function () {
         return _geraden_sheet(fragment, request.total);
       });
     } else if (request.type === 'nearest') {
-      text = UTF8ToString(_geraden_nearest(request.lower, request.upper,
-                                           request.mixed ? 1 : 0,
-                                           request.positions,
-                                           request.repeated ? 1 : 0));
+      text = withTexts([request.fragment], _geraden_nearest);
+    } else if (request.type === 'read') {
+      text = withTexts([request.fragment], function (fragment) {
+        return _geraden_read_link(fragment, request.sheet);
+      });
+    } else if (request.type === 'form') {
+      text = withTexts([request.fields], _geraden_read_form);
     } else if (request.type === 'check') {
       text = withTexts([request.fields], function (fields) {
         return _geraden_check(request.group, request.place, request.step,
@@ -49,7 +52,8 @@ const sheetCore = (function () {
       // The sheet as a file's text, not JSON.
       postMessage({type: 'document', id: request.id, format: request.format,
                    answer: withTexts([request.fragment], function (fragment) {
-                     return _geraden_document(fragment, request.format);
+                     return _geraden_document(fragment, request.format,
+                                              request.unnumbered ? 1 : 0);
                    })});
       return;
     } else {

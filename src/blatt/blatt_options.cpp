@@ -2,24 +2,12 @@
 // over it, every value checked as a link's value is.
 #include "blatt/blatt_options.h"
 
+#include "documents/sheet_link.h"
 #include "sheets/sheet_limits.h"
 
 #include <array>
 
 namespace {
-
-// The options that set what a link sets, by the link's names.
-constexpr std::array<std::string_view, 14> setting_names{
-    "blatt", "von",    "bis",   "anzahl", "gruppen", "loesungen", "art",
-    "lagen", "zahlen", "platz", "hoehe",  "titel",   "zeile",     "v"};
-
-bool is_setting(std::string_view name)
-{
-    for (const std::string_view known : setting_names)
-        if (known == name)
-            return true;
-    return false;
-}
 
 std::string read_format(Format &format, std::string_view value)
 {
@@ -143,7 +131,7 @@ BlattRequest read_command_line(const std::vector<std::string_view> &arguments)
                               "\u201c fehlt ihr Wert.";
             return request;
         }
-        if (name != "format" && !is_setting(name)) {
+        if (name != "format" && !is_link_setting(name)) {
             request.problem = "Die Option \u201e--" + std::string(name) +
                               "\u201c gibt es nicht (siehe --help).";
             return request;

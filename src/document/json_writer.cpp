@@ -72,6 +72,12 @@ void JsonWriter::boolean(bool value)
     out_ += value ? "true" : "false";
 }
 
+void JsonWriter::null()
+{
+    before_value();
+    out_ += "null";
+}
+
 void JsonWriter::word(std::string_view text)
 {
     before_value();

@@ -33,6 +33,9 @@ class JsonWriter {
     // Writes true or false.
     void boolean(bool value);
 
+    // Writes null.
+    void null();
+
     // Writes a fixed word as a string, "word"; it holds no quote, backslash
     // or control character.
     void word(std::string_view text);

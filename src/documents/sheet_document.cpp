@@ -22,17 +22,20 @@ const char *const lower_above_upper =
 // passes it: none where no identical lines are chosen, else the count
 // where it is exact.
 std::int64_t mixed_total(const SheetLink &link, ProgressAction progress,
-                         bool &stopped)
+                         std::optional<std::int64_t> known, bool &stopped)
 {
     if (!link.positions[static_cast<std::size_t>(Position::identical)])
         return -1;
+    if (known)
+        return *known;
     const ExerciseTotal total = count_exercises(
         {link.lower, link.upper}, numbered_exercise_limit, progress);
     stopped = total.state == CountState::stopped;
     return total.state == CountState::exact ? total.count : -1;
 }
 
-void draw_mixed(SheetDocument &document, ProgressAction progress)
+void draw_mixed(SheetDocument &document, ProgressAction progress,
+                std::optional<std::int64_t> known)
 {
     const SheetLink &link = document.link;
     const std::string range = range_text(link);
@@ -50,7 +53,7 @@ void draw_mixed(SheetDocument &document, ProgressAction progress)
         return;
     }
     bool stopped = false;
-    document.total = mixed_total(link, progress, stopped);
+    document.total = mixed_total(link, progress, known, stopped);
     if (stopped) {
         document.problem = "Das Zählen wurde abgebrochen.";
         return;
@@ -92,7 +95,8 @@ void draw_mixed(SheetDocument &document, ProgressAction progress)
     document.problem = "Diese Einstellungen ergeben kein Blatt.";
 }
 
-void draw_identical(SheetDocument &document, ProgressAction progress)
+void draw_identical(SheetDocument &document, ProgressAction progress,
+                    std::optional<std::int64_t> known)
 {
     const SheetLink &link = document.link;
     const std::string range = range_text(link);
@@ -100,8 +104,11 @@ void draw_identical(SheetDocument &document, ProgressAction progress)
         document.problem = lower_above_upper;
         return;
     }
-    const ExerciseTotal total = count_exercises(
-        {link.lower, link.upper}, numbered_exercise_limit, progress);
+    const ExerciseTotal total =
+        known && *known >= 0
+            ? ExerciseTotal{*known, CountState::exact}
+            : count_exercises({link.lower, link.upper}, numbered_exercise_limit,
+                              progress);
     if (total.state == CountState::stopped) {
         document.problem = "Das Zählen wurde abgebrochen.";
         return;
@@ -138,23 +145,25 @@ void draw_identical(SheetDocument &document, ProgressAction progress)
 
 } // namespace
 
-SheetDocument draw_document(const SheetLink &link, ProgressAction progress)
+SheetDocument draw_document(const SheetLink &link, ProgressAction progress,
+                            std::optional<std::int64_t> known_total)
 {
     SheetDocument document{link, "", -1, {}};
     if (link.kind == SheetKind::mixed)
-        draw_mixed(document, progress);
+        draw_mixed(document, progress, known_total);
     else
-        draw_identical(document, progress);
+        draw_identical(document, progress, known_total);
     return document;
 }
 
 SheetDocument document_for(const SheetLink &link, const SheetDocument &shown,
-                           ProgressAction progress)
+                           ProgressAction progress,
+                           std::optional<std::int64_t> known_total)
 {
     if (shown.problem.empty() &&
         sheet_fragment(shown.link) == sheet_fragment(link))
         return {link, "", shown.total, shown.groups};
-    return draw_document(link, progress);
+    return draw_document(link, progress, known_total);
 }
 
 std::string sheet_title(const SheetLink &link)

@@ -9,6 +9,7 @@
 #include "sheets/sheet_exercise.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // A link's sheet, or why it has none.
@@ -21,14 +22,18 @@ struct SheetDocument {
 };
 
 // Draws the sheet of `link`; `progress` is asked now and then and stops
-// the count or draw when it returns false.
-SheetDocument draw_document(const SheetLink &link, ProgressAction progress);
+// the count or draw when it returns false. Where `known_total` gives the
+// range's identical total (for a mixed sheet -1 too, which draws its
+// identical exercises without numbers), nothing is counted.
+SheetDocument draw_document(const SheetLink &link, ProgressAction progress,
+                            std::optional<std::int64_t> known_total = {});
 
 // The sheet of `link` for a download: `shown`, the sheet on screen, where
 // it is drawn and of the same link, so that nothing is counted or drawn
-// again; else the sheet draw_document draws.
+// again; else the sheet draw_document draws, with `known_total`.
 SheetDocument document_for(const SheetLink &link, const SheetDocument &shown,
-                           ProgressAction progress);
+                           ProgressAction progress,
+                           std::optional<std::int64_t> known_total = {});
 
 // The title of the sheet: the teacher's, or the one of its kind.
 std::string sheet_title(const SheetLink &link);

@@ -1,117 +1,74 @@
-// Reading and writing a sheet's link: percent-decoding, each setting
-// checked against the core's limits, and the fragment in the page's order.
+// Reading and writing a sheet's link: its pairs percent-decoded, each
+// setting checked against the core's limits and taken by the reader's
+// policy, and the fragment in the page's order.
 #include "documents/sheet_link.h"
 
+#include "documents/link_text.h"
 #include "kinds/kind.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
+#include <vector>
 
 namespace {
 
 constexpr std::string_view position_letters = "ipsw";
 
-int hex_digit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+// The settings a link may hold, in the order in which the page names what
+// a link gets wrong and the form says which field is wrong first.
+constexpr std::array<std::string_view, 14> setting_names{
+    "blatt", "von",    "bis",   "art",   "anzahl", "gruppen", "loesungen",
+    "lagen", "zahlen", "platz", "hoehe", "titel",  "zeile",   "v"};
 
-// `bytes` as valid UTF-8: each ill-formed part (the longest that starts
-// a sequence and breaks off, or a single byte) one U+FFFD, as the page's
-// URLSearchParams decodes a link.
-std::string valid_utf8(std::string_view bytes)
-{
-    static constexpr std::string_view replacement = "\xef\xbf\xbd";
-    std::string out;
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        if (lead < 0x80) {
-            out += bytes[i++];
-            continue;
-        }
-        int needed = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xbf;
-        if (lead >= 0xc2 && lead <= 0xdf) {
-            needed = 1;
-        } else if (lead >= 0xe0 && lead <= 0xef) {
-            needed = 2;
-            low = lead == 0xe0 ? 0xa0 : low;
-            high = lead == 0xed ? 0x9f : high;
-        } else if (lead >= 0xf0 && lead <= 0xf4) {
-            needed = 3;
-            low = lead == 0xf0 ? 0x90 : low;
-            high = lead == 0xf4 ? 0x8f : high;
-        }
-        std::size_t end = i + 1;
-        int found = 0;
-        while (found < needed && end < bytes.size()) {
-            const auto next = static_cast<unsigned char>(bytes[end]);
-            if (next < low || next > high)
-                break;
-            low = 0x80;
-            high = 0xbf;
-            end++;
-            found++;
-        }
-        if (needed > 0 && found == needed)
-            out += bytes.substr(i, end - i);
-        else
-            out += replacement;
-        i = end;
-    }
-    return out;
-}
+constexpr std::array<std::string_view, 2> number_words{"verschieden",
+                                                       "wiederholt"};
+constexpr std::array<std::string_view, 3> room_words{"keiner", "linien",
+                                                     "kaestchen"};
 
-// The text of a link's value: "+" a space, "%C3%A4" a byte each, as the
-// page's URLSearchParams reads it; a stray "%" stays itself. The bytes
-// are made valid UTF-8 by valid_utf8.
-std::string percent_decoded(std::string_view text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); i++) {
-        const char c = text[i];
-        if (c == '+') {
-            out += ' ';
-        } else if (c == '%' && i + 2 < text.size() &&
-                   hex_digit(text[i + 1]) >= 0 && hex_digit(text[i + 2]) >= 0) {
-            out += static_cast<char>(hex_digit(text[i + 1]) * 16 +
-                                     hex_digit(text[i + 2]));
-            i += 2;
-        } else {
-            out += c;
-        }
-    }
-    return valid_utf8(out);
-}
+// Why a value was not taken: a whole number below or above its bounds, or
+// a value that is not one the setting knows.
+enum class Fault { none, below, above, unreadable };
 
-// The whole number `text` spells, with an optional sign, if it lies in
-// low..high.
-std::optional<std::int64_t> whole(std::string_view text, std::int64_t low,
-                                  std::int64_t high)
+// A value read into a link, or why not.
+struct ValueRead {
+    Fault fault = Fault::none;
+    std::int64_t nearest = 0; // below or above: the nearer bound
+    std::string problem;      // the strict reader's German line
+};
+
+// What a whole number's text says: its value, or that it is no whole
+// number, or one below or above low..high.
+struct Whole {
+    Fault fault;
+    std::int64_t value;
+};
+
+Whole whole(std::string_view text, std::int64_t low, std::int64_t high)
 {
     // The page trims a value first, so that "+" read as a space in front
     // of a number, as in "blatt=+42", is no error.
-    const std::size_t start = text.find_first_not_of(" \t\n\r\f\v");
-    text.remove_prefix(std::min(start, text.size()));
-    text = text.substr(0, text.find_last_not_of(" \t\n\r\f\v") + 1);
-    if (!text.empty() && text.front() == '+')
+    constexpr std::string_view spaces = " \t\n\r\f\v";
+    text.remove_prefix(std::min(text.find_first_not_of(spaces), text.size()));
+    text = text.substr(0, text.find_last_not_of(spaces) + 1);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '+' || negative))
         text.remove_prefix(1);
+    if (text.empty() ||
+        text.find_first_not_of("0123456789") != std::string_view::npos)
+        return {Fault::unreadable, 0};
     std::int64_t value = 0;
-    const char *end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end || value < low ||
-        value > high)
-        return std::nullopt;
-    return value;
+    const auto [stop, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{})
+        return {negative ? Fault::below : Fault::above, 0};
+    value = negative ? -value : value;
+    if (value < low)
+        return {Fault::below, value};
+    if (value > high)
+        return {Fault::above, value};
+    return {Fault::none, value};
 }
 
 // German numbers in a message: a real minus sign.
@@ -126,127 +83,89 @@ std::string quoted(std::string_view name, std::string_view value)
     return "\u201e" + std::string(name) + "=" + std::string(value) + "\u201c";
 }
 
-std::string out_of_range(std::string_view name, std::string_view value,
-                         std::int64_t low, std::int64_t high)
+// A value the setting does not know, with the strict reader's line.
+ValueRead unreadable(std::string problem)
 {
-    return "Im Link ist " + quoted(name, value) + " keine ganze Zahl von " +
-           shown(low) + " bis " + shown(high) + ".";
+    return {Fault::unreadable, 0, std::move(problem)};
 }
 
 // Reads a whole number of low..high into `target`.
 template <class Number>
-std::string read_whole(Number &target, std::string_view name,
-                       std::string_view value, std::int64_t low,
-                       std::int64_t high)
+ValueRead read_whole(Number &target, std::string_view name,
+                     std::string_view value, std::int64_t low,
+                     std::int64_t high)
 {
-    const auto number = whole(value, low, high);
-    if (!number)
-        return out_of_range(name, value, low, high);
-    target = static_cast<Number>(*number);
-    return "";
+    const Whole number = whole(value, low, high);
+    if (number.fault == Fault::none) {
+        target = static_cast<Number>(number.value);
+        return {};
+    }
+    return {number.fault, number.fault == Fault::below ? low : high,
+            "Im Link ist " + quoted(name, value) + " keine ganze Zahl von " +
+                shown(low) + " bis " + shown(high) + "."};
 }
 
-std::string read_positions(PositionChoice &positions, std::string_view value)
+ValueRead read_positions(PositionChoice &positions, std::string_view value)
 {
     if (value.empty() ||
         value.find_first_not_of(position_letters) != std::string_view::npos)
-        return "Im Link ist " + quoted("lagen", value) +
-               " nicht aus den Buchstaben i, p, s, w (identisch, echt "
-               "parallel, schneidend, windschief).";
+        return unreadable("Im Link ist " + quoted("lagen", value) +
+                          " nicht aus den Buchstaben i, p, s, w (identisch, "
+                          "echt parallel, schneidend, windschief).");
     for (std::size_t p = 0; p < positions.size(); p++)
         positions[p] =
             value.find(position_letters[p]) != std::string_view::npos;
-    return "";
+    return {};
+}
+
+// "a, b oder c" of `words`.
+template <class Words, class Text>
+std::string either(const Words &words, Text text)
+{
+    std::string list;
+    for (std::size_t i = 0; i < words.size(); i++)
+        list += std::string(i == 0                  ? ""
+                            : i + 1 == words.size() ? " oder "
+                                                    : ", ") +
+                std::string(text(words[i]));
+    return list;
 }
 
 // One of the words `words` read into `target` as the value at its place.
 template <class Choice, std::size_t n>
-std::string read_word(Choice &target, std::string_view name,
-                      std::string_view value,
-                      const std::array<std::string_view, n> &words)
+ValueRead read_word(Choice &target, std::string_view name,
+                    std::string_view value,
+                    const std::array<std::string_view, n> &words)
 {
     for (std::size_t i = 0; i < n; i++) {
         if (value == words[i]) {
             target = static_cast<Choice>(i);
-            return "";
+            return {};
         }
     }
-    std::string list;
-    for (std::size_t i = 0; i < n; i++)
-        list += std::string(i == 0       ? ""
-                            : i + 1 == n ? " oder "
-                                         : ", ") +
-                std::string(words[i]);
-    return "Im Link ist " + quoted(name, value) + " nicht " + list + ".";
+    return unreadable("Im Link ist " + quoted(name, value) + " nicht " +
+                      either(words, [](std::string_view w) { return w; }) +
+                      ".");
 }
 
 // The kind whose value of "art" is `value`, read into `kind`.
-std::string read_kind(SheetKind &kind, std::string_view value)
+ValueRead read_kind(SheetKind &kind, std::string_view value)
 {
-    std::string list;
     const auto kinds = every_kind();
-    for (std::size_t i = 0; i < kinds.size(); i++) {
-        if (value == kinds[i]->art) {
-            kind = kinds[i]->id;
-            return "";
-        }
-        list += std::string(i == 0                  ? ""
-                            : i + 1 == kinds.size() ? " oder "
-                                                    : ", ") +
-                kinds[i]->art;
-    }
-    return "Im Link ist " + quoted("art", value) + " nicht " + list + ".";
-}
-
-constexpr std::array<std::string_view, 2> number_words{"verschieden",
-                                                       "wiederholt"};
-constexpr std::array<std::string_view, 3> room_words{"keiner", "linien",
-                                                     "kaestchen"};
-
-// The text percent-encoded as the page's encodeURIComponent does.
-std::string percent_encoded(std::string_view text)
-{
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool plain =
-            (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
-            (byte >= '0' && byte <= '9') ||
-            std::string_view("-_.!~*'()").find(c) != std::string_view::npos;
-        if (plain) {
-            out += c;
-        } else {
-            out += '%';
-            out += digits[byte >> 4];
-            out += digits[byte & 15];
+    for (const ExerciseKind *each : kinds) {
+        if (value == each->art) {
+            kind = each->id;
+            return {};
         }
     }
-    return out;
+    return unreadable(
+        "Im Link ist " + quoted("art", value) + " nicht " +
+        either(kinds, [](const ExerciseKind *k) { return k->art; }) + ".");
 }
 
-} // namespace
-
-std::string one_line(std::string_view text)
-{
-    std::string out;
-    bool space = false;
-    for (const char c : text) {
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' ||
-            c == '\v') {
-            space = !out.empty();
-            continue;
-        }
-        if (space)
-            out += ' ';
-        space = false;
-        out += c;
-    }
-    return out;
-}
-
-std::string read_setting(SheetLink &link, std::string_view name,
-                         std::string_view value)
+// Reads the setting `name` with its `value` into `link`.
+ValueRead read_value(SheetLink &link, std::string_view name,
+                     std::string_view value)
 {
     if (name == "blatt")
         return read_whole(link.sheet_number, name, value, first_sheet_number,
@@ -275,26 +194,64 @@ std::string read_setting(SheetLink &link, std::string_view name,
                           highest_room_height);
     if (name == "titel") {
         link.title = one_line(value);
-        return "";
+        return {};
     }
     if (name == "zeile") {
         link.line = one_line(value);
-        return "";
+        return {};
     }
     if (name == "v")
         return read_whole(link.version, name, value, 1, sheet_rules_version);
-    return "Der Link hat die unbekannte Einstellung \u201e" +
-           std::string(name) + "\u201c.";
+    return unreadable("Der Link hat die unbekannte Einstellung \u201e" +
+                      std::string(name) + "\u201c.");
 }
 
-LinkReading read_sheet_link(std::string_view text)
+// The value of the setting `name` that `link` holds, as a note names
+// what it took instead of a link's value.
+std::string shown_setting(const SheetLink &link, std::string_view name)
+{
+    if (name == "blatt")
+        return std::to_string(link.sheet_number);
+    if (name == "von")
+        return std::to_string(link.lower);
+    if (name == "bis")
+        return std::to_string(link.upper);
+    if (name == "art")
+        return kind_of(link.kind).art;
+    if (name == "anzahl")
+        return std::to_string(link.per_group);
+    if (name == "gruppen")
+        return std::to_string(link.groups);
+    if (name == "loesungen")
+        return link.solutions ? "1" : "0";
+    if (name == "lagen") {
+        const std::string letters = position_letters_of(link.positions);
+        return letters == position_letters ? "alle vier Lagen" : letters;
+    }
+    if (name == "zahlen")
+        return std::string(
+            number_words[static_cast<std::size_t>(link.numbers)]);
+    if (name == "platz")
+        return std::string(room_word(link.room));
+    if (name == "hoehe")
+        return std::to_string(link.room_height);
+    return std::to_string(link.version);
+}
+
+// One name=value of a link, both percent-decoded.
+struct Pair {
+    std::string name;
+    std::string value;
+};
+
+// The pairs of `text`'s fragment, in their order.
+std::vector<Pair> pairs_of(std::string_view text)
 {
     // Whatever stands before the fragment is the page's address.
     const std::size_t hash = text.find('#');
     if (hash != std::string_view::npos)
         text.remove_prefix(hash + 1);
-    SheetLink link;
-    bool named = false;
+    std::vector<Pair> pairs;
     while (!text.empty()) {
         const std::size_t end = std::min(text.find('&'), text.size());
         const std::string_view pair = text.substr(0, end);
@@ -302,18 +259,256 @@ LinkReading read_sheet_link(std::string_view text)
         if (pair.empty())
             continue;
         const std::size_t equals = std::min(pair.find('='), pair.size());
-        const std::string name = percent_decoded(pair.substr(0, equals));
-        const std::string value =
-            percent_decoded(pair.substr(std::min(equals + 1, pair.size())));
-        std::string problem = read_setting(link, name, value);
-        if (!problem.empty())
-            return {std::nullopt, problem};
-        named = named || name == "blatt";
+        pairs.push_back(
+            {percent_decoded(pair.substr(0, equals)),
+             percent_decoded(pair.substr(std::min(equals + 1, pair.size())))});
     }
+    return pairs;
+}
+
+// The first pair named `name`, or none.
+const Pair *first_named(const std::vector<Pair> &pairs, std::string_view name)
+{
+    const auto found =
+        std::find_if(pairs.begin(), pairs.end(),
+                     [&](const Pair &p) { return p.name == name; });
+    return found == pairs.end() ? nullptr : &*found;
+}
+
+// A link refused for `problem`.
+LinkReading refused(std::string problem)
+{
+    LinkReading reading;
+    reading.problem = std::move(problem);
+    return reading;
+}
+
+// A link read as `link`.
+LinkReading taken(const SheetLink &link)
+{
+    LinkReading reading;
+    reading.link = link;
+    return reading;
+}
+
+const char *const names_no_sheet =
+    "Der Link nennt kein Blatt (etwa \u201eblatt=4711\u201c).";
+
+LinkReading read_strictly(const std::vector<Pair> &pairs)
+{
+    SheetLink link;
+    for (std::size_t i = 0; i < pairs.size(); i++) {
+        if (first_named(pairs, pairs[i].name) != &pairs[i])
+            return refused("Der Link nennt \u201e" + pairs[i].name +
+                           "\u201c mehr als einmal.");
+        ValueRead read = read_value(link, pairs[i].name, pairs[i].value);
+        if (read.fault != Fault::none)
+            return refused(std::move(read.problem));
+    }
+    if (!first_named(pairs, "blatt"))
+        return refused(names_no_sheet);
+    return taken(link);
+}
+
+// What a link of the rules `version` gets, in German, or "".
+std::string version_note(std::int64_t version)
+{
+    if (version == sheet_rules_version)
+        return "";
+    return version < sheet_rules_version
+               ? "Dieser Link stammt aus einer fr\u00fcheren Version der "
+                 "Seite: Das Blatt wurde nach den neuen Regeln gezogen und "
+                 "kann vom damaligen abweichen."
+               : "Dieser Link stammt aus einer neueren Version der Seite: Das "
+                 "Blatt wurde nach den Regeln dieser Version gezogen und kann "
+                 "von dem des Links abweichen.";
+}
+
+// "„a=1“, „b=2“" of `items`.
+std::string listed(const std::vector<std::string> &items)
+{
+    std::string text;
+    for (const std::string &item : items)
+        text += (text.empty() ? "" : ", ") + item;
+    return text;
+}
+
+LinkReading read_leniently(const std::vector<Pair> &pairs,
+                           std::int64_t chance_sheet)
+{
+    // A link to practise (#ueben&...) may name no sheet: a new one is
+    // drawn, of mixed exercises unless the link says otherwise, where a
+    // sheet's link without a kind is one of identical lines.
+    const bool practising = first_named(pairs, "ueben") != nullptr;
+    const bool named = first_named(pairs, "blatt") != nullptr;
+    if (!named && !practising)
+        return {};
+    SheetLink link;
+    link.sheet_number = chance_sheet;
     if (!named)
-        return {std::nullopt,
-                "Der Link nennt kein Blatt (etwa \u201eblatt=4711\u201c)."};
-    return {link, ""};
+        link.kind = SheetKind::mixed;
+    std::vector<std::string> outside;
+    std::vector<std::string> unread;
+    // A link without a version is of the first rules; a bare view to
+    // practise (#ueben) holds no sheet of any rules.
+    std::string version = named ? version_note(1) : "";
+    for (const std::string_view name : setting_names) {
+        const Pair *pair = first_named(pairs, name);
+        if (!pair)
+            continue;
+        if (name == "v") {
+            // Any later version is named as such, not taken as a fault.
+            const Whole read = whole(pair->value, 1, sheet_rules_version);
+            if (read.fault == Fault::unreadable || read.fault == Fault::below) {
+                unread.push_back(quoted(name, pair->value) + " (stattdessen " +
+                                 std::to_string(sheet_rules_version) + ")");
+                version.clear();
+            } else {
+                version = version_note(read.fault == Fault::above
+                                           ? sheet_rules_version + 1
+                                           : read.value);
+            }
+            continue;
+        }
+        const ValueRead read = read_value(link, name, pair->value);
+        if (read.fault == Fault::below || read.fault == Fault::above) {
+            read_value(link, name, std::to_string(read.nearest));
+            outside.push_back(quoted(name, pair->value) + " (stattdessen " +
+                              shown_setting(link, name) + ")");
+        } else if (read.fault == Fault::unreadable) {
+            unread.push_back(quoted(name, pair->value) + " (stattdessen " +
+                             shown_setting(link, name) + ")");
+        }
+    }
+    const Pair *group = first_named(pairs, "gruppe");
+    int practice_group = 0;
+    if (practising && group) {
+        if (group->value == "B" && link.groups > 1)
+            practice_group = 1;
+        else if (group->value != "A")
+            unread.push_back(quoted("gruppe", group->value) +
+                             " (stattdessen A)");
+    }
+    std::vector<std::string> repeated;
+    for (const Pair &pair : pairs)
+        if (is_link_setting(pair.name) &&
+            first_named(pairs, pair.name) != &pair)
+            repeated.push_back(quoted(pair.name, pair.value));
+    std::vector<std::string> wrong;
+    if (!outside.empty())
+        wrong.push_back("au\u00dferhalb der Grenzen: " + listed(outside));
+    if (!unread.empty())
+        wrong.push_back("nicht verstanden: " + listed(unread));
+    if (!repeated.empty())
+        wrong.push_back("doppelt, es gilt der erste Wert: " + listed(repeated));
+    std::string note = version;
+    if (!wrong.empty()) {
+        std::string sentence;
+        for (const std::string &part : wrong)
+            sentence += (sentence.empty() ? "" : "; ") + part;
+        note += (note.empty() ? "" : " ") + ("Im Link " + sentence + ".");
+    }
+    link.version = sheet_rules_version;
+    LinkReading reading = taken(link);
+    reading.note = note;
+    if (practising)
+        reading.practice_group = practice_group;
+    return reading;
+}
+
+// The line the page's form gives for the setting `name` it cannot take,
+// naming the field; `problem` the strict reader's line for the others.
+std::string form_problem(std::string_view name, std::string problem)
+{
+    if (name == "blatt")
+        return "Die Blattnummer ist eine ganze Zahl von " +
+               std::to_string(first_sheet_number) + " bis " +
+               std::to_string(last_sheet_number) + ".";
+    if (name == "von" || name == "bis")
+        return "Die Grenzen des Bereichs sind ganze Zahlen.";
+    if (name == "anzahl")
+        return "Je Gruppe sind es " + std::to_string(fewest_per_group) +
+               " bis " + std::to_string(most_per_group) + " Aufgaben.";
+    if (name == "hoehe")
+        return "Der Platz zum Rechnen ist " +
+               std::to_string(lowest_room_height) + " bis " +
+               std::to_string(highest_room_height) + " cm hoch (ganze Zahl).";
+    return problem;
+}
+
+LinkReading read_form(const std::vector<Pair> &pairs)
+{
+    SheetLink link;
+    for (const std::string_view name : setting_names) {
+        const Pair *pair = first_named(pairs, name);
+        if (!pair || (name == "hoehe" && link.room == Room::none))
+            continue;
+        std::string value = pair->value;
+        // A field of text takes the minus sign a phone's keyboard offers.
+        if (value.rfind("\u2212", 0) == 0)
+            value.replace(0, std::string_view("\u2212").size(), "-");
+        if (name == "lagen" && value.empty()) {
+            link.positions = {};
+        } else {
+            ValueRead read = read_value(link, name, value);
+            if (read.fault != Fault::none)
+                return refused(form_problem(name, std::move(read.problem)));
+        }
+        if (name == "lagen" && link.kind == SheetKind::mixed &&
+            std::none_of(link.positions.begin(), link.positions.end(),
+                         [](bool chosen) { return chosen; }))
+            return refused("W\u00e4hlen Sie mindestens eine Lage.");
+    }
+    return taken(link);
+}
+
+} // namespace
+
+std::string position_letters_of(const PositionChoice &positions)
+{
+    std::string letters;
+    for (std::size_t p = 0; p < positions.size(); p++)
+        if (positions[p])
+            letters += position_letters[p];
+    return letters;
+}
+
+std::string_view room_word(Room room)
+{
+    return room_words[static_cast<std::size_t>(room)];
+}
+
+bool is_link_setting(std::string_view name)
+{
+    return std::find(setting_names.begin(), setting_names.end(), name) !=
+           setting_names.end();
+}
+
+std::string read_setting(SheetLink &link, std::string_view name,
+                         std::string_view value)
+{
+    return read_value(link, name, value).problem;
+}
+
+LinkReading read_sheet_link(std::string_view text, LinkPolicy policy,
+                            std::int64_t chance_sheet)
+{
+    const std::vector<Pair> pairs = pairs_of(text);
+    switch (policy) {
+    case LinkPolicy::lenient:
+        return read_leniently(pairs, chance_sheet);
+    case LinkPolicy::form:
+        return read_form(pairs);
+    case LinkPolicy::strict:
+        break;
+    }
+    return read_strictly(pairs);
+}
+
+std::string practice_fragment(const SheetLink &link, int group)
+{
+    return "#ueben&" + sheet_fragment(link).substr(1) +
+           (group == 1 ? "&gruppe=B" : "");
 }
 
 std::string sheet_fragment(const SheetLink &link)
@@ -327,18 +522,14 @@ std::string sheet_fragment(const SheetLink &link)
     if (link.kind != SheetKind::identical)
         text += std::string("&art=") + kind_of(link.kind).art;
     if (link.kind == SheetKind::mixed) {
-        std::string letters;
-        for (std::size_t p = 0; p < link.positions.size(); p++)
-            if (link.positions[p])
-                letters += position_letters[p];
+        const std::string letters = position_letters_of(link.positions);
         if (letters != position_letters)
             text += "&lagen=" + letters;
         if (link.numbers == Numbers::repeated)
             text += "&zahlen=wiederholt";
     }
     if (link.room != Room::none)
-        text += "&platz=" +
-                std::string(room_words[static_cast<std::size_t>(link.room)]) +
+        text += "&platz=" + std::string(room_word(link.room)) +
                 "&hoehe=" + std::to_string(link.room_height);
     if (!link.title.empty())
         text += "&titel=" + percent_encoded(link.title);

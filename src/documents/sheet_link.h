@@ -1,12 +1,15 @@
 // A sheet's link, the fragment #blatt=4711&von=-6&bis=6&anzahl=6&... that
 // the page writes into its address: read into the settings that draw the
-// sheet and what the pages show around it, and written back. Where the
-// page makes the best of a faulty link, this reader refuses it with one
-// German line, since whoever types a setting wants to hear of a typing
-// error. Pure: no I/O.
+// sheet and what the pages show around it, and written back. One reader
+// for every place a link or the page's form is read: the page makes the
+// best of a faulty link and says what it took instead; geraden-blatt
+// refuses it with one German line, since whoever types a setting wants to
+// hear of a typing error; the form names the field that is wrong. Pure:
+// no I/O.
 #pragma once
 
 #include "sheets/nearest_range.h"
+#include "sheets/sheet_limits.h"
 #include "sheets/worksheet.h"
 
 #include <cstdint>
@@ -35,14 +38,35 @@ struct SheetLink {
     int version = sheet_rules_version;                   // v
 };
 
+// How a reader takes a setting it cannot read as it stands.
+enum class LinkPolicy {
+    strict,  // refuses the link with one German line (geraden-blatt)
+    lenient, // takes the nearest allowed value or the default, and notes it
+             // (a link the page opens)
+    form,    // refuses with the line that names the page's field
+};
+
 // A link read: the settings, or what is wrong with it in one German line.
 struct LinkReading {
     std::optional<SheetLink> link; // when the text is a sheet's link
-    std::string problem;           // otherwise, why not
+    std::string problem;           // otherwise, why not ("" where it names
+                                   // no sheet for the lenient reader)
+    std::string note;        // lenient: what it took otherwise than it stands
+    int practice_group = -1; // lenient: for a link to practise (#ueben&...),
+                             // its group, 0 for A; -1 for a sheet's link
 };
 
-// Reads a link, its fragment with or without "#", or its settings alone.
-LinkReading read_sheet_link(std::string_view text);
+// Reads a link, its fragment with or without "#", or its settings alone,
+// by `policy`. The lenient reader draws a link to practise without a
+// sheet number, or with one it cannot read, on `chance_sheet`. The first
+// value of a setting given twice counts; the strict reader refuses the
+// second.
+LinkReading read_sheet_link(std::string_view text,
+                            LinkPolicy policy = LinkPolicy::strict,
+                            std::int64_t chance_sheet = first_sheet_number);
+
+// Whether `name` is one of the settings a link holds ("blatt", "von", ...).
+bool is_link_setting(std::string_view name);
 
 // Reads one setting `name` (a fragment key, as "von") with its `value`
 // into `link`; the German problem, or "" when it is read.
@@ -52,13 +76,20 @@ std::string read_setting(SheetLink &link, std::string_view name,
 // The fragment of `link`, as the page writes it: "#blatt=...&v=2".
 std::string sheet_fragment(const SheetLink &link);
 
+// The fragment that practises group `group` (0 for A) of `link`'s sheet:
+// "#ueben&blatt=...&v=2", with "&gruppe=B" for group B.
+std::string practice_fragment(const SheetLink &link, int group);
+
+// The letters of the positions `positions` chooses, in their order, as a
+// link names them: "ipsw" for all four.
+std::string position_letters_of(const PositionChoice &positions);
+
+// The word of `room` in a link: keiner, linien or kaestchen.
+std::string_view room_word(Room room);
+
 // The settings that draw the sheet of `link`, with its range's `total`.
 SheetSettings settings_of(const SheetLink &link, std::int64_t total);
 
 // The link of a sheet of `kind` drawn with `settings`, with the usual
 // look (solutions, no room to write, no title).
 SheetLink link_of(const SheetSettings &settings, SheetKind kind);
-
-// A teacher's title or line as the page keeps it: white space of any
-// kind run together into one space, none at either end.
-std::string one_line(std::string_view text);

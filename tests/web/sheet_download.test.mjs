@@ -68,6 +68,41 @@ inEachEngine({
   },
 });
 
+// A download asked for while the core still counts the identical lines of
+// a mixed sheet for their numbers: the file waits for the sheet, says so,
+// and once the count is stopped comes at once, without numbers, as the
+// sheet on screen has them; nothing is counted a second time for it. The
+// range takes minutes to count.
+inEachEngine({
+  'a download during the count waits for the sheet, and counts nothing again':
+  async (browser) => {
+    const slow = {sheet: 4711, from: 100, to: 10503, perGroup: 4, groups: 1,
+                  solutions: 1, kind: 'gemischt'};
+    const page = await browser.open(pageUrl + fragment(slow));
+    await page.waitFor('the sheet and the count for its numbers', () =>
+      document.querySelector('#sheet-pages .exercise') &&
+      document.getElementById('sheet-status').textContent
+        .includes('für ihre Nummern gezählt'));
+    await page.evaluate(keepSavedFiles);
+    await page.click('#sheet-latex');
+    await page.waitFor('the file announced', () =>
+      document.getElementById('sheet-status').textContent
+        .includes('Die Datei folgt, sobald das Blatt fertig ist.'));
+    assert.deepEqual(await page.evaluate(() => window.savedFiles), [],
+                     'no file before the sheet is done');
+    await page.click('#sheet-stop');
+    await page.waitFor('the file, without a second count', () =>
+      window.savedFiles.length === 1, [], 10000);
+    const [saved] = await page.evaluate(() => window.savedFiles);
+    assert.equal(saved.name, 'arbeitsblatt-4711.tex');
+    assert.ok(saved.text.includes('\\end{document}'), 'a whole document');
+    assert.ok(!saved.text.includes('Nr.'),
+              'the identical lines without numbers, as on screen');
+    assert.deepEqual(page.errors, [], 'errors in the page');
+    await page.close();
+  },
+});
+
 // The words of each exercise and each worked solution, in order: in the
 // page, in the PDF that pdflatex makes of the LaTeX, and in geraden-blatt's
 // text, for sheets of both kinds, with one and two groups, with and without

@@ -11,7 +11,7 @@
 // cases whose names hold the text.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {mkdtempSync, rmSync} from 'node:fs';
+import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {after} from 'node:test';
@@ -506,17 +506,18 @@ inEachEngine({
       // Typed into the form, the texts and the room go into the fragment.
       const typed = {title: 'A & B #1', line: '', room: 'linien',
                      roomHeight: 4};
-      const hash = await page.evaluate((fields) => {
+      await page.evaluate((fields) => {
         for (const [id, text] of fields) {
           const field = document.getElementById(id);
           field.value = text;
           field.dispatchEvent(new Event('input', {bubbles: true}));
         }
-        return location.hash;
       }, [['sheet-title', typed.title], ['sheet-line', typed.line],
           ['sheet-room', typed.room],
           ['sheet-room-height', String(typed.roomHeight)]]);
-      assert.equal(hash, fragment({...s, ...typed}), 'the typed settings');
+      await page.waitFor('the typed settings in the address',
+                         (f) => location.hash === f,
+                         [fragment({...s, ...typed})]);
       await page.close();
       const title = s.title || (s.kind === 'gemischt' ?
         'Gegenseitige Lage von Geraden' : 'Identische Geraden im Raum');
@@ -637,15 +638,15 @@ inEachEngine({
     assert.ok(shown.status.includes('(nur schneidend, windschief)'),
               `the status: ${shown.status}`);
     // Without any position the form says what is missing.
-    const status = await page.evaluate(() => {
+    await page.evaluate(() => {
       for (const id of ['sheet-intersecting', 'sheet-skew']) {
         const box = document.getElementById(id);
         box.checked = false;
         box.dispatchEvent(new Event('input', {bubbles: true}));
       }
-      return document.getElementById('sheet-status').textContent;
     });
-    assert.equal(status, 'Wählen Sie mindestens eine Lage.');
+    await page.waitFor('what is missing', statusShows,
+                       ['Wählen Sie mindestens eine Lage.']);
     await page.close();
   },
 
@@ -744,22 +745,25 @@ inEachEngine({
     ];
     const page = await openSheet(browser, defaultSheet);
     for (const [changed, reason] of cases) {
-      // The reason is there as soon as the settings are typed, before any
-      // answer of the core could come.
-      const shown = await page.evaluate((fields) => {
+      // The reason is there as soon as the core has read the settings,
+      // with no count or draw to wait for.
+      await page.evaluate((fields) => {
         for (const [id, text] of fields) {
           const field = document.getElementById(id);
           field.value = text;
           field.dispatchEvent(new Event('input', {bubbles: true}));
         }
+      }, [['sheet-kind', changed.kind], ['sheet-from', String(changed.from)],
+          ['sheet-to', String(changed.to)]]);
+      await page.waitFor('the reason', statusShows, [reason], 2000);
+      const shown = await page.evaluate(() => {
         return {
           status: document.getElementById('sheet-status').textContent,
           stopHidden: document.getElementById('sheet-stop').hidden,
           pages: document.querySelectorAll('#sheet-pages .page').length,
           hash: location.hash,
         };
-      }, [['sheet-kind', changed.kind], ['sheet-from', String(changed.from)],
-          ['sheet-to', String(changed.to)]]);
+      });
       assert.deepEqual(shown, {status: reason, stopHidden: true, pages: 0,
                                hash: fragment({...defaultSheet, ...changed})},
                        JSON.stringify(changed));
@@ -809,6 +813,39 @@ inEachEngine({
         field.dispatchEvent(new Event('input', {bubbles: true}));
       });
       assert.equal(await page.evaluate(noteShown), null, 'after a change');
+      await page.close();
+    }
+  },
+
+  // The links that geraden-blatt reads too (tests/sheet_link_test.cpp),
+  // with the settings the form must show and the fragment written back.
+  async 'sheet: the shared table of links, read as geraden-blatt reads them'(
+      browser) {
+    const table = readFileSync(new URL('../data/sheet_links.tsv',
+                                       import.meta.url), 'utf8')
+      .trimEnd().split('\n').slice(1);
+    for (const row of table) {
+      const [link, ...expected] = row.split('\t');
+      const written = expected.pop();
+      const page = await browser.open(pageUrl + link.slice(link.indexOf('#')));
+      // The form is filled at once, from the settings the core read.
+      await page.waitFor('the form filled and the fragment written back',
+                         (w) => location.hash === w &&
+                           document.getElementById('sheet-number').value !==
+                             '', [written]);
+      const form = await page.evaluate(() => {
+        const value = (id) => document.getElementById(id).value;
+        return [value('sheet-number'), value('sheet-from'), value('sheet-to'),
+                value('sheet-kind'), value('sheet-count'),
+                value('sheet-groups'), value('sheet-solutions'),
+                [...document.querySelectorAll('#sheet-positions input')]
+                  .filter((box) => box.checked).map((box) => box.value)
+                  .join(''),
+                value('sheet-numbers'), value('sheet-room'),
+                value('sheet-room-height'), value('sheet-title'),
+                value('sheet-line')];
+      });
+      assert.deepEqual(form, expected, link);
       await page.close();
     }
   },
@@ -1095,9 +1132,9 @@ inEachEngine({
     assert.equal(await page.evaluate(() => location.hash), '',
                  'the program view has no fragment');
     await page.click('#show-sheet');
+    await page.waitFor('the sheet view\'s fragment',
+                       () => location.hash.startsWith('#blatt='));
     await page.waitFor('the sheet', sheetShown);
-    assert.ok((await page.evaluate(() => location.hash))
-      .startsWith('#blatt='), 'the sheet view writes its fragment');
     await page.close();
   },
 });
