@@ -57,26 +57,41 @@ TEST(XmlText, EscapesMarkupAndDropsWhatXmlForbids)
         EXPECT_EQ(xml_text(c.text), c.xml) << c.text;
 }
 
+// One set of sentences for the page and geraden-blatt: why a link gives
+// no sheet, and what the page offers instead.
 TEST(DrawDocument, SaysWhyALinkGivesNoSheet)
 {
     struct Case {
         const char *link;
         const char *problem;
+        SheetOffer offer;
+        int largest;
     };
     const Case cases[] = {
-        {"#blatt=1&von=1&bis=5", "Im Bereich 1 bis 5 gibt es keine Aufgabe."},
-        {"#blatt=1&von=5&bis=-5", "Die untere Grenze liegt über der oberen."},
+        {"#blatt=1&von=1&bis=5",
+         "Im Bereich 1 bis 5 gibt es keine Aufgabe. Jede Aufgabe zeigt zwölf "
+         "verschiedene ganze Zahlen außer der Null, und so viele hat der "
+         "Bereich nicht.",
+         SheetOffer::nearest, 0},
+        {"#blatt=1&von=5&bis=-5", "Die untere Grenze liegt über der oberen.",
+         SheetOffer::none, 0},
         {"#blatt=1&von=1&bis=12&anzahl=4&gruppen=2",
-         "Der Bereich 1 bis 12 hat nur 6 wesentlich verschiedene Aufgaben; "
-         "höchstens 3 je Gruppe."},
+         "Der Bereich 1 bis 12 hat 36 Aufgaben, aber nur 6 wesentlich "
+         "verschiedene (jede kommt in allen sechs Reihenfolgen ihrer Zeilen "
+         "vor). Ein Blatt mit 8 verschiedenen Aufgaben ist daher nicht "
+         "möglich; höchstens 3 je Gruppe.",
+         SheetOffer::fewer, 3},
         {"#blatt=1&art=gemischt&von=-1000001&bis=5",
          "Der Bereich \u22121\u202f000\u202f001 bis 5 reicht zu weit: "
          "Gemischte Blätter gibt es für Bereiche innerhalb von "
-         "\u22121\u202f000\u202f000 bis 1\u202f000\u202f000."},
+         "\u22121\u202f000\u202f000 bis 1\u202f000\u202f000.",
+         SheetOffer::none, 0},
         {"#blatt=1&art=gemischt&von=-3&bis=3",
          "Im Bereich \u22123 bis 3 gibt es weniger als zwölf ganze Zahlen "
-         "außer der Null, und jede Aufgabe braucht zwölf verschiedene "
-         "(zahlen=wiederholt erlaubt Wiederholungen)."},
+         "außer der Null, und jede Aufgabe braucht zwölf verschiedene. "
+         "Wählen Sie \u201eZahlen: dürfen sich wiederholen\u201c "
+         "(zahlen=wiederholt) oder einen größeren Bereich.",
+         SheetOffer::nearest, 0},
     };
     for (const Case &c : cases) {
         const LinkReading reading = read_sheet_link(c.link);
@@ -84,8 +99,57 @@ TEST(DrawDocument, SaysWhyALinkGivesNoSheet)
         const SheetDocument document =
             draw_document(*reading.link, no_progress());
         EXPECT_EQ(document.problem, c.problem) << c.link;
+        EXPECT_EQ(document.offer, c.offer) << c.link;
+        EXPECT_EQ(document.largest, c.largest) << c.link;
         EXPECT_TRUE(document.groups.empty()) << c.link;
+        EXPECT_EQ(document.status, "") << c.link;
     }
+}
+
+// The status line over a drawn sheet, with the range's identical total as
+// the page knows it: counted here, exactly, beyond what can be numbered,
+// or not counted (a mixed sheet drawn before its count).
+TEST(DrawDocument, WritesTheStatusLineOverTheSheet)
+{
+    struct Case {
+        const char *link;
+        std::optional<ExerciseTotal> known;
+        const char *status;
+    };
+    const Case cases[] = {
+        {"#blatt=4711&gruppen=2", std::nullopt,
+         "Blatt 4711: je Gruppe 6 Aufgaben aus 912 im Bereich \u22126 bis 6."},
+        {"#blatt=5&anzahl=1", ExerciseTotal{912, CountState::exact},
+         "Blatt 5: 1 Aufgabe aus 912 im Bereich \u22126 bis 6."},
+        {"#blatt=7&art=gemischt&lagen=sw&zahlen=wiederholt",
+         ExerciseTotal{0, CountState::stopped},
+         "Blatt 7, gemischt (nur schneidend, windschief; Zahlen dürfen sich "
+         "wiederholen): 6 Aufgaben im Bereich \u22126 bis 6."},
+        {"#blatt=3&art=gemischt&von=-11&bis=1&anzahl=5", std::nullopt,
+         "Blatt 3, gemischt: 5 Aufgaben im Bereich \u221211 bis 1. Im Bereich "
+         "\u221211 bis 1 gibt es weder identische noch echt parallele Geraden "
+         "mit schönen Zahlen; das Blatt enthält die übrigen Lagen."},
+        {"#blatt=3&art=gemischt&von=-11&bis=11&anzahl=4",
+         ExerciseTotal{3000001, CountState::limit_reached},
+         "Blatt 3, gemischt: 4 Aufgaben im Bereich \u221211 bis 11. "
+         "Identische Geraden gibt es hier mehr als 3\u202f000\u202f000; sie "
+         "stehen ohne Nummer auf dem Blatt."},
+    };
+    for (const Case &c : cases) {
+        const SheetDocument document = draw_document(
+            *read_sheet_link(c.link).link, no_progress(), c.known);
+        EXPECT_EQ(document.problem, "") << c.link;
+        EXPECT_EQ(document.status, c.status) << c.link;
+    }
+    // Beyond the numbering limit, a sheet of identical lines is none.
+    const SheetDocument beyond = draw_document(
+        *read_sheet_link("#blatt=1&von=-11&bis=11").link, no_progress(),
+        ExerciseTotal{3000001, CountState::limit_reached});
+    EXPECT_EQ(beyond.problem,
+              "Der Bereich \u221211 bis 11 hat mehr als 3\u202f000\u202f000 "
+              "Aufgaben. Für ein Blatt muss die genaue Anzahl bekannt sein; "
+              "wählen Sie bitte einen kleineren Bereich, etwa \u221210 bis "
+              "10.");
 }
 
 // The sheet of a wide range, whose identical exercises are counted for

@@ -6,10 +6,9 @@
 // shown numbers may repeat.
 //   sheet_dump LOWER UPPER PER_GROUP GROUPS SHEET_NUMBER
 //              [gemischt [POSITIONS [REPEATED]]]
+#include "documents/sheet_document.h"
 #include "documents/sheet_json.h"
 #include "search/exercise_numbers.h"
-#include "sheets/mixed_sheet.h"
-#include "sheets/worksheet.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,24 +27,23 @@ int main(int argc, char **argv)
     const ValueRange range{std::atoi(argv[1]), std::atoi(argv[2])};
     const ExerciseTotal total =
         count_exercises(range, numbered_exercise_limit, no_progress());
-    SheetSettings settings{range, total.count, std::atoi(argv[3]),
-                           std::atoi(argv[4]), std::atoll(argv[5])};
-    std::string sheet;
+    SheetLink link;
+    link.lower = range.lower;
+    link.upper = range.upper;
+    link.per_group = std::atoi(argv[3]);
+    link.groups = std::atoi(argv[4]);
+    link.sheet_number = std::atoll(argv[5]);
     if (mixed) {
-        settings.total = total.state == CountState::exact ? total.count : -1;
+        link.kind = SheetKind::mixed;
         const int positions = argc >= 8 ? std::atoi(argv[7]) : 15;
-        for (std::size_t p = 0; p < settings.positions.size(); p++)
-            settings.positions[p] = (positions >> p & 1) != 0;
+        for (std::size_t p = 0; p < link.positions.size(); p++)
+            link.positions[p] = (positions >> p & 1) != 0;
         if (argc >= 9 && std::atoi(argv[8]) != 0)
-            settings.numbers = Numbers::repeated;
-        sheet = mixed_sheet_json(link_of(settings, SheetKind::mixed), settings,
-                                 draw_mixed_sheet(settings, no_progress()));
-    } else {
-        sheet = sheet_json(link_of(settings, SheetKind::identical), settings,
-                           draw_sheet(settings));
+            link.numbers = Numbers::repeated;
     }
-    const std::string text = "{\"total\":" + total_json(range, total) +
-                             ",\"sheet\":" + sheet + "}\n";
+    const std::string text =
+        "{\"total\":" + total_json(range, total) + ",\"sheet\":" +
+        document_json(draw_document(link, no_progress(), total)) + "}\n";
     const bool written =
         std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
     return written ? 0 : 1;

@@ -1,5 +1,5 @@
 // JSON as the page reads it: the writer's commas and nesting, totals, and
-// the exercises of both kinds of sheet in one form.
+// the sheets of both kinds in one form, with why there is none.
 #include "document/json_writer.h"
 #include "documents/sheet_json.h"
 #include "exercise_fixtures.h"
@@ -24,9 +24,10 @@ std::string without_documents(const std::string &json)
         std::size_t found = std::string::npos;
         for (const char *key :
              {",\"title\":", ",\"task\":", ",\"names\":", ",\"footers\":",
-              ",\"solutionsFooters\":", ",\"solutionsTitle\":", ",\"numbers\":",
-              ",\"label\":", ",\"lines\":", ",\"solution\":",
-              ",\"practice\":"}) {
+              ",\"groupHeadings\":", ",\"sheetName\":", ",\"nameFields\":",
+              ",\"pageNumber\":", ",\"heading\":", ",\"solutionsFooters\":",
+              ",\"solutionsTitle\":", ",\"numbers\":", ",\"label\":",
+              ",\"lines\":", ",\"solution\":", ",\"practice\":"}) {
             const std::size_t at = json.find(key, i);
             if (at < found)
                 found = at;
@@ -61,6 +62,16 @@ std::string without_documents(const std::string &json)
         i = k;
     }
     return out;
+}
+
+// A drawn sheet of `link` with the range's identical `total`.
+SheetDocument drawn(const SheetLink &link, std::int64_t total,
+                    const SheetGroups &groups)
+{
+    SheetDocument document = undrawn(link, "");
+    document.total = total;
+    document.groups = groups;
+    return document;
 }
 
 TEST(JsonWriter, PutsCommasBetweenMembersAndNothingElse)
@@ -103,8 +114,8 @@ TEST(SheetJson, CarriesTheWordsAndFormulasOfTheSheet)
     const Exercise first = *exercise_at(settings.range, 1);
     const Sheet sheet{SheetProblem::none,
                       {{{1, first, identical_solution(first)}}}};
-    const std::string json =
-        sheet_json(link_of(settings, SheetKind::identical), settings, sheet);
+    const std::string json = document_json(
+        drawn(link_of(settings, SheetKind::identical), 36, sheet.groups));
     EXPECT_NE(json.find(R"("title":"Identische Geraden im Raum",)"
                         R"("task":"Zeigen Sie, dass die Geraden g und h )"
                         R"(identisch sind.","names":[{"step":0,"pieces":[)"
@@ -124,7 +135,7 @@ TEST(SheetJson, CarriesTheWordsAndFormulasOfTheSheet)
         << json;
     const SheetSettings mixed{{-20, 20}, 912, 2, 2, 31};
     SheetLink link = link_of(mixed, SheetKind::mixed);
-    EXPECT_NE(mixed_sheet_json(link, mixed, {MixedProblem::none, {}, 0, {}})
+    EXPECT_NE(document_json(drawn(link, 912, {}))
                   .find(R"("title":"Gegenseitige Lage von Geraden")"),
               std::string::npos);
     // A teacher's title, the footers of both groups and the numbers of the
@@ -134,7 +145,7 @@ TEST(SheetJson, CarriesTheWordsAndFormulasOfTheSheet)
         MixedProblem::none, {true, true, true, true}, 4, {{}, {}}};
     MixedSheet numbered = sheet_of_two;
     numbered.groups[1].push_back({17, first, identical_solution(first)});
-    const std::string words = mixed_sheet_json(link, mixed, numbered);
+    const std::string words = document_json(drawn(link, 912, numbered.groups));
     EXPECT_NE(words.find(R"("title":"Übung \"1\"","task":"Untersuchen Sie )"),
               std::string::npos)
         << words;
@@ -150,7 +161,14 @@ TEST(SheetJson, CarriesTheWordsAndFormulasOfTheSheet)
                          R"("after":" von 912"})"),
               std::string::npos)
         << words;
-    EXPECT_NE(words.find(R"("number":17,"label":"1: Nr. 17")"),
+    EXPECT_NE(words.find(R"("groupHeadings":["Gruppe A","Gruppe B"],)"
+                         R"("sheetName":"Arbeitsblatt","nameFields":["Name:",)"
+                         R"("Klasse:","Datum:"],"pageNumber":"Seite {seite} )"
+                         R"(von {seiten}",)"),
+              std::string::npos)
+        << words;
+    EXPECT_NE(words.find(R"("heading":"Aufgabe 1","number":17,)"
+                         R"("label":"1: Nr. 17")"),
               std::string::npos)
         << words;
 }
@@ -168,9 +186,9 @@ TEST(SheetJson, TotalsAndAnIdenticalSheet)
     const Sheet sheet{SheetProblem::none,
                       {{{1, first, identical_solution(first)}}}};
     EXPECT_EQ(
-        without_documents(sheet_json(link_of(settings, SheetKind::identical),
-                                     settings, sheet)),
-        R"({"problem":"none","distinct":6,"largest":6,)"
+        without_documents(document_json(
+            drawn(link_of(settings, SheetKind::identical), 36, sheet.groups))),
+        R"({"problem":"","status":"","offer":"none","largest":0,)"
         R"("groups":[[{"art":"identisch","number":1,"values":[1,3,9,6,5,)"
         R"(2,7,8,11,12,10,4],"quotients":[[2,1],[2,1],[2,1]],"k":2,"s":1,)"
         R"("pointR":[1,1,1]}]]})");
@@ -198,10 +216,10 @@ TEST(SheetJson, MixedSheetWithEveryPosition)
     sheet.groups = {{item(1, identical), item(0, parallel)},
                     {item(0, crossing), item(0, skew), item(0, by_i_and_iii)}};
     EXPECT_EQ(
-        without_documents(mixed_sheet_json(link_of(settings, SheetKind::mixed),
-                                           settings, sheet)),
-        R"({"problem":"none","positions":[true,true,true,false],)"
-        R"("largest":4,"groups":[[{"art":"identisch","number":1,)"
+        without_documents(document_json(
+            drawn(link_of(settings, SheetKind::mixed), 912, sheet.groups))),
+        R"({"problem":"","status":"","offer":"none","largest":0,)"
+        R"("groups":[[{"art":"identisch","number":1,)"
         R"("values":[-6,-5,5,-3,-2,2,3,1,-1,6,4,-4],"quotients":[[-2,1],)"
         R"([-2,1],[-2,1]],"k":-2,"s":-3,"pointR":[-3,-3,-3]},)"
         R"({"art":"parallel","values":[1,2,3,4,5,6,9,-3,-9,-8,-10,-12],)"
@@ -218,18 +236,17 @@ TEST(SheetJson, MixedSheetWithEveryPosition)
         R"("point":[5,4,17]}]]})");
 }
 
+// A sheet that is none: why, and what the page offers instead.
 TEST(SheetJson, ProblemsWithoutExercises)
 {
     const SheetSettings settings{{1, 12}, 36, 7, 1, 5};
-    const MixedSheet stopped{MixedProblem::stopped, {}, 0, {}};
-    EXPECT_EQ(without_documents(mixed_sheet_json(
-                  link_of(settings, SheetKind::mixed), settings, stopped)),
-              R"({"problem":"stopped","positions":[false,false,false,false],)"
-              R"("largest":0,"groups":[]})");
-    EXPECT_EQ(without_documents(
-                  sheet_json(link_of(settings, SheetKind::identical), settings,
-                             {SheetProblem::too_few_exercises, {}})),
-              R"({"problem":"too_few","distinct":6,"largest":6,"groups":[]})");
+    SheetDocument none = undrawn(link_of(settings, SheetKind::identical),
+                                 "Der Bereich \"1 bis 12\" hat zu wenige.");
+    none.offer = SheetOffer::fewer;
+    none.largest = 6;
+    EXPECT_EQ(without_documents(document_json(none)),
+              R"({"problem":"Der Bereich \"1 bis 12\" hat zu wenige.",)"
+              R"("status":"","offer":"fewer","largest":6,"groups":[]})");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // line; the page's links made the best of with a note of what was taken
 // instead, its links to practise, and its form's fields with the German
 // line of the field that is wrong.
+#include "documents/link_text.h"
 #include "documents/sheet_link.h"
 
 #include "kinds/kind.h"
@@ -578,6 +579,52 @@ TEST(SheetLink, RefusesASettingGivenTwice)
         EXPECT_FALSE(reading.link) << c.link;
         EXPECT_EQ(reading.problem, c.problem) << c.link;
     }
+}
+
+// A link of other rules is drawn by these, as the page draws it: the
+// strict reader names them, and the fragment it writes back is of these.
+TEST(SheetLink, NamesTheRulesOfALinkOfAnotherVersion)
+{
+    const std::string older =
+        "Dieser Link stammt aus einer früheren Version der Seite: Das Blatt "
+        "wurde nach den neuen Regeln gezogen und kann vom damaligen "
+        "abweichen.";
+    const std::pair<const char *, std::string> cases[] = {
+        {"#blatt=1&anzahl=1&v=1", older},
+        {"#blatt=1&anzahl=1", older},
+        {"#blatt=1&anzahl=1&v=2", ""},
+    };
+    for (const auto &[link, note] : cases) {
+        const LinkReading reading = read_sheet_link(link);
+        ASSERT_TRUE(reading.link) << link;
+        EXPECT_EQ(reading.note, note) << link;
+        EXPECT_EQ(sheet_fragment(*reading.link),
+                  "#blatt=1&von=-6&bis=6&anzahl=1&gruppen=1&loesungen=1&v=2")
+            << link;
+    }
+}
+
+// A teacher's text as every reader keeps it, and what a message quotes of
+// a link: no control character reaches a terminal or a printer, and
+// Unicode's spaces are spaces.
+TEST(LinkText, KeepsTextOnOneLineWithoutControlCharacters)
+{
+    const std::pair<std::string, std::string> one_lines[] = {
+        {"\u3000\u00a0", ""},
+        {"a\u2028b\u00a0\u00a0c", "a b c"},
+        {" \x1b]0;pwned\x07 ", "]0;pwned"},
+        {"a\xc2\x9b"
+         "31mb\x7f",
+         "a31mb"},
+        {"\u00c4\u00e4 \u20ac", "\u00c4\u00e4 \u20ac"},
+    };
+    for (const auto &[text, kept] : one_lines)
+        EXPECT_EQ(one_line(text), kept) << text;
+    EXPECT_EQ(read_sheet_link("#blatt=1&art=%1B%5B31mROT").problem,
+              "Im Link ist \u201eart=\ufffd[31mROT\u201c nicht identisch oder "
+              "gemischt.");
+    EXPECT_EQ(read_sheet_link("#blatt=1&%07=1").problem,
+              "Der Link hat die unbekannte Einstellung \u201e\ufffd\u201c.");
 }
 
 } // namespace

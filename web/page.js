@@ -1,11 +1,13 @@
 'use strict';
-// Wires the page together: makes the three views from their elements and
-// the parts they use, and switches between them, by the buttons at the top
-// and by the address's fragment, which holds a sheet's settings, so that a
-// link brings a sheet back, or its exercises to practise (#ueben&...). Each sheet and each view shown is an entry of
-// the history, and the view always shows what the address says: a sheet
-// where the fragment names one, else the program, as the bare address
-// opens.
+// Wires the page together, the one place where its parts meet: each other
+// script of the page defines one part and uses no other by its name. This
+// one makes the three views from their elements and the parts they use,
+// and switches between them, by the buttons at the top and by the
+// address's fragment, which holds a sheet's settings, so that a link
+// brings a sheet back, or its exercises to practise (#ueben&...). Each
+// sheet and each view shown is an entry of the history, and the view
+// always shows what the address says: a sheet where the fragment names
+// one, else the program, as the bare address opens.
 (function () {
   // The elements of `ids`, by the same names.
   function elementsOf(ids) {
@@ -64,7 +66,8 @@
   // the address.
   const coreViewUses = {
     startCore: workerStart.sheetCore,
-    layout: sheetPages,
+    layout: sheetPages(mathWalker),
+    walker: mathWalker,
     settings: settings,
     limits: sheetLimits,
     showFragment: function (fragment, push) {

@@ -1,19 +1,20 @@
 'use strict';
 // The practice view: the exercises of a sheet, one at a time, worked out
 // in the three steps of the Lösungsblatt, each step checked by the core
-// (web/practice_exports.cpp, through the sheet worker) when the student
+// (web/sheet_exports.cpp, through the sheet worker) when the student
 // asks, with a hint and the step's solution on request, and a tally of the
 // exercises right at the first try at the end. Nothing is kept beyond the
 // visit. Made from the view's elements and what it uses: `startCore`
 // starts a core's worker, `layout` writes exercises and solutions
-// (web/sheet_pages.js), `settings` has the core read the form's settings,
+// (web/sheet_pages.js), `walker` draws the core's formulas
+// (web/math_walker.js), `settings` has the core read the form's settings,
 // `limits` are the core's, and `showFragment(fragment, push)`
 // puts the set's fragment into the address. The view starts no worker and
 // draws nothing before it is first shown.
 function practiceView(elements, uses) {
   const {form, from, to, positions, status, stage, end, tally,
          again} = elements;
-  const {startCore, layout, settings, limits, showFragment} = uses;
+  const {startCore, layout, walker, settings, limits, showFragment} = uses;
 
   let worker = null;
   let lastId = 0;
@@ -71,6 +72,12 @@ function practiceView(elements, uses) {
     if (key === loadedKey)
       return;
     loadedKey = key;
+    // What the core still works on for the set before is of no use now.
+    if (worker && waiting.size > 0) {
+      worker.stop();
+      worker = null;
+      waiting.clear();
+    }
     items = [];
     stage.hidden = true;
     end.hidden = true;
@@ -78,9 +85,8 @@ function practiceView(elements, uses) {
     const drawn = function (answer) {
       if (loadedKey !== key)
         return;
-      if (answer.problem !== 'none' || !answer.groups[group]) {
-        say('Für diese Einstellungen gibt es kein Blatt; wählen Sie einen ' +
-            'anderen Bereich oder andere Lagen.');
+      if (answer.problem || !answer.groups[group]) {
+        say(answer.problem || 'Diese Einstellungen ergeben kein Blatt.');
         return;
       }
       items = answer.groups[group];
@@ -89,29 +95,20 @@ function practiceView(elements, uses) {
       say(wanted && wanted.s === s ? wanted.note : '');
       begin();
     };
-    const draw = function (total) {
-      if (loadedKey !== key)
-        return;
-      if (s.kind === 'identisch') {
-        if (!total || total.state !== 'exact' || total.count === 0) {
-          drawn({problem: 'none_found'});
-          return;
-        }
-        ask({type: 'sheet', fragment: s.fragment,
-             total: total.count}, drawn);
-        return;
-      }
-      ask({type: 'mixed', fragment: s.fragment,
-           total: total && total.state === 'exact' ? total.count : -1},
-          drawn);
-    };
-    // A sheet with identical lines numbers them, so its draw needs their
-    // total, as the worksheet view's does.
-    if (s.kind === 'identisch' || s.positions.includes('i')) {
+    // A sheet of identical lines is drawn from their total, as the
+    // worksheet view's is. A mixed sheet draws the same exercises without
+    // it, which only numbers its identical ones, and practice shows no
+    // numbers.
+    if (s.kind === 'identisch') {
       ask({type: 'count', lower: s.from, upper: s.to,
-           limit: limits.numberedExerciseLimit}, draw);
+           limit: limits.numberedExerciseLimit}, function (total) {
+        if (loadedKey === key) {
+          ask({type: 'sheet', fragment: s.fragment, count: total.count,
+               state: total.state}, drawn);
+        }
+      });
     } else {
-      draw(null);
+      ask({type: 'mixed', fragment: s.fragment}, drawn);
     }
   }
 
@@ -286,7 +283,7 @@ function practiceView(elements, uses) {
       else
         show(place + 1);
     });
-    const whole = layout.solution(item, place + 1);
+    const whole = layout.solution(item);
     whole.querySelector('h3').textContent = 'Der ganze Lösungsweg';
     stage.append(element('div', {class: 'practice-solution'}, [whole]),
                  onward);
@@ -298,7 +295,7 @@ function practiceView(elements, uses) {
     clean = true;
     const item = items[n];
     const exercise = layout.exercise(task, item,
-                                     (n + 1) + ' von ' + items.length);
+                                     item.heading + ' von ' + items.length);
     // Under the page's title, the exercise's heading is of the second
     // level.
     const heading = exercise.querySelector('h3');
@@ -371,7 +368,7 @@ function practiceView(elements, uses) {
   });
   again.addEventListener('click', begin);
 
-  stage.addEventListener('copy', mathWalker.copied);
+  stage.addEventListener('copy', walker.copied);
 
   return {
     // Practises group `group` (0 A, 1 B) of the sheet of the settings `s`,

@@ -30,12 +30,13 @@ void geraden_progress(double counted);
 const char *geraden_count(int lower, int upper, double limit);
 
 // The sheet of the link `fragment` (the page's #blatt=...), drawn with
-// its range's `total` of identical exercises (-1 where a mixed sheet's is
-// not known): as sheet_json gives it for identical lines, as
-// mixed_sheet_json for a mixed sheet, whose progress goes to
+// its range's identical total as the page counted it: `count` exactly
+// (`state` 0), more than can be numbered (1), or not counted (2), with
+// which a mixed sheet's identical exercises stay unnumbered; as
+// document_json gives it. A mixed sheet's progress goes to
 // geraden_progress as the number of candidates tried. The sheet drawn is
 // kept for a download of the same link.
-const char *geraden_sheet(const char *fragment, double total);
+const char *geraden_sheet(const char *fragment, double count, int state);
 
 // The sheet of `fragment` (the page's #blatt=...) as text (`format` 0),
 // LaTeX (1) or Moodle XML (2); "" where the fragment gives no sheet. The
@@ -72,7 +73,7 @@ std::string answer;
 const char *const none_drawn = "Kein Blatt gezogen.";
 
 // The sheet drawn last, which the page shows.
-SheetDocument kept{{}, none_drawn, -1, {}};
+SheetDocument kept = undrawn({}, none_drawn);
 
 // Hands the steps counted so far to the page; the page stops a count by
 // ending the worker, so the core never has to.
@@ -93,30 +94,23 @@ const char *geraden_count(int lower, int upper, double limit)
     return answer.c_str();
 }
 
-const char *geraden_sheet(const char *fragment, double total)
+const char *geraden_sheet(const char *fragment, double count, int state)
 {
     const LinkReading reading = read_sheet_link(fragment);
     if (!reading.link) {
-        kept.problem = none_drawn;
-        answer = R"({"problem":"bad_settings","positions":[],"largest":0,)"
-                 R"("groups":[]})";
+        kept = undrawn({}, none_drawn);
+        answer = document_json(
+            undrawn({}, "Diese Einstellungen ergeben kein Blatt."));
         return answer.c_str();
     }
-    const SheetLink &link = *reading.link;
-    const SheetSettings settings =
-        settings_of(link, static_cast<std::int64_t>(total));
-    kept = {link, none_drawn, settings.total, {}};
-    if (link.kind == SheetKind::mixed) {
-        const MixedSheet sheet = draw_mixed_sheet(settings, to_page);
-        answer = mixed_sheet_json(link, settings, sheet);
-        if (sheet.problem == MixedProblem::none)
-            kept = {link, "", settings.total, sheet.groups};
-    } else {
-        const Sheet sheet = draw_sheet(settings);
-        answer = sheet_json(link, settings, sheet);
-        if (sheet.problem == SheetProblem::none)
-            kept = {link, "", settings.total, sheet.groups};
-    }
+    const ExerciseTotal known{static_cast<std::int64_t>(count),
+                              state == 0   ? CountState::exact
+                              : state == 1 ? CountState::limit_reached
+                                           : CountState::stopped};
+    kept = draw_document(*reading.link, to_page, known);
+    answer = document_json(kept);
+    if (!kept.problem.empty())
+        kept.problem = none_drawn;
     return answer.c_str();
 }
 
@@ -158,7 +152,9 @@ const char *geraden_document(const char *fragment, int format, int unnumbered)
     if (reading.link) {
         const SheetDocument drawn = document_for(
             *reading.link, kept, no_progress(),
-            unnumbered != 0 ? std::optional<std::int64_t>(-1) : std::nullopt);
+            unnumbered != 0
+                ? std::optional<ExerciseTotal>({0, CountState::stopped})
+                : std::nullopt);
         if (drawn.problem.empty())
             answer = format == 1   ? latex_sheet(drawn)
                      : format == 2 ? moodle_sheet(drawn)

@@ -2,9 +2,10 @@
 // The pages of a worksheet as they print on A4: the exercises of each
 // group, with room to write if chosen, then its Lösungsblatt, each page
 // filled with as many as its height holds. Every word and formula of the
-// exercises and solutions comes from the core's answer, drawn by
-// mathWalker; this file only lays them out.
-const sheetPages = (function () {
+// exercises and solutions comes from the core's answer, drawn by the
+// walker of its formulas (web/math_walker.js) that the page hands in; this
+// file only lays them out.
+function sheetPages(walker) {
   const MINUS = '\u2212';
 
   // Numbers as a German text shows them: a real minus sign, and thin
@@ -16,15 +17,16 @@ const sheetPages = (function () {
     return (value < 0 ? MINUS : '') + digits;
   }
 
-  const element = mathWalker.element;
+  const element = walker.element;
 
   // --- Exercises and solutions, as the core writes them ---
 
-  function exerciseBlock(task, item, place) {
+  // The exercise `item` under its heading, or under `heading` where given.
+  function exerciseBlock(task, item, heading) {
     const made = element('div', 'exercise', [
-      element('h3', null, ['Aufgabe ' + place]),
+      element('h3', null, [heading || item.heading]),
       element('p', null, [task]),
-      element('div', 'lines', item.lines.map(mathWalker.block)),
+      element('div', 'lines', item.lines.map(walker.block)),
     ]);
     if (item.number)
       made.dataset.nummer = item.number;
@@ -33,18 +35,18 @@ const sheetPages = (function () {
     return made;
   }
 
-  function solutionBlock(item, place) {
+  function solutionBlock(item) {
     const kollinear = item.k !== undefined;
     // Side by side as the core lays the steps out: for kollinear
     // directions one row, for the others rows of two and the answer across
     // the whole width.
     const made = element('div', 'solution', [
-      element('h3', null, ['Aufgabe ' + place])].concat(item.solution.map(
+      element('h3', null, [item.heading])].concat(item.solution.map(
       function (cells) {
         return element('div', kollinear ? 'steps' : 'steps crossing',
                        cells.map(function (cell) {
                          return element('div', null,
-                                        mathWalker.paragraphs(cell));
+                                        walker.paragraphs(cell));
                        }));
       })));
     if (item.number)
@@ -67,7 +69,7 @@ const sheetPages = (function () {
   // Lösungsblatt writes it.
   function stepSolution(item, step) {
     const all = [].concat.apply([], [].concat.apply([], item.solution));
-    return mathWalker.paragraphs(all.filter(function (paragraph) {
+    return walker.paragraphs(all.filter(function (paragraph) {
       return paragraph.step === step;
     }));
   }
@@ -125,7 +127,7 @@ const sheetPages = (function () {
     if (teachers !== undefined)
       heading.dataset.titel = teachers;
     return element('header', null, [
-      heading, element('span', 'group', [group ? 'Gruppe ' + group : '']),
+      heading, element('span', 'group', [group]),
     ]);
   }
 
@@ -213,8 +215,9 @@ const sheetPages = (function () {
         return {item: part.items[place - 1], place: place};
       });
       page.append(element('footer', null, [part.footer(solved) +
-        (laidOut.length > 1 ? ' · Seite ' + shown(index + 1) + ' von ' +
-         shown(laidOut.length) : '')]));
+        (laidOut.length > 1 ? ' · ' + part.pageNumber
+          .replace('{seite}', shown(index + 1))
+          .replace('{seiten}', shown(laidOut.length)) : '')]));
       return page;
     });
   }
@@ -235,25 +238,21 @@ const sheetPages = (function () {
       const room = s.room && s.room !== 'keiner' ? s.room : null;
       const parts = [];
       const sections = sheet.groups.map(function (items, g) {
-        const group = s.groups > 1 ? 'AB'[g] : null;
+        const group = sheet.groupHeadings[g];
         const section = element('section');
         section.dataset.gruppe = 'AB'[g];
-        section.setAttribute('aria-label', group ? 'Gruppe ' + group
-                                                 : 'Arbeitsblatt');
+        section.setAttribute('aria-label', group || sheet.sheetName);
         const first = [pageHeader(title, group, title)];
         if (s.line)
           first.push(element('p', 'line', [s.line]));
-        first.push(element('div', 'who', [
-          element('span', null, ['Name:']),
-          element('span', null, ['Klasse:']),
-          element('span', null, ['Datum:']),
-        ]));
-        first.push.apply(first, mathWalker.paragraphs(sheet.names, 'names'));
+        first.push(element('div', 'who', sheet.nameFields.map(
+          function (field) { return element('span', null, [field]); })));
+        first.push.apply(first, walker.paragraphs(sheet.names, 'names'));
         const footer = sheet.footers[g];
         parts.push({section: section, title: title, group: group,
-                    items: items, top: first,
+                    pageNumber: sheet.pageNumber, items: items, top: first,
                     blocks: items.map(function (item, i) {
-                      const made = exerciseBlock(sheet.task, item, i + 1);
+                      const made = exerciseBlock(sheet.task, item);
                       if (room)
                         made.append(roomBlock(room, s.roomHeight));
                       return made;
@@ -262,11 +261,9 @@ const sheetPages = (function () {
         if (s.solutions) {
           const solutionsTitle = sheet.solutionsTitle;
           parts.push({section: section, title: solutionsTitle, group: group,
-                      items: items,
+                      pageNumber: sheet.pageNumber, items: items,
                       top: [pageHeader(solutionsTitle, group)],
-                      blocks: items.map(function (item, i) {
-                        return solutionBlock(item, i + 1);
-                      }),
+                      blocks: items.map(solutionBlock),
                       footer: function (solved) {
                         return sheet.solutionsFooters[g] +
                           numbersText(sheet.numbers, solved);
@@ -288,4 +285,4 @@ const sheetPages = (function () {
       container.replaceChildren.apply(container, sections);
     },
   };
-})();
+}

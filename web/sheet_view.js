@@ -2,8 +2,9 @@
 // The worksheet view: the settings' form, and the sheet that the core draws
 // for them. The core counts a range and draws its sheets in a worker of its
 // own (web/sheet_worker.js); this view asks, says what it is waiting for,
-// and has the layout (web/sheet_pages.js) lay out the answer. Made from the
-// view's elements and what it uses: `startCore` starts a core's worker
+// and has the layout (web/sheet_pages.js) lay out the answer, its formulas
+// drawn by `walker` (web/math_walker.js). Made from the view's elements
+// and what it uses: `startCore` starts a core's worker
 // (web/worker_start.js), `settings` has the core read the form's settings
 // (web/sheet_settings.js), `limits` are the core's (sheetLimits), and
 // `showFragment(fragment, push)` puts the settings' fragment into the
@@ -18,7 +19,7 @@ function sheetView(elements, uses) {
   const {title, line, room, roomHeight} = elements;
   // The buttons that save the sheet as LaTeX and as Moodle XML.
   const {latex, moodle} = elements;
-  const {startCore, layout, settings, limits, showFragment} = uses;
+  const {startCore, layout, walker, settings, limits, showFragment} = uses;
   const shown = layout.shown;
   const rangeText = layout.rangeText;
 
@@ -163,17 +164,6 @@ function sheetView(elements, uses) {
     nearest.hidden = false;
   }
 
-  // Why the settings `s` give no sheet, where that is plain without the
-  // core; else ''.
-  function refusalOf(s) {
-    if (s.from > s.to)
-      return lowerAboveUpper;
-    if (s.kind === 'gemischt' && Math.max(Math.abs(s.from), Math.abs(s.to)) >
-        limits.positionValueLimit)
-      return mixedRangeText(s);
-    return '';
-  }
-
   // A mixed sheet without identical lines numbers none, so it is drawn
   // without the range's count: at once, and the same whether or not the
   // range was counted before.
@@ -196,12 +186,6 @@ function sheetView(elements, uses) {
   }
 
   function request(s) {
-    const refusal = refusalOf(s);
-    if (refusal) {
-      askNothing();
-      noSheet(refusal);
-      return;
-    }
     wanted = s;
     const id = ++latest;
     const key = keyOf(s);
@@ -286,12 +270,12 @@ function sheetView(elements, uses) {
     } else if (reply.id === latest && reply.type === 'nearest') {
       offerNearest(reply.answer);
     } else if (reply.id === latest && reply.type === 'sheet') {
-      showIdenticalSheet(wanted, reply.answer);
+      showSheet(wanted, reply.answer);
     } else if (reply.id === latest && reply.type === 'document') {
       save(reply);
     } else if (reply.id === latest && reply.type === 'mixed') {
-      showMixed(wanted, reply.answer);
-      if (reply.answer.problem === 'none' && !totalOf(wanted)) {
+      showSheet(wanted, reply.answer);
+      if (reply.answer.problem === '' && !totalOf(wanted)) {
         ask({type: 'count', id: latest, lower: wanted.from,
              upper: wanted.to, limit: limits.numberedExerciseLimit},
             keyOf(wanted));
@@ -300,57 +284,21 @@ function sheetView(elements, uses) {
     saveWaitingFile();
   }
 
-  const lowerAboveUpper = 'Die untere Grenze liegt über der oberen.';
-
-  const reasons = {
-    empty_range: lowerAboveUpper,
-    too_few_values: 'Jede Aufgabe zeigt zwölf verschiedene ganze Zahlen ' +
-      'außer der Null, und so viele hat der Bereich nicht.',
-    no_factor: 'Der Bereich hat höchstens eine positive Zahl: Der Faktor k ' +
-      'zwischen den Richtungsvektoren kann weder 2 oder mehr noch negativ ' +
-      'sein, denn dann bräuchte es drei positive Werte.',
-    values_too_large: 'Die Zahlen des Bereichs sind alle positiv und so ' +
-      'groß, dass ein Richtungsvektor und sein Vielfaches (oder der ' +
-      'Aufpunkt von h) nicht zusammen in den Bereich passen.',
-    none: 'Die Suche hat alle Möglichkeiten durchgesehen und keine ' +
-      'gefunden, bei der alle zwölf Zahlen verschieden sind und im ' +
-      'Bereich liegen.',
-  };
-
   function noSheet(text) {
     pages.replaceChildren();
     say(text, true);
   }
 
+  // Sheets are drawn with the range's total as counted so far; the core
+  // says why a range gives none.
   function drawIdentical(s, total, id) {
-    if (total.state === 'limit') {
-      noSheet('Der Bereich ' + rangeText(s) + ' hat mehr als ' +
-              shown(limits.numberedExerciseLimit) + ' Aufgaben (gezählt: ' +
-              shown(total.count) + '). Für ein Blatt muss die genaue ' +
-              'Anzahl bekannt sein; wählen Sie bitte einen kleineren ' +
-              'Bereich, etwa ' + shown(-10) + ' bis 10.');
-      return;
-    }
-    if (total.count === 0) {
-      noSheet('Im Bereich ' + rangeText(s) + ' gibt es keine Aufgabe.' +
-              (reasons[total.reason] ? ' ' + reasons[total.reason] : ''));
-      askNearest(s);
-      return;
-    }
-    ask({type: 'sheet', id: id, fragment: s.fragment,
-         total: total.count}, keyOf(s));
-  }
-
-  function mixedRangeText(s) {
-    return 'Der Bereich ' + rangeText(s) + ' reicht zu weit: Gemischte ' +
-      'Blätter gibt es für Bereiche innerhalb von ' +
-      shown(-limits.positionValueLimit) + ' bis ' +
-      shown(limits.positionValueLimit) + '.';
+    ask({type: 'sheet', id: id, fragment: s.fragment, count: total.count,
+         state: total.state}, keyOf(s));
   }
 
   function drawMixed(s, total, id) {
-    ask({type: 'mixed', id: id, fragment: s.fragment,
-         total: total.state === 'exact' ? total.count : -1}, keyOf(s));
+    ask({type: 'mixed', id: id, fragment: s.fragment, count: total.count,
+         state: total.state}, keyOf(s));
   }
 
   // Offers the largest sheet the range can make.
@@ -364,129 +312,19 @@ function sheetView(elements, uses) {
     largest.hidden = false;
   }
 
-  function exerciseCount(n) {
-    return n + (n === 1 ? ' Aufgabe' : ' Aufgaben');
-  }
-
-  function showIdenticalSheet(s, sheet) {
-    const total = totals.get(keyOf(s)).count;
-    if (sheet.problem === 'too_few') {
-      noSheet('Der Bereich ' + rangeText(s) + ' hat ' + shown(total) +
-              ' Aufgaben, aber nur ' + shown(sheet.distinct) + ' wesentlich ' +
-              'verschiedene (jede kommt in allen sechs Reihenfolgen ihrer ' +
-              'Zeilen vor). Ein Blatt mit ' + s.perGroup * s.groups +
-              ' verschiedenen Aufgaben ist daher nicht möglich.');
-      offer(s, sheet.largest);
-      return;
-    }
-    if (sheet.problem !== 'none') {
-      noSheet('Diese Einstellungen ergeben kein Blatt.');
-      return;
-    }
-    say('Blatt ' + s.sheet + ': ' + (s.groups > 1 ? 'je Gruppe ' : '') +
-        exerciseCount(s.perGroup) + ' aus ' + shown(total) + ' im Bereich ' +
-        rangeText(s) + '.');
-    layout.show(pages, s, sheet);
-  }
-
-  // The four positions as the core orders them, by their letters, with
-  // their names for the status line and as adjectives of "Geraden": after
-  // "keine", and on their own.
-  const positionLetters = 'ipsw';
-  const positionNames = ['identisch', 'echt parallel', 'schneidend',
-                         'windschief'];
-  const afterKeine = ['identischen', 'echt parallelen', 'sich schneidenden',
-                      'windschiefen'];
-  const plain = ['identische', 'echt parallele', 'sich schneidende',
-                 'windschiefe'];
-
-  // The indices of the positions the settings `s` choose.
-  function chosenOf(s) {
-    return [0, 1, 2, 3].filter((p) => s.positions.includes(positionLetters[p]));
-  }
-
-  // "keine windschiefen Geraden", or "weder … noch … Geraden" for the
-  // positions `indices`.
-  function noneOf(indices) {
-    return (indices.length === 1 ? 'keine ' + afterKeine[indices[0]] :
-      'weder ' + indices.map((i) => plain[i]).join(' noch ')) + ' Geraden';
-  }
-
-  // What the mixed sheet `sheet` of the settings `s` lacks of the chosen
-  // positions, and how it holds identical ones beyond the numbering limit,
-  // as sentences after the status line's first, or ''.
-  function positionsNote(s, sheet, total) {
-    const chosen = chosenOf(s);
-    const unnumbered = total.state === 'limit' && chosen.includes(0);
-    const missing = chosen.filter((p) => !sheet.positions[p] &&
-                                         !(p === 0 && unnumbered));
-    const held = chosen.filter((p) => sheet.positions[p]);
-    let text = '';
-    if (missing.length > 0) {
-      text += ' Im Bereich ' + rangeText(s) + ' gibt es ' +
-        noneOf(missing) + ' mit schönen Zahlen; das Blatt enthält ' +
-        (held.length === 1 ? 'nur ' + plain[held[0]] + ' Geraden.' :
-          'die übrigen Lagen.');
-    }
-    if (unnumbered) {
-      text += ' Identische Geraden gibt es hier mehr als ' +
-        shown(limits.numberedExerciseLimit) + (sheet.positions[0] ?
-          '; sie stehen ohne Nummer auf dem Blatt.' :
-          ', zu viele, um sie zu nummerieren; das Blatt enthält die ' +
-          'anderen Lagen.');
-    }
-    return text;
-  }
-
-  // The chosen positions and numbers of the settings `s`, where they are
-  // not the defaults, in parentheses for the status line; else ''.
-  function choiceText(s) {
-    const parts = [];
-    if (s.positions !== positionLetters)
-      parts.push('nur ' + chosenOf(s).map((p) => positionNames[p])
-        .join(', '));
-    if (s.repeated)
-      parts.push('Zahlen dürfen sich wiederholen');
-    return parts.length > 0 ? ' (' + parts.join('; ') + ')' : '';
-  }
-
-  function showMixed(s, sheet) {
-    const total = totalOf(s) || uncounted;
-    const range = rangeText(s);
-    const chosen = chosenOf(s);
-    const problems = {
-      empty_range: lowerAboveUpper,
-      values_too_large: mixedRangeText(s),
-      too_few_values: 'Im Bereich ' + range + ' gibt es weniger als zwölf ' +
-        'ganze Zahlen außer der Null, und jede Aufgabe braucht zwölf ' +
-        'verschiedene. Wählen Sie „Zahlen: dürfen sich wiederholen“ oder ' +
-        'einen größeren Bereich.',
-      no_position: 'Im Bereich ' + range + ' gibt es ' +
-        (chosen.length === positionLetters.length ? 'keine Aufgabe mit ' +
-          'schönen Zahlen.' : noneOf(chosen) + ' mit schönen Zahlen. ' +
-          'Wählen Sie weitere Lagen oder einen anderen Bereich.'),
-      too_few: total.state === 'exact' ?
-        'Der Bereich ' + range + ' hat nur ' +
-        shown(Math.floor(total.count / limits.rowOrders)) + ' wesentlich ' +
-        'verschiedene identische Aufgaben, zu wenige für ihren Anteil an ' +
-        'diesem Blatt.' :
-        'Der Bereich ' + range + ' hat zu wenige wesentlich verschiedene ' +
-        'identische Aufgaben für ihren Anteil an diesem Blatt.',
-      bad_settings: 'Diese Einstellungen ergeben kein Blatt.',
-    };
-    if (sheet.problem !== 'none') {
-      noSheet(problems[sheet.problem] || problems.bad_settings);
-      if (sheet.problem === 'too_few')
+  // Shows the core's `sheet` of the settings `s`, with its status line;
+  // or why there is none, and what the core offers instead.
+  function showSheet(s, sheet) {
+    if (sheet.problem) {
+      noSheet(sheet.problem);
+      if (sheet.offer === 'fewer')
         offer(s, sheet.largest);
-      if (sheet.problem === 'no_position' ||
-          sheet.problem === 'too_few_values')
+      else if (sheet.offer === 'nearest')
         askNearest(s);
       return;
     }
     unnumbered = false;
-    sheetStatus = 'Blatt ' + s.sheet + ', gemischt' + choiceText(s) + ': ' +
-      (s.groups > 1 ? 'je Gruppe ' : '') + exerciseCount(s.perGroup) +
-      ' im Bereich ' + range + '.' + positionsNote(s, sheet, total);
+    sheetStatus = sheet.status;
     say(sheetStatus);
     layout.show(pages, s, sheet);
   }
@@ -653,7 +491,7 @@ function sheetView(elements, uses) {
     from.focus();
   });
   window.addEventListener('resize', fitPreview);
-  pages.addEventListener('copy', mathWalker.copied);
+  pages.addEventListener('copy', walker.copied);
 
   return {
     // Puts the settings `s` into the form, and the note `linkNote` on what

@@ -32,8 +32,11 @@ const sheetCore = (function () {
       text = UTF8ToString(_geraden_count(request.lower, request.upper,
                                          request.limit));
     } else if (request.type === 'sheet' || request.type === 'mixed') {
+      // The range's total as counted: exactly, beyond the limit, or not.
+      const state = {exact: 0, limit: 1}[request.state];
       text = withTexts([request.fragment], function (fragment) {
-        return _geraden_sheet(fragment, request.total);
+        return _geraden_sheet(fragment, request.count,
+                              state === undefined ? 2 : state);
       });
     } else if (request.type === 'nearest') {
       text = withTexts([request.fragment], _geraden_nearest);

@@ -2,6 +2,7 @@
 // over it, every value checked as a link's value is.
 #include "blatt/blatt_options.h"
 
+#include "documents/link_text.h"
 #include "documents/sheet_link.h"
 #include "sheets/sheet_limits.h"
 
@@ -18,7 +19,7 @@ std::string read_format(Format &format, std::string_view value)
     else if (value == "moodle")
         format = Format::moodle;
     else
-        return "Das Format \u201e" + std::string(value) +
+        return "Das Format \u201e" + visible(value) +
                "\u201c gibt es nicht; es ist text, latex oder moodle.";
     return "";
 }
@@ -106,7 +107,7 @@ BlattRequest read_command_line(const std::vector<std::string_view> &arguments)
             if (has_sheet) {
                 request.problem = "Nur ein Link ist möglich, hier kommt noch "
                                   "\u201e" +
-                                  std::string(argument) + "\u201c.";
+                                  visible(argument) + "\u201c.";
                 return request;
             }
             const LinkReading reading = read_sheet_link(argument);
@@ -115,6 +116,7 @@ BlattRequest read_command_line(const std::vector<std::string_view> &arguments)
                 return request;
             }
             request.link = *reading.link;
+            request.note = reading.note;
             has_sheet = true;
             continue;
         }
@@ -127,16 +129,18 @@ BlattRequest read_command_line(const std::vector<std::string_view> &arguments)
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
         } else {
-            request.problem = "Der Option \u201e" + std::string(argument) +
+            request.problem = "Der Option \u201e" + visible(argument) +
                               "\u201c fehlt ihr Wert.";
             return request;
         }
         if (name != "format" && !is_link_setting(name)) {
-            request.problem = "Die Option \u201e--" + std::string(name) +
+            request.problem = "Die Option \u201e--" + visible(name) +
                               "\u201c gibt es nicht (siehe --help).";
             return request;
         }
-        options.emplace_back(name, value);
+        // An option's value is mended as a link's is: ill-formed UTF-8
+        // would make a file that pdflatex and Moodle refuse.
+        options.emplace_back(name, valid_utf8(value));
     }
     for (const auto &[name, value] : options) {
         request.problem = name == "format"

@@ -17,6 +17,7 @@ struct BlattRequest {
     SheetLink link;               // the sheet's settings
     Format format = Format::text; // --format
     std::string problem;          // German, when the command line is wrong
+    std::string note; // German, what the link's rules came to, or ""
 };
 
 // Reads the arguments after the program's name.

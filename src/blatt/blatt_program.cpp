@@ -65,6 +65,10 @@ int run_blatt(const std::vector<std::string_view> &arguments)
         complain(request.problem);
         return status_bad_setting;
     }
+    // A link of other rules is drawn by these, as the page draws it, and
+    // says so.
+    if (!request.note.empty())
+        complain(request.note);
     const SheetDocument document = draw_document(request.link, no_progress());
     if (!document.problem.empty()) {
         complain(document.problem);

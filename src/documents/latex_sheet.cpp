@@ -204,7 +204,7 @@ const char *const preamble = R"(\documentclass[11pt]{article}
 \newcommand{\Link}{}
 \makeatletter
 \def\@oddfoot{\parbox[t]{\textwidth}{\raggedright\footnotesize\Fusszeile
-  \hfill Seite \thepage\\\scriptsize Link: \texttt{\Link}}}
+  \hfill\Seitenzahl\\\scriptsize Link: \texttt{\Link}}}
 \let\@evenfoot\@oddfoot
 \let\@oddhead\@empty
 \let\@evenhead\@empty
@@ -215,16 +215,13 @@ const char *const preamble = R"(\documentclass[11pt]{article}
   {\Large\bfseries #1}\hfill{\large #2}\par
   \if\relax\detokenize{#3}\relax\else #3\par\fi
   \medskip}
-\newcommand{\Namenszeile}{%
-  Name: \hrulefill\quad Klasse: \hrulefill\quad Datum: \hrulefill\par
-  \medskip}
 
 % An exercise, kept on one page; its task stands in \Auftrag.
 \newcounter{aufgabe}
 \newenvironment{aufgabe}{%
   \par\medskip\refstepcounter{aufgabe}%
   \noindent\begin{minipage}{\textwidth}
-  \textbf{Aufgabe \theaufgabe}\par\Auftrag\par}
+  \textbf{\Aufgabentitel}\par\Auftrag\par}
   {\end{minipage}\par}
 
 % The worked solution of an exercise, its steps side by side in boxes
@@ -233,7 +230,7 @@ const char *const preamble = R"(\documentclass[11pt]{article}
   \par\medskip\refstepcounter{aufgabe}%
   \noindent\begin{minipage}{\textwidth}\small
   \setlength{\abovedisplayskip}{3pt}\setlength{\belowdisplayskip}{3pt}%
-  \textbf{Aufgabe \theaufgabe}\par}
+  \textbf{\Aufgabentitel}\par}
   {\end{minipage}\par}
 \newenvironment{Schritt}{%
   \begin{minipage}[t]{0.485\textwidth}\raggedright
@@ -304,22 +301,37 @@ std::string link_text(const SheetLink &link)
     return out;
 }
 
+// The words of a sheet's fixed parts as the preamble's macros use them:
+// an exercise's heading, the page's number and the fields for the
+// student's name.
+std::string fixed_words()
+{
+    std::string fields;
+    for (const std::string &field : name_fields())
+        fields += (fields.empty() ? "" : "\\quad ") + latex_text(field) +
+                  " \\hrulefill";
+    return "\\newcommand{\\Aufgabentitel}{" + exercise_heading("\\theaufgabe") +
+           "}\n\\newcommand{\\Seitenzahl}{" +
+           page_number_text("\\thepage", "") +
+           "}\n\\newcommand{\\Namenszeile}{%\n  " + fields +
+           "\\par\n  \\medskip}\n";
+}
+
 std::string group_part(const SheetDocument &document, std::size_t g)
 {
     const SheetLink &link = document.link;
     const std::string group = group_letter(link, g);
     const std::string title = latex_text(sheet_title(link));
-    const std::string group_words = group.empty() ? "" : "Gruppe " + group;
+    const std::string group_words = group_heading(group);
     const auto &exercises = document.groups[g];
     const ExerciseKind &kind = kind_of(link.kind);
-    std::string out =
-        "% ---- " +
-        (group.empty() ? std::string("Aufgaben") : "Gruppe " + group) +
-        " ----\n\\clearpage\n\\renewcommand{\\Fusszeile}{" +
-        latex_text(settings_text(link, group)) +
-        "}\n\\setcounter{aufgabe}{0}\n\\Kopf{" + title + "}{" + group_words +
-        "}{" + latex_text(link.line) + "}\n\\Namenszeile\n" +
-        paragraphs({kind.names});
+    std::string out = "% ---- " +
+                      (group.empty() ? std::string("Aufgaben") : group_words) +
+                      " ----\n\\clearpage\n\\renewcommand{\\Fusszeile}{" +
+                      latex_text(settings_text(link, group)) +
+                      "}\n\\setcounter{aufgabe}{0}\n\\Kopf{" + title + "}{" +
+                      group_words + "}{" + latex_text(link.line) +
+                      "}\n\\Namenszeile\n" + paragraphs({kind.names});
     for (const SheetExercise &e : exercises) {
         out += "\\begin{aufgabe}\n" + given_text(kind.document(e));
         if (link.room != Room::none)
@@ -373,9 +385,10 @@ std::string latex_sheet(const SheetDocument &document)
                       ".tex\n% (mit den Debian-Paketen texlive-latex-base und "
                       "texlive-lang-german).\n" +
                       preamble;
-    out += "\\newcommand{\\Auftrag}{" + latex_text(kind_of(link.kind).task) +
-           "}\n" + room_macro(link) + "\\renewcommand{\\Link}{" +
-           link_text(link) + "}\n\n\\begin{document}\n";
+    out += fixed_words() + "\\newcommand{\\Auftrag}{" +
+           latex_text(kind_of(link.kind).task) + "}\n" + room_macro(link) +
+           "\\renewcommand{\\Link}{" + link_text(link) +
+           "}\n\n\\begin{document}\n";
     for (std::size_t g = 0; g < document.groups.size(); g++)
         out += group_part(document, g);
     return out + "\\end{document}\n";

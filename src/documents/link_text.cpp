@@ -15,9 +15,8 @@ int hex_digit(char c)
     return -1;
 }
 
-// `bytes` as valid UTF-8: each ill-formed part (the longest that starts
-// a sequence and breaks off, or a single byte) one U+FFFD, as the page's
-// URLSearchParams decodes a link.
+} // namespace
+
 std::string valid_utf8(std::string_view bytes)
 {
     static constexpr std::string_view replacement = "\xef\xbf\xbd";
@@ -62,8 +61,6 @@ std::string valid_utf8(std::string_view bytes)
     }
     return out;
 }
-
-} // namespace
 
 std::string percent_decoded(std::string_view text)
 {
@@ -125,6 +122,21 @@ std::size_t space_at(std::string_view text)
     return 0;
 }
 
+// The length of the control character that `text` begins with, 0 for
+// none: C0 and DEL, and C1 as UTF-8 writes them.
+std::size_t control_at(std::string_view text)
+{
+    const auto first = static_cast<unsigned char>(text.front());
+    if (first < 0x20 || first == 0x7f)
+        return 1;
+    if (first == 0xc2 && text.size() > 1) {
+        const auto second = static_cast<unsigned char>(text[1]);
+        if (second >= 0x80 && second <= 0x9f)
+            return 2;
+    }
+    return 0;
+}
+
 } // namespace
 
 std::string one_line(std::string_view text)
@@ -138,9 +150,32 @@ std::string one_line(std::string_view text)
             text.remove_prefix(length);
             continue;
         }
+        // Control characters would act on a terminal or a printer, never
+        // print: a title holds none.
+        const std::size_t control = control_at(text);
+        if (control > 0) {
+            text.remove_prefix(control);
+            continue;
+        }
         if (space)
             out += ' ';
         space = false;
+        out += text.front();
+        text.remove_prefix(1);
+    }
+    return out;
+}
+
+std::string visible(std::string_view text)
+{
+    std::string out;
+    while (!text.empty()) {
+        const std::size_t control = control_at(text);
+        if (control > 0) {
+            out += "\ufffd";
+            text.remove_prefix(control);
+            continue;
+        }
         out += text.front();
         text.remove_prefix(1);
     }

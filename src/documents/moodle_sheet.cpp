@@ -218,24 +218,26 @@ std::string xml_text(std::string_view text)
 std::string moodle_sheet(const SheetDocument &document)
 {
     const SheetLink &link = document.link;
-    const std::string sheet = "Arbeitsblatt " +
+    const std::string sheet = sheet_name() + " " +
                               std::to_string(link.sheet_number) + " (" +
                               sheet_title(link) + ")";
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
     for (std::size_t g = 0; g < document.groups.size(); g++) {
         const std::string group = group_letter(link, g);
-        out += category("$course$/top/" + category_name(sheet) +
-                            (group.empty() ? "" : "/Gruppe " + group),
-                        "<p>" + xml_text(settings_text(link, group)) +
-                            "</p>\n<p>Link zum Blatt: "
-                            "geraden-aufgaben.html" +
-                            xml_text(sheet_fragment(link)) + "</p>");
+        out += category(
+            "$course$/top/" + category_name(sheet) +
+                (group.empty() ? "" : std::string("/") + group_heading(group)),
+            "<p>" + xml_text(settings_text(link, group)) +
+                "</p>\n<p>Link zum Blatt: "
+                "geraden-aufgaben.html" +
+                xml_text(sheet_fragment(link)) + "</p>");
         const auto &exercises = document.groups[g];
         for (std::size_t i = 0; i < exercises.size(); i++)
             out += question(document,
                             "Blatt " + std::to_string(link.sheet_number) +
                                 (group.empty() ? "" : " " + group) +
-                                ", Aufgabe " + std::to_string(i + 1),
+                                std::string(", ") +
+                                exercise_heading(std::to_string(i + 1)),
                             exercises[i]);
     }
     return out + "</quiz>\n";

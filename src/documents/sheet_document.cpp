@@ -2,6 +2,7 @@
 // words around it that the pages and every document share.
 #include "documents/sheet_document.h"
 
+#include "documents/sheet_words.h"
 #include "kinds/kind.h"
 #include "search/exercise_numbers.h"
 #include "sheets/mixed_sheet.h"
@@ -10,130 +11,86 @@
 
 namespace {
 
-std::string range_text(const SheetLink &link)
+// The identical total of the range of `link`: `known`, or counted.
+ExerciseTotal total_of(const SheetLink &link, ProgressAction progress,
+                       std::optional<ExerciseTotal> known)
 {
-    return shown_number(link.lower) + " bis " + shown_number(link.upper);
-}
-
-const char *const lower_above_upper =
-    "Die untere Grenze liegt über der oberen.";
-
-// The identical total a mixed sheet of `link` is drawn with, as the page
-// passes it: none where no identical lines are chosen, else the count
-// where it is exact.
-std::int64_t mixed_total(const SheetLink &link, ProgressAction progress,
-                         std::optional<std::int64_t> known, bool &stopped)
-{
-    if (!link.positions[static_cast<std::size_t>(Position::identical)])
-        return -1;
     if (known)
         return *known;
-    const ExerciseTotal total = count_exercises(
-        {link.lower, link.upper}, numbered_exercise_limit, progress);
-    stopped = total.state == CountState::stopped;
-    return total.state == CountState::exact ? total.count : -1;
+    return count_exercises({link.lower, link.upper}, numbered_exercise_limit,
+                           progress);
 }
 
 void draw_mixed(SheetDocument &document, ProgressAction progress,
-                std::optional<std::int64_t> known)
+                std::optional<ExerciseTotal> known)
 {
     const SheetLink &link = document.link;
-    const std::string range = range_text(link);
     if (link.lower > link.upper) {
-        document.problem = lower_above_upper;
+        document.problem = lower_above_upper_text();
         return;
     }
     if (std::llabs(link.lower) > position_value_limit ||
         std::llabs(link.upper) > position_value_limit) {
-        document.problem = "Der Bereich " + range +
-                           " reicht zu weit: Gemischte Blätter gibt es für "
-                           "Bereiche innerhalb von " +
-                           shown_number(-position_value_limit) + " bis " +
-                           shown_number(position_value_limit) + ".";
+        document.problem = too_wide_text(link);
         return;
     }
-    bool stopped = false;
-    document.total = mixed_total(link, progress, known, stopped);
-    if (stopped) {
+    // Without identical lines nothing is numbered, so nothing is counted.
+    const bool numbered =
+        link.positions[static_cast<std::size_t>(Position::identical)];
+    const ExerciseTotal total = numbered
+                                    ? total_of(link, progress, known)
+                                    : ExerciseTotal{0, CountState::stopped};
+    if (numbered && !known && total.state == CountState::stopped) {
         document.problem = "Das Zählen wurde abgebrochen.";
         return;
     }
+    document.total = total.state == CountState::exact ? total.count : -1;
     const MixedSheet sheet =
         draw_mixed_sheet(settings_of(link, document.total), progress);
-    switch (sheet.problem) {
-    case MixedProblem::none:
+    if (sheet.problem == MixedProblem::none) {
         document.groups = sheet.groups;
+        document.status = mixed_status(link, sheet, total);
         return;
-    case MixedProblem::too_few_values:
-        document.problem = "Im Bereich " + range +
-                           " gibt es weniger als zwölf ganze Zahlen außer "
-                           "der Null, und jede Aufgabe braucht zwölf "
-                           "verschiedene (zahlen=wiederholt erlaubt "
-                           "Wiederholungen).";
-        return;
-    case MixedProblem::no_position:
-        document.problem = "Im Bereich " + range +
-                           " gibt es keine Aufgabe der gewählten Lagen mit "
-                           "schönen Zahlen.";
-        return;
-    case MixedProblem::too_few_exercises:
-        document.problem = "Der Bereich " + range +
-                           " hat zu wenige wesentlich verschiedene Aufgaben "
-                           "für dieses Blatt; höchstens " +
-                           std::to_string(sheet.largest) + " je Gruppe.";
-        return;
-    case MixedProblem::stopped:
-        document.problem = "Das Ziehen wurde abgebrochen.";
-        return;
-    case MixedProblem::empty_range:
-        document.problem = lower_above_upper;
-        return;
-    case MixedProblem::values_too_large:
-    case MixedProblem::bad_settings:
-        break;
     }
-    document.problem = "Diese Einstellungen ergeben kein Blatt.";
+    document.problem = mixed_problem_text(link, sheet, total);
+    if (sheet.problem == MixedProblem::too_few_exercises && sheet.largest > 0) {
+        document.offer = SheetOffer::fewer;
+        document.largest = sheet.largest;
+    } else if (sheet.problem == MixedProblem::no_position ||
+               sheet.problem == MixedProblem::too_few_values) {
+        document.offer = SheetOffer::nearest;
+    }
 }
 
 void draw_identical(SheetDocument &document, ProgressAction progress,
-                    std::optional<std::int64_t> known)
+                    std::optional<ExerciseTotal> known)
 {
     const SheetLink &link = document.link;
-    const std::string range = range_text(link);
     if (link.lower > link.upper) {
-        document.problem = lower_above_upper;
+        document.problem = lower_above_upper_text();
         return;
     }
-    const ExerciseTotal total =
-        known && *known >= 0
-            ? ExerciseTotal{*known, CountState::exact}
-            : count_exercises({link.lower, link.upper}, numbered_exercise_limit,
-                              progress);
+    const ExerciseTotal total = total_of(link, progress, known);
     if (total.state == CountState::stopped) {
         document.problem = "Das Zählen wurde abgebrochen.";
         return;
     }
     if (total.state == CountState::limit_reached) {
-        document.problem =
-            "Der Bereich " + range + " hat mehr als " +
-            shown_number(numbered_exercise_limit) +
-            " Aufgaben. Für ein Blatt muss die genaue Anzahl bekannt sein; "
-            "wählen Sie bitte einen kleineren Bereich, etwa \u221210 bis 10.";
+        document.problem = beyond_limit_text(link);
         return;
     }
     if (total.count == 0) {
-        document.problem = "Im Bereich " + range + " gibt es keine Aufgabe.";
+        document.problem = no_exercise_text(link);
+        document.offer = SheetOffer::nearest;
         return;
     }
     document.total = total.count;
     const Sheet sheet = draw_sheet(settings_of(link, total.count));
     if (sheet.problem == SheetProblem::too_few_exercises) {
-        document.problem =
-            "Der Bereich " + range + " hat nur " +
-            shown_number(distinct_exercises(total.count)) +
-            " wesentlich verschiedene Aufgaben; höchstens " +
-            std::to_string(largest_per_group(total.count, link.groups)) +
-            " je Gruppe.";
+        document.problem = too_few_identical_text(link, total.count);
+        document.largest = largest_per_group(total.count, link.groups);
+        document.offer =
+            document.largest > 0 ? SheetOffer::fewer : SheetOffer::none;
         return;
     }
     if (sheet.problem != SheetProblem::none) {
@@ -141,29 +98,35 @@ void draw_identical(SheetDocument &document, ProgressAction progress,
         return;
     }
     document.groups = sheet.groups;
+    document.status = identical_status(link, total.count);
 }
 
 } // namespace
 
-SheetDocument draw_document(const SheetLink &link, ProgressAction progress,
-                            std::optional<std::int64_t> known_total)
+SheetDocument undrawn(const SheetLink &link, std::string problem)
 {
-    SheetDocument document{link, "", -1, {}};
+    return {link, std::move(problem), -1, {}, "", SheetOffer::none, 0};
+}
+
+SheetDocument draw_document(const SheetLink &link, ProgressAction progress,
+                            std::optional<ExerciseTotal> known)
+{
+    SheetDocument document = undrawn(link, "");
     if (link.kind == SheetKind::mixed)
-        draw_mixed(document, progress, known_total);
+        draw_mixed(document, progress, known);
     else
-        draw_identical(document, progress, known_total);
+        draw_identical(document, progress, known);
     return document;
 }
 
 SheetDocument document_for(const SheetLink &link, const SheetDocument &shown,
                            ProgressAction progress,
-                           std::optional<std::int64_t> known_total)
+                           std::optional<ExerciseTotal> known)
 {
     if (shown.problem.empty() &&
         sheet_fragment(shown.link) == sheet_fragment(link))
-        return {link, "", shown.total, shown.groups};
-    return draw_document(link, progress, known_total);
+        return shown;
+    return draw_document(link, progress, known);
 }
 
 std::string sheet_title(const SheetLink &link)
@@ -216,6 +179,32 @@ std::string settings_text(const SheetLink &link, std::string_view group)
 std::string group_letter(const SheetLink &link, std::size_t g)
 {
     return link.groups > 1 ? std::string(1, static_cast<char>('A' + g)) : "";
+}
+
+std::string exercise_heading(std::string_view place)
+{
+    return "Aufgabe " + std::string(place);
+}
+
+std::string group_heading(std::string_view group)
+{
+    return group.empty() ? "" : "Gruppe " + std::string(group);
+}
+
+std::string sheet_name()
+{
+    return "Arbeitsblatt";
+}
+
+std::vector<std::string> name_fields()
+{
+    return {"Name:", "Klasse:", "Datum:"};
+}
+
+std::string page_number_text(std::string_view page, std::string_view pages)
+{
+    return "Seite " + std::string(page) +
+           (pages.empty() ? "" : " von " + std::string(pages));
 }
 
 std::string solutions_title(const SheetLink &link)

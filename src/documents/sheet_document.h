@@ -1,39 +1,58 @@
-// The sheet of a link, drawn as the page draws it: the range counted
-// first, then the sheet of identical lines drawn with the exact count, or
-// the mixed sheet with the identical total where it can be numbered. Pure:
-// no I/O.
+// The sheet of a link, drawn in the one way that the page and
+// geraden-blatt share: the range counted first, unless its total is known,
+// then the sheet of identical lines drawn with the exact count, or the
+// mixed sheet with the identical total where it can be numbered; with the
+// status line over it, or why there is none and what to offer instead.
+// Pure: no I/O.
 #pragma once
 
 #include "document/math.h"
 #include "documents/sheet_link.h"
+#include "search/exercise_numbers.h"
 #include "sheets/sheet_exercise.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+// What a range that gives no sheet is best answered with.
+enum class SheetOffer {
+    none,
+    fewer,   // the same sheet with `largest` exercises per group
+    nearest, // the nearest range with exercises of its kind
+};
 
 // A link's sheet, or why it has none.
 struct SheetDocument {
     SheetLink link;      // what it was drawn from
-    std::string problem; // German, as the page says it; "" when drawn
+    std::string problem; // German, why there is none; "" when drawn
     std::int64_t total;  // the range's identical exercises, or -1 where
                          // there are more than can be numbered
     SheetGroups groups;  // the exercises, group A then group B
+    std::string status;  // German, the line over the drawn sheet
+    SheetOffer offer;    // where there is none, what to offer instead
+    int largest;         // for SheetOffer::fewer, the most per group
 };
 
+// Nothing drawn of `link` yet, for `problem`.
+SheetDocument undrawn(const SheetLink &link, std::string problem);
+
 // Draws the sheet of `link`; `progress` is asked now and then and stops
-// the count or draw when it returns false. Where `known_total` gives the
-// range's identical total (for a mixed sheet -1 too, which draws its
-// identical exercises without numbers), nothing is counted.
+// the count or draw when it returns false. Where `known` gives the
+// range's identical total, nothing is counted: exact, or beyond what can
+// be numbered, or CountState::stopped for none, with which a mixed sheet
+// is drawn with its identical exercises unnumbered.
 SheetDocument draw_document(const SheetLink &link, ProgressAction progress,
-                            std::optional<std::int64_t> known_total = {});
+                            std::optional<ExerciseTotal> known = {});
 
 // The sheet of `link` for a download: `shown`, the sheet on screen, where
 // it is drawn and of the same link, so that nothing is counted or drawn
-// again; else the sheet draw_document draws, with `known_total`.
+// again; else the sheet draw_document draws, with `known`.
 SheetDocument document_for(const SheetLink &link, const SheetDocument &shown,
                            ProgressAction progress,
-                           std::optional<std::int64_t> known_total = {});
+                           std::optional<ExerciseTotal> known = {});
 
 // The title of the sheet: the teacher's, or the one of its kind.
 std::string sheet_title(const SheetLink &link);
@@ -46,6 +65,25 @@ std::string settings_text(const SheetLink &link, std::string_view group);
 // The letter of group `g` (0 for A) of the sheet of `link`, "" where it
 // has one group.
 std::string group_letter(const SheetLink &link, std::size_t g);
+
+// The heading of the exercise at `place` ("3", or a TeX counter): "Aufgabe
+// 3".
+std::string exercise_heading(std::string_view place);
+
+// How a page's head names the group `group` ("A"): "Gruppe A"; "" where
+// the sheet has one group.
+std::string group_heading(std::string_view group);
+
+// What a sheet of one group is called where a group would be named.
+std::string sheet_name();
+
+// The fields at the head of a group's first page for the student to fill
+// in: "Name:", "Klasse:", "Datum:".
+std::vector<std::string> name_fields();
+
+// The number of page `page` of `pages` ("2", "3"): "Seite 2 von 3"; only
+// "Seite 2" where `pages` is empty.
+std::string page_number_text(std::string_view page, std::string_view pages);
 
 // The title of the solutions of `link`: "Lösungen: " and its title.
 std::string solutions_title(const SheetLink &link);

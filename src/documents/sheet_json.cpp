@@ -41,40 +41,17 @@ const char *reason_word(EmptyReason reason)
     return "none";
 }
 
-const char *problem_word(SheetProblem problem)
+const char *offer_word(SheetOffer offer)
 {
-    switch (problem) {
-    case SheetProblem::none:
+    switch (offer) {
+    case SheetOffer::none:
         return "none";
-    case SheetProblem::bad_settings:
-        return "bad_settings";
-    case SheetProblem::too_few_exercises:
-        return "too_few";
+    case SheetOffer::fewer:
+        return "fewer";
+    case SheetOffer::nearest:
+        return "nearest";
     }
-    return "bad_settings";
-}
-
-const char *mixed_problem_word(MixedProblem problem)
-{
-    switch (problem) {
-    case MixedProblem::none:
-        return "none";
-    case MixedProblem::bad_settings:
-        return "bad_settings";
-    case MixedProblem::empty_range:
-        return "empty_range";
-    case MixedProblem::values_too_large:
-        return "values_too_large";
-    case MixedProblem::too_few_values:
-        return "too_few_values";
-    case MixedProblem::no_position:
-        return "no_position";
-    case MixedProblem::too_few_exercises:
-        return "too_few";
-    case MixedProblem::stopped:
-        return "stopped";
-    }
-    return "bad_settings";
+    return "none";
 }
 
 const char *position_word(Position position)
@@ -132,11 +109,20 @@ void add_words(JsonWriter &json, const SheetLink &link, std::int64_t total)
     write_paragraphs(json, {kind.names});
     std::vector<std::string> footers;
     std::vector<std::string> solutions_footers;
+    std::vector<std::string> group_headings;
     for (std::size_t g = 0; g < static_cast<std::size_t>(link.groups); g++) {
         const std::string group = group_letter(link, g);
         footers.push_back(settings_text(link, group));
         solutions_footers.push_back(solutions_footer(link, group));
+        group_headings.push_back(group_heading(group));
     }
+    add_strings(json, "groupHeadings", group_headings);
+    json.key("sheetName");
+    json.string(sheet_name());
+    add_strings(json, "nameFields", name_fields());
+    // The page numbers its pages once it has laid them out.
+    json.key("pageNumber");
+    json.string(page_number_text("{seite}", "{seiten}"));
     add_strings(json, "footers", footers);
     add_strings(json, "solutionsFooters", solutions_footers);
     json.key("solutionsTitle");
@@ -157,6 +143,8 @@ void add_sheet_exercise(JsonWriter &json, const SheetLink &link,
     const PositionSolution &s = e.solution;
     json.begin_object();
     json.word_field("art", position_word(s.position));
+    json.key("heading");
+    json.string(exercise_heading(std::to_string(place)));
     if (s.position == Position::identical)
         json.integer_field("number", e.number);
     if (e.number != 0) {
@@ -222,36 +210,18 @@ std::string total_json(ValueRange range, const ExerciseTotal &total)
     return json.text();
 }
 
-std::string sheet_json(const SheetLink &link, const SheetSettings &settings,
-                       const Sheet &sheet)
+std::string document_json(const SheetDocument &document)
 {
     JsonWriter json;
     json.begin_object();
-    json.word_field("problem", problem_word(sheet.problem));
-    json.integer_field("distinct", distinct_exercises(settings.total));
-    json.integer_field("largest",
-                       largest_per_group(settings.total, settings.groups));
-    add_words(json, link, settings.total);
-    add_groups(json, link, sheet.groups);
-    json.end_object();
-    return json.text();
-}
-
-std::string mixed_sheet_json(const SheetLink &link,
-                             const SheetSettings &settings,
-                             const MixedSheet &sheet)
-{
-    JsonWriter json;
-    json.begin_object();
-    json.word_field("problem", mixed_problem_word(sheet.problem));
-    json.key("positions");
-    json.begin_array();
-    for (bool held : sheet.positions)
-        json.boolean(held);
-    json.end_array();
-    json.integer_field("largest", sheet.largest);
-    add_words(json, link, settings.total);
-    add_groups(json, link, sheet.groups);
+    json.key("problem");
+    json.string(document.problem);
+    json.key("status");
+    json.string(document.status);
+    json.word_field("offer", offer_word(document.offer));
+    json.integer_field("largest", document.largest);
+    add_words(json, document.link, document.total);
+    add_groups(json, document.link, document.groups);
     json.end_object();
     return json.text();
 }

@@ -2,10 +2,8 @@
 // what the core computes. Pure: no I/O.
 #pragma once
 
-#include "documents/sheet_link.h"
+#include "documents/sheet_document.h"
 #include "search/exercise_numbers.h"
-#include "sheets/mixed_sheet.h"
-#include "sheets/worksheet.h"
 
 #include <string>
 
@@ -14,31 +12,29 @@
 // "empty_range", "too_few_values", "no_factor" or "values_too_large".
 std::string total_json(ValueRange range, const ExerciseTotal &total);
 
-// {"problem":"none"|"bad_settings"|"too_few","distinct":N,"largest":N,
-//  words, "groups":[[exercise,...],...]}, each exercise as in
-// mixed_sheet_json, of "art":"identisch"; "largest" is the most exercises
-// per group the range allows. The words of the sheet of `link` are
-// "title", "task", "names" (paragraphs, as paragraphs_json.h writes them),
-// "footers" and "solutionsFooters" (one per group), "solutionsTitle", and
-// "numbers":{"before":..,"after":..}, the words around the list of the
-// identical exercises' numbers in a footer of solutions.
-std::string sheet_json(const SheetLink &link, const SheetSettings &settings,
-                       const Sheet &sheet);
-
-// {"problem":"none"|"bad_settings"|"values_too_large"|"no_position"|
-//  "too_few"|"stopped","positions":[4 booleans: identical, parallel,
-//  intersecting, skew],"largest":N, words as in sheet_json,
-//  "groups":[[exercise,...],...]}, each exercise {"art":"identisch"|
-// "parallel"|"schneidend"|"windschief","number":N (identical ones only),
-// "label" (in the list of numbers, where it has one),"values":[12],
-// "quotients":[[n,d]x3]},
-// with "k","pointR":[3] where the directions are parallel (and "s" between
-// them for identical lines), and "unequal":
-// [i,j],"pair":[i,j],"check":c,"r","t","left","right" where they are not,
-// and "point":[3] for an intersection. Last come "lines", the formulas
-// the exercise shows, and "solution", its worked solution as rows of
-// cells of paragraphs, both as paragraphs_json.h writes them, and
-// "practice", the forms of its steps as form_json.h writes them.
-std::string mixed_sheet_json(const SheetLink &link,
-                             const SheetSettings &settings,
-                             const MixedSheet &sheet);
+// The sheet `document` as the page shows it: {"problem": German, why
+// there is none, "" when drawn; "status": German, the line over the drawn
+// sheet; "offer": "none"|"fewer"|"nearest", what to offer where there is
+// none; "largest": N, the most per group for "fewer"; then its words and
+// "groups":[[exercise,...],...]}.
+//
+// The words are "title", "task", "names" (paragraphs, as paragraphs_json.h
+// writes them), "groupHeadings" ("Gruppe A", or "" for a sheet of one
+// group), "sheetName", the "nameFields" for the student, "pageNumber"
+// ("Seite {seite} von {seiten}", for the page to fill in), "footers" and
+// "solutionsFooters" (one per group),
+// "solutionsTitle", and "numbers":{"before":..,"after":..}, the words
+// around the list of the identical exercises' numbers in a footer of
+// solutions.
+//
+// Each exercise is {"art":"identisch"|"parallel"|"schneidend"|
+// "windschief","heading":"Aufgabe 3","number":N (identical ones only), "label"
+// (in the list of numbers, where it has
+// one),"values":[12],"quotients":[[n,d]x3]}, with "k","pointR":[3] where the
+// directions are parallel (and "s" between them for identical lines), and
+// "unequal":[i,j],"pair":[i,j],"check":c, "r","t","left","right" where they are
+// not, and "point":[3] for an intersection. Last come "lines", the formulas the
+// exercise shows, and "solution", its worked solution as rows of cells of
+// paragraphs, both as paragraphs_json.h writes them, and "practice", the forms
+// of its steps as form_json.h writes them.
+std::string document_json(const SheetDocument &document);

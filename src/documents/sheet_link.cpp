@@ -80,7 +80,7 @@ std::string shown(std::int64_t value)
 
 std::string quoted(std::string_view name, std::string_view value)
 {
-    return "\u201e" + std::string(name) + "=" + std::string(value) + "\u201c";
+    return "\u201e" + visible(name) + "=" + visible(value) + "\u201c";
 }
 
 // A value the setting does not know, with the strict reader's line.
@@ -203,7 +203,7 @@ ValueRead read_value(SheetLink &link, std::string_view name,
     if (name == "v")
         return read_whole(link.version, name, value, 1, sheet_rules_version);
     return unreadable("Der Link hat die unbekannte Einstellung \u201e" +
-                      std::string(name) + "\u201c.");
+                      visible(name) + "\u201c.");
 }
 
 // The value of the setting `name` that `link` holds, as a note names
@@ -294,22 +294,6 @@ LinkReading taken(const SheetLink &link)
 const char *const names_no_sheet =
     "Der Link nennt kein Blatt (etwa \u201eblatt=4711\u201c).";
 
-LinkReading read_strictly(const std::vector<Pair> &pairs)
-{
-    SheetLink link;
-    for (std::size_t i = 0; i < pairs.size(); i++) {
-        if (first_named(pairs, pairs[i].name) != &pairs[i])
-            return refused("Der Link nennt \u201e" + pairs[i].name +
-                           "\u201c mehr als einmal.");
-        ValueRead read = read_value(link, pairs[i].name, pairs[i].value);
-        if (read.fault != Fault::none)
-            return refused(std::move(read.problem));
-    }
-    if (!first_named(pairs, "blatt"))
-        return refused(names_no_sheet);
-    return taken(link);
-}
-
 // What a link of the rules `version` gets, in German, or "".
 std::string version_note(std::int64_t version)
 {
@@ -322,6 +306,27 @@ std::string version_note(std::int64_t version)
                : "Dieser Link stammt aus einer neueren Version der Seite: Das "
                  "Blatt wurde nach den Regeln dieser Version gezogen und kann "
                  "von dem des Links abweichen.";
+}
+
+LinkReading read_strictly(const std::vector<Pair> &pairs)
+{
+    SheetLink link;
+    for (std::size_t i = 0; i < pairs.size(); i++) {
+        if (first_named(pairs, pairs[i].name) != &pairs[i])
+            return refused("Der Link nennt \u201e" + visible(pairs[i].name) +
+                           "\u201c mehr als einmal.");
+        ValueRead read = read_value(link, pairs[i].name, pairs[i].value);
+        if (read.fault != Fault::none)
+            return refused(std::move(read.problem));
+    }
+    if (!first_named(pairs, "blatt"))
+        return refused(names_no_sheet);
+    // A link without a version is of the first rules. It is drawn by these
+    // rules, as the page draws it, and names them.
+    LinkReading reading = taken(link);
+    reading.note = version_note(first_named(pairs, "v") ? link.version : 1);
+    reading.link->version = sheet_rules_version;
+    return reading;
 }
 
 // "„a=1“, „b=2“" of `items`.

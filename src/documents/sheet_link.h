@@ -51,7 +51,9 @@ struct LinkReading {
     std::optional<SheetLink> link; // when the text is a sheet's link
     std::string problem;           // otherwise, why not ("" where it names
                                    // no sheet for the lenient reader)
-    std::string note;        // lenient: what it took otherwise than it stands
+    std::string note;              // what it took otherwise than it stands: the
+                      // rules of a link of another version, and the
+                      // lenient reader's settings
     int practice_group = -1; // lenient: for a link to practise (#ueben&...),
                              // its group, 0 for A; -1 for a sheet's link
 };

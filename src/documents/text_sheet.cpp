@@ -12,16 +12,19 @@ std::string text_sheet(const SheetDocument &document)
     std::string out;
     for (std::size_t g = 0; g < document.groups.size(); g++) {
         const std::string group = group_letter(link, g);
-        out += std::string(g > 0 ? "\n" : "") + sheet_title(link) +
-               (group.empty() ? "" : " \u2013 Gruppe " + group) + "\n";
+        out +=
+            std::string(g > 0 ? "\n" : "") + sheet_title(link) +
+            (group.empty() ? ""
+                           : std::string(" \u2013 ") + group_heading(group)) +
+            "\n";
         if (!link.line.empty())
             out += link.line + "\n";
         out +=
             settings_text(link, group) + "\n\n" + paragraphs_text({kind.names});
         const auto &exercises = document.groups[g];
         for (std::size_t i = 0; i < exercises.size(); i++) {
-            out +=
-                "\nAufgabe " + std::to_string(i + 1) + "\n" + kind.task + "\n";
+            out += std::string("\n") + exercise_heading(std::to_string(i + 1)) +
+                   "\n" + kind.task + "\n";
             for (const Math &formula : kind.document(exercises[i]).given)
                 out += math_text(formula) + "\n";
         }
@@ -30,7 +33,8 @@ std::string text_sheet(const SheetDocument &document)
         out += "\nL\u00f6sungen" +
                (group.empty() ? std::string() : " der Gruppe " + group) + "\n";
         for (std::size_t i = 0; i < exercises.size(); i++)
-            out += "\nAufgabe " + std::to_string(i + 1) + "\n" +
+            out += std::string("\n") + exercise_heading(std::to_string(i + 1)) +
+                   "\n" +
                    paragraphs_text(
                        reading_order(kind.document(exercises[i]).solution));
     }

@@ -75,7 +75,7 @@ function expectedHooks(e) {
 // Fails unless the page `shown` (from readSheet) holds the core's sheet
 // `core` for the settings `s`.
 function expectCoreSheet(shown, core, s) {
-  assert.equal(core.sheet.problem, 'none',
+  assert.equal(core.sheet.problem, '',
                `the core drew no sheet for ${fragment(s)}`);
   assert.equal(shown.groups.length, s.groups, 'one section per group');
   core.sheet.groups.forEach((group, g) => {

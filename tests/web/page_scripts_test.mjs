@@ -1,9 +1,10 @@
-// The limits as the build reads them from the core's header into the
-// page's scripts, and the page's random sheet number, under node. The
-// core reads links and the form's fields (tests/sheet_link_test.cpp); the
-// page's tests read the shared table of links through the page. Both
-// scripts run in one context, as in the page.
-//   node --test sheet_settings_test.mjs
+// The page's scripts under node: the limits as the build reads them from
+// the core's header into the page, the page's random sheet number, that
+// each part of the page uses no other by its name (page.js wires them),
+// and the manual page that names the same limits. The core reads links
+// and the form's fields (tests/sheet_link_test.cpp); the page's tests read
+// the shared table of links through the page.
+//   node --test page_scripts_test.mjs
 import assert from 'node:assert/strict';
 import {readdirSync, readFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
@@ -43,6 +44,28 @@ test('a header line that is not a plain whole number is refused', () => {
                       'constexpr int most_groups = 2.5;'])
     assert.throws(() => limitsOf(line), /plain whole number/, line);
   assert.throws(() => limitsOf('#pragma once\n'), /no limit/);
+});
+
+// The name each part of the page defines, by its file.
+const partNames = {
+  'math_walker.js': 'mathWalker', 'sheet_pages.js': 'sheetPages',
+  'sheet_settings.js': 'sheetSettings', 'sheet_view.js': 'sheetView',
+  'practice_view.js': 'practiceView', 'terminal_view.js': 'terminalView',
+  'worker_start.js': 'workerStart',
+};
+
+test('each part of the page uses no other by its name', () => {
+  const web = new URL('web/', root);
+  for (const [file, own] of Object.entries(partNames)) {
+    const text = readFileSync(new URL(file, web), 'utf8')
+      .replace(/\/\/.*$/gm, '');
+    assert.match(text, new RegExp(`\\b(function|const) ${own}\\b`), file);
+    for (const other of [...Object.values(partNames), 'sheetLimits']) {
+      if (other !== own)
+        assert.doesNotMatch(text, new RegExp(`\\b${other}\\b`),
+                            `${file} uses ${other}`);
+    }
+  }
 });
 
 test('random sheet numbers cover the first to the last', () => {

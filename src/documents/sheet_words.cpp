@@ -1,0 +1,241 @@
+// The sentences of the status line and of the reasons for no sheet, built
+// from the names of the four positions in the forms German asks for.
+#include "documents/sheet_words.h"
+
+#include "document/math.h"
+#include "search/exercise_search.h"
+#include "sheets/worksheet.h"
+
+#include <array>
+#include <vector>
+
+namespace {
+
+// The positions by their index in PositionChoice: as names on their own,
+// after "keine", and before "Geraden".
+constexpr std::array<const char *, 4> position_names{
+    "identisch", "echt parallel", "schneidend", "windschief"};
+constexpr std::array<const char *, 4> after_keine{
+    "identischen", "echt parallelen", "sich schneidenden", "windschiefen"};
+constexpr std::array<const char *, 4> before_lines{
+    "identische", "echt parallele", "sich schneidende", "windschiefe"};
+
+constexpr std::size_t identical = 0;
+
+std::vector<std::size_t> chosen_of(const SheetLink &link)
+{
+    std::vector<std::size_t> chosen;
+    for (std::size_t p = 0; p < link.positions.size(); p++)
+        if (link.positions[p])
+            chosen.push_back(p);
+    return chosen;
+}
+
+// "keine windschiefen Geraden", or "weder … noch … Geraden".
+std::string none_of(const std::vector<std::size_t> &positions)
+{
+    if (positions.size() == 1)
+        return std::string("keine ") + after_keine[positions[0]] + " Geraden";
+    std::string text = "weder ";
+    for (std::size_t i = 0; i < positions.size(); i++)
+        text +=
+            std::string(i == 0 ? "" : " noch ") + before_lines[positions[i]];
+    return text + " Geraden";
+}
+
+std::string exercise_count(int n)
+{
+    return std::to_string(n) + (n == 1 ? " Aufgabe" : " Aufgaben");
+}
+
+// "je Gruppe 6 Aufgaben" or "6 Aufgaben".
+std::string per_group_text(const SheetLink &link)
+{
+    return (link.groups > 1 ? "je Gruppe " : "") +
+           exercise_count(link.per_group);
+}
+
+// The chosen positions and numbers, where they are not the defaults, in
+// parentheses; else "".
+std::string choice_text(const SheetLink &link)
+{
+    std::string parts;
+    if (link.positions != PositionChoice{true, true, true, true}) {
+        parts = "nur ";
+        const std::vector<std::size_t> chosen = chosen_of(link);
+        for (std::size_t i = 0; i < chosen.size(); i++)
+            parts +=
+                std::string(i == 0 ? "" : ", ") + position_names[chosen[i]];
+    }
+    if (link.numbers == Numbers::repeated)
+        parts += (parts.empty() ? "" : "; ") +
+                 std::string("Zahlen dürfen sich wiederholen");
+    return parts.empty() ? "" : " (" + parts + ")";
+}
+
+// What the mixed `sheet` lacks of the chosen positions, and how it holds
+// identical ones beyond the numbering limit, as sentences after the
+// status line's first; else "".
+std::string positions_note(const SheetLink &link, const MixedSheet &sheet,
+                           const ExerciseTotal &total)
+{
+    const std::vector<std::size_t> chosen = chosen_of(link);
+    const bool unnumbered =
+        total.state == CountState::limit_reached && link.positions[identical];
+    std::vector<std::size_t> missing;
+    std::vector<std::size_t> held;
+    for (const std::size_t p : chosen) {
+        if (sheet.positions[p])
+            held.push_back(p);
+        else if (!(p == identical && unnumbered))
+            missing.push_back(p);
+    }
+    std::string text;
+    if (!missing.empty())
+        text += " Im Bereich " + range_text(link) + " gibt es " +
+                none_of(missing) + " mit schönen Zahlen; das Blatt enthält " +
+                (held.size() == 1
+                     ? std::string("nur ") + before_lines[held[0]] + " Geraden."
+                     : std::string("die übrigen Lagen."));
+    if (unnumbered)
+        text += " Identische Geraden gibt es hier mehr als " +
+                shown_number(numbered_exercise_limit) +
+                (sheet.positions[identical]
+                     ? "; sie stehen ohne Nummer auf dem Blatt."
+                     : ", zu viele, um sie zu nummerieren; das Blatt enthält "
+                       "die anderen Lagen.");
+    return text;
+}
+
+// The argument that shows a range without identical exercises empty.
+std::string why_none_text(ValueRange range)
+{
+    switch (why_no_exercise(range)) {
+    case EmptyReason::empty_range:
+        return lower_above_upper_text();
+    case EmptyReason::too_few_values:
+        return "Jede Aufgabe zeigt zwölf verschiedene ganze Zahlen außer der "
+               "Null, und so viele hat der Bereich nicht.";
+    case EmptyReason::no_factor:
+        return "Der Bereich hat höchstens eine positive Zahl: Der Faktor k "
+               "zwischen den Richtungsvektoren kann weder 2 oder mehr noch "
+               "negativ sein, denn dann bräuchte es drei positive Werte.";
+    case EmptyReason::values_too_large:
+        return "Die Zahlen des Bereichs sind alle positiv und so groß, dass "
+               "ein Richtungsvektor und sein Vielfaches (oder der Aufpunkt "
+               "von h) nicht zusammen in den Bereich passen.";
+    case EmptyReason::none:
+        break;
+    }
+    return "Die Suche hat alle Möglichkeiten durchgesehen und keine gefunden, "
+           "bei der alle zwölf Zahlen verschieden sind und im Bereich liegen.";
+}
+
+} // namespace
+
+std::string range_text(const SheetLink &link)
+{
+    return shown_number(link.lower) + " bis " + shown_number(link.upper);
+}
+
+std::string lower_above_upper_text()
+{
+    return "Die untere Grenze liegt über der oberen.";
+}
+
+std::string too_wide_text(const SheetLink &link)
+{
+    return "Der Bereich " + range_text(link) +
+           " reicht zu weit: Gemischte Blätter gibt es für Bereiche "
+           "innerhalb von " +
+           shown_number(-position_value_limit) + " bis " +
+           shown_number(position_value_limit) + ".";
+}
+
+std::string no_exercise_text(const SheetLink &link)
+{
+    return "Im Bereich " + range_text(link) + " gibt es keine Aufgabe. " +
+           why_none_text({link.lower, link.upper});
+}
+
+std::string beyond_limit_text(const SheetLink &link)
+{
+    return "Der Bereich " + range_text(link) + " hat mehr als " +
+           shown_number(numbered_exercise_limit) +
+           " Aufgaben. Für ein Blatt muss die genaue Anzahl bekannt sein; "
+           "wählen Sie bitte einen kleineren Bereich, etwa " +
+           shown_number(-10) + " bis 10.";
+}
+
+std::string too_few_identical_text(const SheetLink &link, std::int64_t total)
+{
+    return "Der Bereich " + range_text(link) + " hat " + shown_number(total) +
+           " Aufgaben, aber nur " + shown_number(distinct_exercises(total)) +
+           " wesentlich verschiedene (jede kommt in allen sechs Reihenfolgen "
+           "ihrer Zeilen vor). Ein Blatt mit " +
+           std::to_string(link.per_group * link.groups) +
+           " verschiedenen Aufgaben ist daher nicht möglich; höchstens " +
+           std::to_string(largest_per_group(total, link.groups)) +
+           " je Gruppe.";
+}
+
+std::string mixed_problem_text(const SheetLink &link, const MixedSheet &sheet,
+                               const ExerciseTotal &total)
+{
+    const std::string range = range_text(link);
+    switch (sheet.problem) {
+    case MixedProblem::empty_range:
+        return lower_above_upper_text();
+    case MixedProblem::values_too_large:
+        return too_wide_text(link);
+    case MixedProblem::too_few_values:
+        return "Im Bereich " + range +
+               " gibt es weniger als zwölf ganze Zahlen außer der Null, und "
+               "jede Aufgabe braucht zwölf verschiedene. Wählen Sie "
+               "\u201eZahlen: dürfen sich wiederholen\u201c "
+               "(zahlen=wiederholt) oder einen größeren Bereich.";
+    case MixedProblem::no_position:
+        if (link.positions == PositionChoice{true, true, true, true})
+            return "Im Bereich " + range +
+                   " gibt es keine Aufgabe mit schönen Zahlen.";
+        return "Im Bereich " + range + " gibt es " + none_of(chosen_of(link)) +
+               " mit schönen Zahlen. Wählen Sie weitere Lagen oder einen "
+               "anderen Bereich.";
+    case MixedProblem::too_few_exercises:
+        return "Der Bereich " + range +
+               (total.state == CountState::exact
+                    ? " hat nur " +
+                          shown_number(distinct_exercises(total.count)) +
+                          " wesentlich verschiedene identische Aufgaben, zu "
+                          "wenige für ihren Anteil an diesem Blatt"
+                    : std::string(" hat zu wenige wesentlich verschiedene "
+                                  "identische Aufgaben für ihren Anteil an "
+                                  "diesem Blatt")) +
+               (sheet.largest > 0
+                    ? "; höchstens " + std::to_string(sheet.largest) +
+                          " je Gruppe."
+                    : std::string(". Wählen Sie eine Gruppe, weitere Lagen "
+                                  "oder einen größeren Bereich."));
+    case MixedProblem::stopped:
+        return "Das Ziehen wurde abgebrochen.";
+    case MixedProblem::none:
+    case MixedProblem::bad_settings:
+        break;
+    }
+    return "Diese Einstellungen ergeben kein Blatt.";
+}
+
+std::string identical_status(const SheetLink &link, std::int64_t total)
+{
+    return "Blatt " + std::to_string(link.sheet_number) + ": " +
+           per_group_text(link) + " aus " + shown_number(total) +
+           " im Bereich " + range_text(link) + ".";
+}
+
+std::string mixed_status(const SheetLink &link, const MixedSheet &sheet,
+                         const ExerciseTotal &total)
+{
+    return "Blatt " + std::to_string(link.sheet_number) + ", gemischt" +
+           choice_text(link) + ": " + per_group_text(link) + " im Bereich " +
+           range_text(link) + "." + positions_note(link, sheet, total);
+}
