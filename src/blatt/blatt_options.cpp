@@ -37,7 +37,7 @@ std::string blatt_help()
            "geraden-aufgaben.html zu denselben Einstellungen zeigt.\n"
            "\n"
            "LINK ist der Link des Blatts oder sein Teil ab #, etwa\n"
-           "  '#blatt=4711&von=-6&bis=6&anzahl=6&gruppen=2&loesungen=1'\n"
+           "  '#blatt=4711&von=-6&bis=6&anzahl=6&gruppen=2&loesungen=1&v=2'\n"
            "(in einfachen Anführungszeichen, damit die Shell & nicht "
            "deutet).\n"
            "\n"
