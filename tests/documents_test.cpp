@@ -92,6 +92,20 @@ TEST(DrawDocument, SaysWhyALinkGivesNoSheet)
          "Wählen Sie \u201eZahlen: dürfen sich wiederholen\u201c "
          "(zahlen=wiederholt) oder einen größeren Bereich.",
          SheetOffer::nearest, 0},
+        // Not even one identical exercise for each group: what works.
+        {"#blatt=1&art=gemischt&von=2&bis=14&gruppen=2&anzahl=1",
+         "Der Bereich 2 bis 14 hat nur eine wesentlich verschiedene "
+         "identische Aufgabe, zu wenige für ihren Anteil an diesem Blatt, "
+         "schon für eine Aufgabe je Gruppe. Wählen Sie eine Gruppe oder die "
+         "Lagen ohne \u201eidentisch\u201c.",
+         SheetOffer::none, 0},
+        {"#blatt=1&art=gemischt&von=1&bis=2&zahlen=wiederholt&gruppen=2&"
+         "anzahl=1",
+         "Der Bereich 1 bis 2 hat zu wenige wesentlich verschiedene "
+         "identische Aufgaben für ihren Anteil an diesem Blatt, schon für "
+         "eine Aufgabe je Gruppe. Wählen Sie eine Gruppe oder die Lagen ohne "
+         "\u201eidentisch\u201c.",
+         SheetOffer::none, 0},
     };
     for (const Case &c : cases) {
         const LinkReading reading = read_sheet_link(c.link);

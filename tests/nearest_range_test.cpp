@@ -63,6 +63,20 @@ TEST(NearestRange, IdenticalSheets)
     }
 }
 
+// A range beyond the numbering limit gives no sheet of identical lines,
+// so it is never offered, nor anything wider, which holds it: near these
+// ranges all negative, the first with exercises have millions.
+TEST(NearestRange, OffersOnlyARangeWhoseExercisesCanBeNumbered)
+{
+    const ValueRange asked[] = {
+        {-50, -1}, {-100, -1}, {-30, 0}, {-1000, -1}, {-2147483647 - 1, -1}};
+    for (const ValueRange range : asked) {
+        const SheetSettings settings{range, 0, 6, 1, 1};
+        EXPECT_EQ(text(nearest_range(settings, SheetKind::identical)), "none")
+            << text(range);
+    }
+}
+
 TEST(NearestRange, MixedSheetsOfTheChosenPositions)
 {
     constexpr PositionChoice all = {true, true, true, true};

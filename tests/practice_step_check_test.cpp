@@ -127,6 +127,11 @@ const Case cases[] = {
     {&intersecting, three, "lage=schneidend\ns1=4\ns2=15\ns3=-12", right, ""},
     {&intersecting, three, "lage=schneidend\ns1=(4|15|\u221212)", right, ""},
     {&intersecting, three, "lage=schneidend\ns1=4; 15; -12", right, ""},
+    // The whole point in the first field, its numbers apart by spaces.
+    {&intersecting, three, "lage=schneidend\ns1=4 15 -12", right, ""},
+    // A space inside a number makes it none, not another number.
+    {&intersecting, three, "lage=schneidend\ns1=4\ns2=1 5\ns3=-12", unreadable,
+     ""},
     {&intersecting, three, "lage=schneidend\ns1=4\ns2=-15\ns3=-12", wrong,
      "vorzeichen"},
     // S = B + r*w and S = A + t*u.
@@ -163,6 +168,30 @@ TEST(CheckStep, TableOfTypedAnswers)
         EXPECT_FALSE(verdict.sentence.empty()) << what;
         EXPECT_FALSE(verdict.hint.empty()) << what;
     }
+}
+
+// A long field is quoted by its beginning, cut between characters, so
+// that the verdict stays a sentence to read.
+TEST(CheckStep, QuotesALongFieldByItsBeginning)
+{
+    const Exercise e = lines_of(identical);
+    const auto solution = work_out(e);
+    ASSERT_TRUE(solution.has_value());
+    for (const std::string &typed :
+         {std::string(2000000, '9'), std::string(20, 'a') + "\u00e4\u00e4"}) {
+        const Verdict verdict = check_step(
+            e, *solution, one, typed_step("kollinear=ja\nk=" + typed));
+        EXPECT_EQ(verdict.judgement, unreadable);
+        EXPECT_LT(verdict.sentence.size(), 200u);
+        EXPECT_EQ(verdict.sentence.find("\u201e" + typed.substr(0, 20)), 0u)
+            << verdict.sentence;
+    }
+    const Verdict cut = check_step(
+        e, *solution, one,
+        typed_step("kollinear=ja\nk=" + std::string(39, 'a') + "\u00e4b"));
+    EXPECT_EQ(
+        cut.sentence.find("\u201e" + std::string(39, 'a') + "\u2026\u201c"), 0u)
+        << cut.sentence;
 }
 
 TEST(WorkOut, WideIdenticalExercisesAndOthers)

@@ -47,6 +47,12 @@ const NumberCase numbers[] = {
     {"--3", std::nullopt},
     {"1000000000000000", std::nullopt}, // sixteen digits
     {"0,0000000000000001", std::nullopt},
+    // A space inside a number makes none of it: "-1 8" is no -18.
+    {"-1 8", std::nullopt},
+    {"1 2", std::nullopt},
+    {"2, 5", std::nullopt},
+    {"13 16 19", std::nullopt},
+    {"- 5 / 2", Fraction{-5, 2}},
 };
 
 TEST(ReadNumber, TableOfTypedNumbers)
@@ -94,6 +100,18 @@ TEST(ReadPoint, TableOfTypedPoints)
             EXPECT_TRUE(same_number((*read)[2], {5, 2})) << c.typed;
         }
     }
+}
+
+// Three numbers with spaces between them are a point, whatever their signs.
+TEST(ReadPoint, SpacesBetweenNumbersOfAnySign)
+{
+    const auto point = read_point("13 16 19");
+    ASSERT_TRUE(point);
+    EXPECT_TRUE(same_number((*point)[0], {13, 1}));
+    EXPECT_TRUE(same_number((*point)[1], {16, 1}));
+    EXPECT_TRUE(same_number((*point)[2], {19, 1}));
+    EXPECT_TRUE(read_point("4 9 5"));
+    EXPECT_FALSE(read_point("4 9"));
 }
 
 } // namespace

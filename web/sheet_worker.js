@@ -10,9 +10,12 @@ const sheetCore = (function () {
   // Calls `call` with each of `texts` as UTF-8 in the core's memory and
   // gives back the text it answers. The texts are put on the core's heap,
   // not its stack, which a long one (a title, a typed field) would
-  // overrun.
+  // overrun. The core reads each up to its first NUL, so a NUL typed into
+  // a field goes as U+FFFD, which no number or word holds, rather than
+  // cutting off what follows.
   function withTexts(texts, call) {
-    const places = texts.map(function (text) {
+    const places = texts.map(function (typed) {
+      const text = typed.replace(/\0/g, '\ufffd');
       const size = lengthBytesUTF8(text) + 1;
       const place = _malloc(size);
       stringToUTF8(text, place, size);

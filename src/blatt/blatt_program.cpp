@@ -9,6 +9,7 @@
 #include "documents/moodle_sheet.h"
 #include "documents/text_sheet.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -69,7 +70,24 @@ int run_blatt(const std::vector<std::string_view> &arguments)
     // says so.
     if (!request.note.empty())
         complain(request.note);
-    const SheetDocument document = draw_document(request.link, no_progress());
+    // A wide range takes its time: say so now and then, never silent for
+    // longer than the first seconds.
+    const auto started = std::chrono::steady_clock::now();
+    auto said = started;
+    auto still_working = [&started, &said](std::int64_t steps) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - said >= std::chrono::seconds(said == started ? 1 : 5)) {
+            said = now;
+            const auto seconds =
+                std::chrono::duration_cast<std::chrono::seconds>(now - started);
+            complain("Das Blatt wird noch gezählt und gezogen (" +
+                     std::to_string(seconds.count()) + " s, " +
+                     shown_number(steps) + " Schritte) \u2026");
+        }
+        return true;
+    };
+    const SheetDocument document =
+        draw_document(request.link, progress_action(still_working));
     if (!document.problem.empty()) {
         complain(document.problem);
         return status_bad_setting;

@@ -131,6 +131,35 @@ std::string why_none_text(ValueRange range)
            "bei der alle zwölf Zahlen verschieden sind und im Bereich liegen.";
 }
 
+// Why a mixed sheet lacks identical exercises for its share, and what
+// gives one: fewer per group, or where none can be had, one group or the
+// positions without identical lines.
+std::string too_few_mixed_text(const SheetLink &link, const MixedSheet &sheet,
+                               const ExerciseTotal &total)
+{
+    const std::int64_t distinct =
+        total.state == CountState::exact ? distinct_exercises(total.count) : 0;
+    std::string text = "Der Bereich " + range_text(link);
+    if (distinct == 1)
+        text += " hat nur eine wesentlich verschiedene identische Aufgabe, "
+                "zu wenige für ihren Anteil an diesem Blatt";
+    else if (distinct > 0)
+        text += " hat nur " + shown_number(distinct) +
+                " wesentlich verschiedene identische Aufgaben, zu wenige für "
+                "ihren Anteil an diesem Blatt";
+    else
+        text += " hat zu wenige wesentlich verschiedene identische Aufgaben "
+                "für ihren Anteil an diesem Blatt";
+    if (sheet.largest > 0)
+        return text + "; höchstens " + std::to_string(sheet.largest) +
+               " je Gruppe.";
+    return text +
+           (link.groups > 1 ? ", schon für eine Aufgabe je Gruppe. "
+                              "Wählen Sie eine Gruppe oder "
+                            : ", schon für eine Aufgabe. Wählen Sie ") +
+           "die Lagen ohne \u201eidentisch\u201c.";
+}
+
 } // namespace
 
 std::string range_text(const SheetLink &link)
@@ -170,7 +199,10 @@ std::string beyond_limit_text(const SheetLink &link)
 std::string too_few_identical_text(const SheetLink &link, std::int64_t total)
 {
     return "Der Bereich " + range_text(link) + " hat " + shown_number(total) +
-           " Aufgaben, aber nur " + shown_number(distinct_exercises(total)) +
+           " Aufgaben, aber nur " +
+           (distinct_exercises(total) == 1
+                ? std::string("eine")
+                : shown_number(distinct_exercises(total))) +
            " wesentlich verschiedene (jede kommt in allen sechs Reihenfolgen "
            "ihrer Zeilen vor). Ein Blatt mit " +
            std::to_string(link.per_group * link.groups) +
@@ -202,20 +234,7 @@ std::string mixed_problem_text(const SheetLink &link, const MixedSheet &sheet,
                " mit schönen Zahlen. Wählen Sie weitere Lagen oder einen "
                "anderen Bereich.";
     case MixedProblem::too_few_exercises:
-        return "Der Bereich " + range +
-               (total.state == CountState::exact
-                    ? " hat nur " +
-                          shown_number(distinct_exercises(total.count)) +
-                          " wesentlich verschiedene identische Aufgaben, zu "
-                          "wenige für ihren Anteil an diesem Blatt"
-                    : std::string(" hat zu wenige wesentlich verschiedene "
-                                  "identische Aufgaben für ihren Anteil an "
-                                  "diesem Blatt")) +
-               (sheet.largest > 0
-                    ? "; höchstens " + std::to_string(sheet.largest) +
-                          " je Gruppe."
-                    : std::string(". Wählen Sie eine Gruppe, weitere Lagen "
-                                  "oder einen größeren Bereich."));
+        return too_few_mixed_text(link, sheet, total);
     case MixedProblem::stopped:
         return "Das Ziehen wurde abgebrochen.";
     case MixedProblem::none:

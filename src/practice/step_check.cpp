@@ -69,6 +69,20 @@ Verdict unreadable(const PositionSolution &solution, Step step,
             step_hint(solution, step)};
 }
 
+// What a student typed, quoted: a long text by its beginning, so that
+// the sentence stays one to read.
+std::string quoted_typed(const std::string &text)
+{
+    constexpr std::size_t shown = 40;
+    if (text.size() <= shown)
+        return "„" + text + "“";
+    std::size_t end = shown;
+    // Not in the middle of a character's bytes.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
+        end--;
+    return "„" + text.substr(0, end) + "…“";
+}
+
 // What is said of a field that holds no number: "" where `text` is one.
 std::string unread(const std::string &text, const std::string &name)
 {
@@ -76,7 +90,7 @@ std::string unread(const std::string &text, const std::string &name)
         return "Tragen Sie " + name + " ein.";
     if (read_number(text))
         return "";
-    return "„" + text + "“ kann ich nicht als Zahl lesen (" + name +
+    return quoted_typed(text) + " kann ich nicht als Zahl lesen (" + name +
            "); schreiben Sie z. B. −3, 5/2 oder 2,5.";
 }
 
@@ -350,8 +364,8 @@ std::optional<TypedPoint> typed_point(const TypedStep &typed,
         !read_number(typed.point[0])) {
         if (const auto point = read_point(typed.point[0]))
             return point;
-        problem = "„" + typed.point[0] +
-                  "“ kann ich nicht als Punkt lesen; schreiben Sie z. B. "
+        problem = quoted_typed(typed.point[0]) +
+                  " kann ich nicht als Punkt lesen; schreiben Sie z. B. "
                   "(4|−9|5) oder die drei Koordinaten in ihre Felder.";
         return std::nullopt;
     }

@@ -39,18 +39,34 @@ std::string plain(std::string_view text)
     return made;
 }
 
-std::string without_spaces(std::string_view text)
-{
-    std::string made;
-    for (const char c : text)
-        if (c != ' ')
-            made += c;
-    return made;
-}
-
 bool is_digit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+bool is_numeral(char c)
+{
+    return is_digit(c) || c == ',' || c == '.';
+}
+
+// `text` without its spaces, but for one inside a number, between its
+// digits or at its decimal sign: "-1 8" is no -18, so that one is kept
+// and the text reads as no number.
+std::string without_spaces(std::string_view text)
+{
+    std::string made;
+    for (std::size_t i = 0; i < text.size(); i++) {
+        if (text[i] != ' ') {
+            made += text[i];
+            continue;
+        }
+        const std::size_t next = text.find_first_not_of(' ', i);
+        if (!made.empty() && is_numeral(made.back()) &&
+            next != std::string_view::npos && is_numeral(text[next]))
+            made += ' ';
+        i = next == std::string_view::npos ? text.size() : next - 1;
+    }
+    return made;
 }
 
 // Reads a sign, if any, from the front of `text`: -1 for '-', else 1.

@@ -1,7 +1,8 @@
 // What students type as a number or a point, read into exact fractions:
 // whole numbers, fractions such as -5/2, decimals with a comma or a point,
-// the typed minus, the Unicode minus and the dash, spaces and a leading
-// plus; a point as (4|-9|5), (4; -9; 5), 4; -9; 5 or 4 -9 5. Pure: no I/O.
+// the typed minus, the Unicode minus and the dash, spaces (but none
+// inside a number) and a leading plus; a point as (4|-9|5), (4; -9; 5),
+// 4; -9; 5, 4 -9 5 or 4 9 5. Pure: no I/O.
 #pragma once
 
 #include "sheets/line_positions.h"

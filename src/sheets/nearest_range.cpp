@@ -36,6 +36,18 @@ bool range_has_exercise(const SheetSettings &settings, SheetKind kind)
 
 namespace {
 
+// Whether a sheet of `kind` can be drawn for the range of `settings`, which
+// holds an exercise: for identical lines, only where they can be counted
+// and numbered.
+bool gives_sheet(const SheetSettings &settings, SheetKind kind)
+{
+    if (kind != SheetKind::identical)
+        return true;
+    return count_exercises(settings.range, numbered_exercise_limit,
+                           no_progress())
+               .state == CountState::exact;
+}
+
 // How far `range` lies from being symmetric about 0.
 std::int64_t off_centre(std::int64_t lower, std::int64_t upper)
 {
@@ -57,6 +69,7 @@ std::optional<ValueRange> nearest_range(const SheetSettings &settings,
         // nearer symmetric about 0 first, then those lower down.
         std::optional<ValueRange> found;
         std::int64_t found_off = 0;
+        bool too_many = false;
         for (int below = 0; below <= step; below++) {
             const std::int64_t lower = std::int64_t{asked.lower} - below;
             const std::int64_t upper =
@@ -71,13 +84,21 @@ std::optional<ValueRange> nearest_range(const SheetSettings &settings,
                 continue;
             if (found && off_centre(lower, upper) >= found_off)
                 continue;
-            if (range_has_exercise(widened, kind)) {
-                found = widened.range;
-                found_off = off_centre(lower, upper);
+            if (!range_has_exercise(widened, kind))
+                continue;
+            if (!gives_sheet(widened, kind)) {
+                too_many = true;
+                continue;
             }
+            found = widened.range;
+            found_off = off_centre(lower, upper);
         }
         if (found)
             return found;
+        // Every wider range holds one of these, and with it too many
+        // exercises to number.
+        if (too_many)
+            return std::nullopt;
     }
     return std::nullopt;
 }

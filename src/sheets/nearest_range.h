@@ -21,7 +21,8 @@ bool range_has_exercise(const SheetSettings &settings, SheetKind kind);
 // range itself where it has one, else one with as few values added at its
 // ends as can be (up to nearest_range_steps), of those the nearest
 // symmetric about 0, then the lowest; within the limits of a range (for
-// mixed sheets, position_value_limit). Nothing where none of these has
-// one, and for an empty range.
+// mixed sheets, position_value_limit). For identical lines only a range
+// whose exercises can be numbered on a sheet is offered. Nothing where
+// none of these has one, and for an empty range.
 std::optional<ValueRange> nearest_range(const SheetSettings &settings,
                                         SheetKind kind);

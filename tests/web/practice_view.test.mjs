@@ -267,6 +267,33 @@ inEachEngine({
     await sheet.close();
   },
 
+  // What no number holds reaches the core whole and is refused as such:
+  // a NUL before more digits, a space inside a number, and a field of two
+  // million characters, which the core's worker takes without harm.
+  async 'fields that hold no number: a NUL, a space inside, two million digits'(
+      browser) {
+    const page = await browser.open(pageUrl + practiceFragment(practised),
+                                    phone.width, phone.height);
+    await page.waitFor('the first exercise', shownExercise);
+    for (const [text, times] of [['2\u00007', 1], ['1 2', 1], ['9', 2000000]]) {
+      await page.evaluate((typed, n) => {
+        const form = document.querySelector(
+          '.practice-step[data-schritt="1"]');
+        form.querySelector('input[name=kollinear][value=ja]').checked = true;
+        form.querySelector('input[name=k]').value = typed.repeat(n);
+        const shown = form.querySelector('.practice-verdict');
+        if (shown)
+          delete shown.dataset.urteil;
+        form.querySelector('[type=submit]').click();
+      }, text, times);
+      const verdict = await page.waitFor(`the verdict on ${text}`,
+                                         verdictOf, [1]);
+      assert.equal(verdict.urteil, 'unlesbar', `${text} x ${times}`);
+    }
+    assert.deepEqual(page.errors || [], [], 'errors in the page');
+    await page.close();
+  },
+
   async ['hint, a step\'s solution, answers that cannot be read, and ' +
          'the view at 390 px: no sideways scrolling, no WCAG A or AA fault'](
       browser) {

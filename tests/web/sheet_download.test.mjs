@@ -103,6 +103,32 @@ inEachEngine({
   },
 });
 
+// A title of 200 000 characters, more than the core's stack holds, reaches
+// the core whole on its heap, and its LaTeX is saved. (Firefox takes no
+// address of 1.5 MB, as a link could hold in Chromium.)
+inEachEngine({
+  'a title longer than the core\'s stack is drawn and saved': async (browser) => {
+    const s = {sheet: 9, from: -6, to: 6, perGroup: 1, groups: 1,
+               solutions: 0, kind: 'identisch'};
+    const page = await openSheet(browser, s);
+    await page.evaluate(keepSavedFiles);
+    await page.evaluate((link) => {
+      location.hash = link + '&titel=' + 'Ab'.repeat(100000);
+    }, fragment(s).replace(/&v=\d+$/, ''));
+    await page.waitFor('the long title', () =>
+      document.getElementById('sheet-title').value.length === 200000 &&
+      document.querySelector('#sheet-pages h2').textContent.length ===
+        200000, [], 60000);
+    await page.click('#sheet-latex');
+    await page.waitFor('the file', () => window.savedFiles.length === 1, [],
+                       60000);
+    const size = await page.evaluate(() => window.savedFiles[0].text.length);
+    assert.ok(size > 200000, `the file holds the title: ${size}`);
+    assert.deepEqual(page.errors, [], 'errors in the page');
+    await page.close();
+  },
+});
+
 // The words of each exercise and each worked solution, in order: in the
 // page, in the PDF that pdflatex makes of the LaTeX, and in geraden-blatt's
 // text, for sheets of both kinds, with one and two groups, with and without
