@@ -3,11 +3,13 @@
 #include "blatt/blatt_program.h"
 #include "console/system_io.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 int main(int argc, char **argv)
 {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const std::vector<std::string> given = program_arguments(argc, argv);
+    const std::vector<std::string_view> arguments(given.begin(), given.end());
     return finish_program(run_blatt(arguments));
 }

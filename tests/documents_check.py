@@ -13,7 +13,8 @@ page tests, is the reference:
           as options make the same text as the link;
   status  --help, a wrong setting (2) and a full disk (1);
   windows geraden-blatt.exe, run by the starter that follows, writes the
-          same bytes as the native program, and refuses the same setting.
+          same bytes as the native program, refuses the same setting, and
+          reads an argument of letters beyond the ANSI code page whole.
 
   documents_check.py MODE GERADEN_BLATT SHEET_DUMP [STARTER EXE]
 """
@@ -282,6 +283,14 @@ def check_windows(program, starter, exe):
             if done.returncode != 0 or done.stdout != native:
                 fail(f'{link} --format={form}: the .exe wrote other bytes '
                      f'(status {done.returncode})')
+    # Windows hands main its arguments in the ANSI code page; the .exe
+    # reads them as the system holds them, so a title keeps every letter.
+    done = run([starter, exe, '--blatt', '1', '--titel', '\u00dcbung \u20ac',
+                '--format=text'])
+    first = done.stdout.decode('utf-8', 'replace').split('\n')[0]
+    if done.returncode != 0 or first != '\u00dcbung \u20ac':
+        fail(f'the .exe read the title as {first!r} '
+             f'(status {done.returncode})')
     done = run([starter, exe, '--blatt', '0'])
     lines = done.stderr.decode().splitlines()
     if done.returncode != 2 or lines != [

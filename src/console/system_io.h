@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 constexpr int standard_input = 0;  // descriptor of standard input
 constexpr int standard_output = 1; // descriptor of standard output
@@ -10,8 +12,14 @@ constexpr int standard_error = 2;  // descriptor of standard error
 
 // Makes the standard streams pass every byte through unchanged, and lets a
 // write beyond a file-size limit fail like any other write rather than end
-// the program.
+// the program; a console shows what is written as UTF-8 until
+// finish_program.
 void prepare_standard_streams();
+
+// The program's arguments after its name, in UTF-8, from main's `argc` and
+// `argv`; where the system hands main its arguments in another encoding,
+// they are read again as the system holds them.
+std::vector<std::string> program_arguments(int argc, char **argv);
 
 // True when `fd` is an interactive terminal, which delivers typed lines.
 bool is_terminal(int fd);

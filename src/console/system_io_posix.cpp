@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 
@@ -51,6 +52,12 @@ void prepare_standard_streams()
     // write fails with EFBIG once SIGXFSZ is ignored, so the program can
     // say in its own words why the file ends early, as on a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
+}
+
+std::vector<std::string> program_arguments(int argc, char **argv)
+{
+    // The system hands main its arguments as their bytes.
+    return {argv + std::min(argc, 1), argv + argc};
 }
 
 bool is_terminal(int fd)

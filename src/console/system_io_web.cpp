@@ -5,6 +5,7 @@
 // Under node they use the process's own descriptors.
 #include "console/system_io.h"
 
+#include <algorithm>
 #include <cerrno>
 
 extern "C" {
@@ -29,6 +30,11 @@ void geraden_exit(int status);
 void prepare_standard_streams()
 {
     // The page takes bytes as they are, and node ignores SIGXFSZ itself.
+}
+
+std::vector<std::string> program_arguments(int argc, char **argv)
+{
+    return {argv + std::min(argc, 1), argv + argc};
 }
 
 bool is_terminal(int fd)

@@ -6,8 +6,54 @@
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <string>
+#include <vector>
+
+// The runtime's wide arguments, as it parses the command line.
+extern "C" int __wgetmainargs(int *argc, wchar_t ***argv, wchar_t ***env,
+                              int expand, int *startup);
+
+namespace {
+
+// The console's output code page before the program set its own, 0 where
+// it left it alone.
+UINT console_code_page = 0;
+
+std::string utf8_of(const wchar_t *wide)
+{
+    // Unpaired surrogates become U+FFFD.
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 1)
+        return "";
+    std::string text(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), size, nullptr,
+                        nullptr);
+    text.pop_back();
+    return text;
+}
+
+} // namespace
+
+std::vector<std::string> program_arguments(int argc, char **argv)
+{
+    // Windows hands main its arguments in the ANSI code page, which has no
+    // room for most characters; the runtime's wide ones hold them all.
+    int count = 0;
+    wchar_t **wide = nullptr;
+    wchar_t **environment = nullptr;
+    int startup = 0;
+    if (__wgetmainargs(&count, &wide, &environment, 0, &startup) < 0 ||
+        wide == nullptr)
+        return {argv + std::min(argc, 1), argv + argc};
+    std::vector<std::string> arguments;
+    for (int i = 1; i < count; i++)
+        arguments.push_back(utf8_of(wide[i]));
+    return arguments;
+}
 
 void prepare_standard_streams()
 {
@@ -17,6 +63,11 @@ void prepare_standard_streams()
     _setmode(standard_input, _O_BINARY);
     _setmode(standard_output, _O_BINARY);
     _setmode(standard_error, _O_BINARY);
+    // A console shows bytes in its own code page; the program writes UTF-8.
+    if (is_terminal(standard_output) || is_terminal(standard_error)) {
+        console_code_page = GetConsoleOutputCP();
+        SetConsoleOutputCP(CP_UTF8);
+    }
 }
 
 bool is_terminal(int fd)
@@ -124,5 +175,8 @@ const char *describe_system_error(int)
 
 int finish_program(int status)
 {
+    // The console is left as the program found it.
+    if (console_code_page != 0)
+        SetConsoleOutputCP(console_code_page);
     return status;
 }
