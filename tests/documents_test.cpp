@@ -30,6 +30,15 @@ TEST(LatexText, EscapesWhatTexWouldReadAsCommands)
         {"\u65e5\u672c \U0001F600", "?? ?"},
         {"A\xff\xc3", "A??"},
         {"Zeile\tzwei", "Zeile zwei"},
+        // Signs the fonts would join into others stay as typed.
+        {"a -- b ?` !` ,,x'' \u20ac 5",
+         "a -{}- b ?\\textasciigrave{} !\\textasciigrave{} ,{},x'{}' "
+         "\\texteuro{} 5"},
+        {"Q1-Kurs", "Q1-Kurs"},
+        // A word longer than a line breaks where it must.
+        {"Aufgabenblattzurgegenseitigenlagevongeradenimraum",
+         "Aufgabenblattzur\\allowbreak{}gegenseitigenlag\\allowbreak{}"
+         "evongeradenimrau\\allowbreak{}m"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(latex_text(c.text), c.latex) << c.text;

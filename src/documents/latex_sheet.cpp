@@ -94,6 +94,10 @@ const char *latex_for(char32_t c)
         return "---";
     case 0x2026:
         return "\\dots{}";
+    case 0x20ac:
+        return "\\texteuro{}";
+    case '`':
+        return "\\textasciigrave{}";
     case 0x2212:
         return "$-$";
     case 0x00b7:
@@ -177,7 +181,11 @@ std::string solution_text(const Solution &solution)
 }
 
 const char *const preamble = R"(\documentclass[11pt]{article}
+% T1 prints every sign of a title as typed; Latin Modern draws it, where
+% it is installed, else TeX's own fonts do.
+\usepackage[T1]{fontenc}
 \usepackage[utf8]{inputenc}
+\IfFileExists{lmodern.sty}{\usepackage{lmodern}}{}
 \usepackage[ngerman]{babel}
 \usepackage{amsmath}
 \usepackage{color}
@@ -292,8 +300,12 @@ std::string numbers_text(const SheetDocument &document,
 
 std::string link_text(const SheetLink &link)
 {
+    // The link breaks after each setting, and inside a long one (a title)
+    // before each encoded byte.
     std::string out;
     for (const char c : "geraden-aufgaben.html" + sheet_fragment(link)) {
+        if (c == '%')
+            out += "\\allowbreak{}";
         out += latex_text(std::string(1, c));
         if (c == '&')
             out += "\\allowbreak{}";
@@ -357,11 +369,30 @@ std::string group_part(const SheetDocument &document, std::size_t g)
 
 std::string latex_text(std::string_view text)
 {
+    // The fonts join "--", ",," and "''" into other signs; "{}" between
+    // them keeps each as typed. A word longer than a line of the title
+    // holds may break every few bytes.
+    constexpr std::string_view joining = "-,'";
+    constexpr std::size_t long_word = 40;
+    constexpr std::size_t bytes_between_breaks = 16;
     std::string out;
     std::size_t i = 0;
+    bool long_one = false; // the word at `i` is longer than a line
+    std::size_t word_end = 0;
+    std::size_t since_break = 0;
     while (i < text.size()) {
+        if (i >= word_end) {
+            word_end = std::min(text.find(' ', i + 1), text.size());
+            long_one = word_end - i > long_word;
+            since_break = 0;
+        }
+        if (long_one && since_break >= bytes_between_breaks) {
+            out += "\\allowbreak{}";
+            since_break = 0;
+        }
         const std::size_t start = i;
         const char32_t c = next_code_point(text, i);
+        since_break += i - start;
         if (const char *written = latex_for(c))
             out += written;
         else if ((c >= 0x20 && c < 0x7f) || latin_letter(c))
@@ -370,6 +401,9 @@ std::string latex_text(std::string_view text)
             out += ' ';
         else
             out += '?';
+        if (c < 0x80 && joining.find(static_cast<char>(c)) != joining.npos &&
+            i < text.size() && text[i] == static_cast<char>(c))
+            out += "{}";
     }
     return out;
 }
