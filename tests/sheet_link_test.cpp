@@ -431,7 +431,7 @@ std::string form_encoded(std::string_view text)
     std::string out;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) || c == '*' || c == '-' || c == '.' ||
+        if (std::isalnum(byte) != 0 || c == '*' || c == '-' || c == '.' ||
             c == '_') {
             out += c;
         } else if (c == ' ') {

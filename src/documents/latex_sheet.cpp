@@ -401,7 +401,8 @@ std::string latex_text(std::string_view text)
             out += ' ';
         else
             out += '?';
-        if (c < 0x80 && joining.find(static_cast<char>(c)) != joining.npos &&
+        if (c < 0x80 &&
+            joining.find(static_cast<char>(c)) != std::string_view::npos &&
             i < text.size() && text[i] == static_cast<char>(c))
             out += "{}";
     }
