@@ -41,6 +41,7 @@ TEST(Kinds, EachWritesWhatTheRenderersSet)
         EXPECT_FALSE(kind->title.empty());
         EXPECT_FALSE(kind->task.empty());
         EXPECT_FALSE(kind->names.pieces.empty());
+        EXPECT_FALSE(kind->practice_help.empty()) << kind->art;
         const ExerciseDocument document = kind->document(exercise);
         EXPECT_FALSE(document.given.empty()) << kind->art;
         int last_step = 0;
@@ -62,6 +63,28 @@ TEST(Kinds, EachWritesWhatTheRenderersSet)
             EXPECT_EQ(kind->check(exercise, step, "k=-2").sentence,
                       cannot_check().sentence)
                 << kind->art;
+    }
+}
+
+// Every kind draws its own sheets: the usual settings, with the range's
+// total known, give a sheet with its status line; a range with the bounds
+// swapped none, and why.
+TEST(Kinds, EachDrawsItsSheets)
+{
+    for (const ExerciseKind *kind : every_kind()) {
+        const SheetSettings usual{{-6, 6}, 0, 2, 2, 4711};
+        const DrawnSheet drawn = kind->draw(
+            usual, no_progress(), ExerciseTotal{912, CountState::exact});
+        EXPECT_EQ(drawn.problem, "") << kind->art;
+        EXPECT_EQ(drawn.groups.size(), 2u) << kind->art;
+        EXPECT_EQ(drawn.groups[0].size(), 2u) << kind->art;
+        EXPECT_NE(drawn.status.find("Blatt 4711"), std::string::npos)
+            << kind->art;
+        const DrawnSheet none =
+            kind->draw({{6, -6}, 0, 2, 2, 4711}, no_progress(), std::nullopt);
+        EXPECT_EQ(none.problem, "Die untere Grenze liegt über der oberen.")
+            << kind->art;
+        EXPECT_TRUE(none.groups.empty()) << kind->art;
     }
 }
 

@@ -25,9 +25,10 @@ std::string without_documents(const std::string &json)
         for (const char *key :
              {",\"title\":", ",\"task\":", ",\"names\":", ",\"footers\":",
               ",\"groupHeadings\":", ",\"sheetName\":", ",\"nameFields\":",
-              ",\"pageNumber\":", ",\"heading\":", ",\"solutionsFooters\":",
-              ",\"solutionsTitle\":", ",\"numbers\":", ",\"label\":",
-              ",\"lines\":", ",\"solution\":", ",\"practice\":"}) {
+              ",\"pageNumber\":", ",\"heading\":", ",\"practiceHelp\":",
+              ",\"solutionsFooters\":", ",\"solutionsTitle\":", ",\"numbers\":",
+              ",\"label\":", ",\"lines\":", ",\"solution\":",
+              ",\"practice\":"}) {
             const std::size_t at = json.find(key, i);
             if (at < found)
                 found = at;

@@ -94,6 +94,7 @@
     positions: 'practice-positions', status: 'practice-status',
     stage: 'practice-exercise', end: 'practice-end',
     tally: 'practice-tally', again: 'practice-again',
+    help: 'practice-help', helpWords: 'practice-help-words',
   }), coreViewUses);
 
   // Counts what the page is asked to show, so that the reading of an

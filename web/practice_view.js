@@ -14,6 +14,8 @@
 function practiceView(elements, uses) {
   const {form, from, to, positions, status, stage, end, tally,
          again} = elements;
+  // How the set's kind is worked, as its core says.
+  const {help, helpWords} = elements;
   const {startCore, layout, walker, settings, limits, showFragment} = uses;
 
   let worker = null;
@@ -92,6 +94,9 @@ function practiceView(elements, uses) {
       items = answer.groups[group];
       itemsGroup = group;
       task = answer.task;
+      helpWords.replaceChildren.apply(
+        helpWords, walker.paragraphs(answer.practiceHelp));
+      help.hidden = false;
       say(wanted && wanted.s === s ? wanted.note : '');
       begin();
     };

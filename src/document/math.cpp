@@ -210,3 +210,8 @@ std::string shown_number(std::int64_t value)
     }
     return (value < 0 ? "\u2212" : "") + grouped;
 }
+
+std::string shown_range(std::int64_t lower, std::int64_t upper)
+{
+    return shown_number(lower) + " bis " + shown_number(upper);
+}

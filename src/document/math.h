@@ -108,3 +108,6 @@ std::string set_row(const std::vector<Math> &parts,
 // A whole number as German text shows it: a real minus sign, and thin
 // spaces between groups of three digits where it has more than four.
 std::string shown_number(std::int64_t value);
+
+// A range of whole numbers as German text shows it: "−6 bis 6".
+std::string shown_range(std::int64_t lower, std::int64_t upper);

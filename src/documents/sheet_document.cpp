@@ -1,107 +1,12 @@
-// A link's sheet drawn in the page's order of count and draw, and the
-// words around it that the pages and every document share.
+// A link's sheet drawn by its kind, and the words around it that the pages
+// and every document share.
 #include "documents/sheet_document.h"
 
-#include "documents/sheet_words.h"
 #include "kinds/kind.h"
 #include "search/exercise_numbers.h"
 #include "sheets/mixed_sheet.h"
 
 #include <cstdlib>
-
-namespace {
-
-// The identical total of the range of `link`: `known`, or counted.
-ExerciseTotal total_of(const SheetLink &link, ProgressAction progress,
-                       std::optional<ExerciseTotal> known)
-{
-    if (known)
-        return *known;
-    return count_exercises({link.lower, link.upper}, numbered_exercise_limit,
-                           progress);
-}
-
-void draw_mixed(SheetDocument &document, ProgressAction progress,
-                std::optional<ExerciseTotal> known)
-{
-    const SheetLink &link = document.link;
-    if (link.lower > link.upper) {
-        document.problem = lower_above_upper_text();
-        return;
-    }
-    if (std::llabs(link.lower) > position_value_limit ||
-        std::llabs(link.upper) > position_value_limit) {
-        document.problem = too_wide_text(link);
-        return;
-    }
-    // Without identical lines nothing is numbered, so nothing is counted.
-    const bool numbered =
-        link.positions[static_cast<std::size_t>(Position::identical)];
-    const ExerciseTotal total = numbered
-                                    ? total_of(link, progress, known)
-                                    : ExerciseTotal{0, CountState::stopped};
-    if (numbered && !known && total.state == CountState::stopped) {
-        document.problem = "Das Zählen wurde abgebrochen.";
-        return;
-    }
-    document.total = total.state == CountState::exact ? total.count : -1;
-    const MixedSheet sheet =
-        draw_mixed_sheet(settings_of(link, document.total), progress);
-    if (sheet.problem == MixedProblem::none) {
-        document.groups = sheet.groups;
-        document.status = mixed_status(link, sheet, total);
-        return;
-    }
-    document.problem = mixed_problem_text(link, sheet, total);
-    if (sheet.problem == MixedProblem::too_few_exercises && sheet.largest > 0) {
-        document.offer = SheetOffer::fewer;
-        document.largest = sheet.largest;
-    } else if (sheet.problem == MixedProblem::no_position ||
-               sheet.problem == MixedProblem::too_few_values) {
-        document.offer = SheetOffer::nearest;
-    }
-}
-
-void draw_identical(SheetDocument &document, ProgressAction progress,
-                    std::optional<ExerciseTotal> known)
-{
-    const SheetLink &link = document.link;
-    if (link.lower > link.upper) {
-        document.problem = lower_above_upper_text();
-        return;
-    }
-    const ExerciseTotal total = total_of(link, progress, known);
-    if (total.state == CountState::stopped) {
-        document.problem = "Das Zählen wurde abgebrochen.";
-        return;
-    }
-    if (total.state == CountState::limit_reached) {
-        document.problem = beyond_limit_text(link);
-        return;
-    }
-    if (total.count == 0) {
-        document.problem = no_exercise_text(link);
-        document.offer = SheetOffer::nearest;
-        return;
-    }
-    document.total = total.count;
-    const Sheet sheet = draw_sheet(settings_of(link, total.count));
-    if (sheet.problem == SheetProblem::too_few_exercises) {
-        document.problem = too_few_identical_text(link, total.count);
-        document.largest = largest_per_group(total.count, link.groups);
-        document.offer =
-            document.largest > 0 ? SheetOffer::fewer : SheetOffer::none;
-        return;
-    }
-    if (sheet.problem != SheetProblem::none) {
-        document.problem = "Diese Einstellungen ergeben kein Blatt.";
-        return;
-    }
-    document.groups = sheet.groups;
-    document.status = identical_status(link, total.count);
-}
-
-} // namespace
 
 SheetDocument undrawn(const SheetLink &link, std::string problem)
 {
@@ -111,12 +16,10 @@ SheetDocument undrawn(const SheetLink &link, std::string problem)
 SheetDocument draw_document(const SheetLink &link, ProgressAction progress,
                             std::optional<ExerciseTotal> known)
 {
-    SheetDocument document = undrawn(link, "");
-    if (link.kind == SheetKind::mixed)
-        draw_mixed(document, progress, known);
-    else
-        draw_identical(document, progress, known);
-    return document;
+    const DrawnSheet drawn =
+        kind_of(link.kind).draw(settings_of(link, -1), progress, known);
+    return {link,         drawn.problem, drawn.total,  drawn.groups,
+            drawn.status, drawn.offer,   drawn.largest};
 }
 
 SheetDocument document_for(const SheetLink &link, const SheetDocument &shown,
@@ -154,7 +57,7 @@ std::string position_name(Position position)
 std::string settings_text(const SheetLink &link, std::string_view group)
 {
     std::string text = "Blatt " + shown_number(link.sheet_number) +
-                       " \u00b7 Bereich " + range_text(link);
+                       " \u00b7 Bereich " + shown_range(link.lower, link.upper);
     if (link.kind == SheetKind::mixed) {
         std::string choices;
         const bool all =

@@ -1,13 +1,12 @@
-// The sheet of a link, drawn in the one way that the page and
-// geraden-blatt share: the range counted first, unless its total is known,
-// then the sheet of identical lines drawn with the exact count, or the
-// mixed sheet with the identical total where it can be numbered; with the
-// status line over it, or why there is none and what to offer instead.
-// Pure: no I/O.
+// The sheet of a link, drawn by its kind in the one way that the page,
+// practice and geraden-blatt share, with the status line over it, or why
+// there is none and what to offer instead; and the words around it that
+// every document shares. Pure: no I/O.
 #pragma once
 
 #include "document/math.h"
 #include "documents/sheet_link.h"
+#include "kinds/kind.h"
 #include "search/exercise_numbers.h"
 #include "sheets/sheet_exercise.h"
 
@@ -16,13 +15,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// What a range that gives no sheet is best answered with.
-enum class SheetOffer {
-    none,
-    fewer,   // the same sheet with `largest` exercises per group
-    nearest, // the nearest range with exercises of its kind
-};
 
 // A link's sheet, or why it has none.
 struct SheetDocument {

@@ -107,6 +107,8 @@ void add_words(JsonWriter &json, const SheetLink &link, std::int64_t total)
     json.string(kind.task);
     json.key("names");
     write_paragraphs(json, {kind.names});
+    json.key("practiceHelp");
+    write_paragraphs(json, kind.practice_help);
     std::vector<std::string> footers;
     std::vector<std::string> solutions_footers;
     std::vector<std::string> group_headings;

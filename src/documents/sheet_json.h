@@ -18,9 +18,10 @@ std::string total_json(ValueRange range, const ExerciseTotal &total);
 // none; "largest": N, the most per group for "fewer"; then its words and
 // "groups":[[exercise,...],...]}.
 //
-// The words are "title", "task", "names" (paragraphs, as paragraphs_json.h
-// writes them), "groupHeadings" ("Gruppe A", or "" for a sheet of one
-// group), "sheetName", the "nameFields" for the student, "pageNumber"
+// The words are "title", "task", "names" and "practiceHelp" (paragraphs,
+// as paragraphs_json.h writes them), "groupHeadings" ("Gruppe A", or "" for a
+// sheet of one group), "sheetName", the "nameFields" for the student,
+// "pageNumber"
 // ("Seite {seite} von {seiten}", for the page to fill in), "footers" and
 // "solutionsFooters" (one per group),
 // "solutionsTitle", and "numbers":{"before":..,"after":..}, the words

@@ -9,12 +9,34 @@
 #include "document/form.h"
 #include "document/paragraphs.h"
 #include "practice/step_check.h"
+#include "search/exercise_numbers.h"
 #include "sheets/nearest_range.h"
 #include "sheets/sheet_exercise.h"
+#include "sheets/worksheet.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// What a range that gives no sheet is best answered with.
+enum class SheetOffer {
+    none,
+    fewer,   // the same sheet with `largest` exercises per group
+    nearest, // the nearest range with exercises of its kind
+};
+
+// A sheet of a kind drawn, or why there is none.
+struct DrawnSheet {
+    std::string problem; // German, why there is none; "" when drawn
+    std::int64_t total;  // the range's identical exercises, or -1 where
+                         // there are more than can be numbered
+    SheetGroups groups;  // the exercises, group A then group B
+    std::string status;  // German, the line over the drawn sheet
+    SheetOffer offer;    // where there is none, what to offer instead
+    int largest;         // for SheetOffer::fewer, the most per group
+};
 
 // What one exercise gives its renderers.
 struct ExerciseDocument {
@@ -30,6 +52,15 @@ struct ExerciseKind {
     std::string task;  // the task above each exercise
     Paragraph names;   // above a group's exercises: what the names in the
                        // solutions stand for
+    // How a student works an exercise of this kind in practice.
+    std::vector<Paragraph> practice_help;
+    // Draws the sheet of `settings` (whose total is not read): `progress`
+    // is asked now and then and stops the count or draw when it returns
+    // false; where `known` gives the range's identical total, nothing is
+    // counted (CountState::stopped for none, with which what is numbered
+    // stays unnumbered).
+    DrawnSheet (*draw)(const SheetSettings &settings, ProgressAction progress,
+                       std::optional<ExerciseTotal> known);
     // The formulas and worked solution of an exercise of this kind.
     ExerciseDocument (*document)(const SheetExercise &exercise);
     // The forms of the steps in which a student works it out in practice.

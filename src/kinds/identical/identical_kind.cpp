@@ -1,8 +1,57 @@
-// Identical lines, worked as every pair of lines is.
+// Identical lines, worked as every pair of lines is: a sheet of them is
+// drawn from the range's exact count, which numbers each exercise.
 #include "kinds/identical/identical_kind.h"
 
 #include "kinds/lines/lines_document.h"
 #include "kinds/lines/lines_practice.h"
+#include "kinds/lines/lines_sheet_words.h"
+
+namespace {
+
+DrawnSheet draw_identical(const SheetSettings &asked, ProgressAction progress,
+                          std::optional<ExerciseTotal> known)
+{
+    DrawnSheet drawn{"", -1, {}, "", SheetOffer::none, 0};
+    if (asked.range.lower > asked.range.upper) {
+        drawn.problem = lower_above_upper_text();
+        return drawn;
+    }
+    const ExerciseTotal total =
+        known ? *known
+              : count_exercises(asked.range, numbered_exercise_limit, progress);
+    if (total.state == CountState::stopped) {
+        drawn.problem = "Das Zählen wurde abgebrochen.";
+        return drawn;
+    }
+    if (total.state == CountState::limit_reached) {
+        drawn.problem = beyond_limit_text(asked);
+        return drawn;
+    }
+    if (total.count == 0) {
+        drawn.problem = no_exercise_text(asked);
+        drawn.offer = SheetOffer::nearest;
+        return drawn;
+    }
+    drawn.total = total.count;
+    SheetSettings settings = asked;
+    settings.total = total.count;
+    const Sheet sheet = draw_sheet(settings);
+    if (sheet.problem == SheetProblem::too_few_exercises) {
+        drawn.problem = too_few_identical_text(settings, total.count);
+        drawn.largest = largest_per_group(total.count, settings.groups);
+        drawn.offer = drawn.largest > 0 ? SheetOffer::fewer : SheetOffer::none;
+        return drawn;
+    }
+    if (sheet.problem != SheetProblem::none) {
+        drawn.problem = "Diese Einstellungen ergeben kein Blatt.";
+        return drawn;
+    }
+    drawn.groups = sheet.groups;
+    drawn.status = identical_status(settings, total.count);
+    return drawn;
+}
+
+} // namespace
 
 const ExerciseKind &identical_kind()
 {
@@ -12,6 +61,8 @@ const ExerciseKind &identical_kind()
         "Identische Geraden im Raum",
         "Zeigen Sie, dass die Geraden g und h identisch sind.",
         names_paragraph(),
+        lines_practice_help(),
+        draw_identical,
         lines_exercise_document,
         lines_practice_forms,
         lines_check,

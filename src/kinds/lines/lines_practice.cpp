@@ -88,3 +88,21 @@ Verdict lines_check(const SheetExercise &exercise, int step,
     return check_step(exercise.exercise, exercise.solution,
                       static_cast<Step>(step), typed_step(typed));
 }
+
+std::vector<Paragraph> lines_practice_help()
+{
+    return {{0,
+             {words("Jede Aufgabe wird in drei Schritten gelöst, wie auf dem "
+                    "Lösungsblatt: (1) Sind die Richtungsvektoren kollinear? "
+                    "(2) Punktprobe oder Gleichsetzen und das LGS lösen. (3) "
+                    "Die Lage der Geraden und gegebenenfalls der Schnittpunkt "
+                    "S. „Prüfen“ sagt, ob der Schritt stimmt, und nennt "
+                    "typische Fehler; „Tipp“ hilft weiter, „Lösung zeigen“ "
+                    "zeigt den Schritt.")}},
+            {0,
+             {words("Zahlen dürfen als ganze Zahl, Bruch (\u22125/2) oder "
+                    "Dezimalzahl (2,5) eingegeben werden; S auch in einem Feld "
+                    "als (4|\u22129|5) oder 4 \u22129 5. Nichts wird "
+                    "gespeichert oder gesendet; der Link oben in der Adresse "
+                    "gibt überall dieselben Aufgaben.")}}};
+}

@@ -7,11 +7,16 @@
 #pragma once
 
 #include "document/form.h"
+#include "document/paragraphs.h"
 #include "practice/step_check.h"
 #include "sheets/sheet_exercise.h"
 
 #include <string_view>
 #include <vector>
+
+// How an exercise on two lines is worked in practice, in the three steps
+// of the Lösungsblatt, and how its answers may be typed.
+std::vector<Paragraph> lines_practice_help();
 
 // The forms of the three steps of `exercise`.
 std::vector<StepForm> lines_practice_forms(const SheetExercise &exercise);

@@ -1,8 +1,64 @@
-// The four positions of two lines, worked as every pair of lines is.
+// The four positions of two lines, worked as every pair of lines is: a
+// sheet of the chosen ones is drawn at once, its identical exercises
+// numbered where the range's count is known.
 #include "kinds/positions/positions_kind.h"
 
 #include "kinds/lines/lines_document.h"
 #include "kinds/lines/lines_practice.h"
+#include "kinds/lines/lines_sheet_words.h"
+#include "sheets/mixed_sheet.h"
+
+#include <cstdlib>
+
+namespace {
+
+DrawnSheet draw_positions(const SheetSettings &asked, ProgressAction progress,
+                          std::optional<ExerciseTotal> known)
+{
+    DrawnSheet drawn{"", -1, {}, "", SheetOffer::none, 0};
+    if (asked.range.lower > asked.range.upper) {
+        drawn.problem = lower_above_upper_text();
+        return drawn;
+    }
+    if (std::llabs(asked.range.lower) > position_value_limit ||
+        std::llabs(asked.range.upper) > position_value_limit) {
+        drawn.problem = too_wide_text(asked);
+        return drawn;
+    }
+    // Without identical lines nothing is numbered, so nothing is counted.
+    const bool numbered =
+        asked.positions[static_cast<std::size_t>(Position::identical)];
+    ExerciseTotal total{0, CountState::stopped};
+    if (numbered && known) {
+        total = *known;
+    } else if (numbered) {
+        total = count_exercises(asked.range, numbered_exercise_limit, progress);
+        if (total.state == CountState::stopped) {
+            drawn.problem = "Das Zählen wurde abgebrochen.";
+            return drawn;
+        }
+    }
+    drawn.total = total.state == CountState::exact ? total.count : -1;
+    SheetSettings settings = asked;
+    settings.total = drawn.total;
+    const MixedSheet sheet = draw_mixed_sheet(settings, progress);
+    if (sheet.problem == MixedProblem::none) {
+        drawn.groups = sheet.groups;
+        drawn.status = mixed_status(settings, sheet, total);
+        return drawn;
+    }
+    drawn.problem = mixed_problem_text(settings, sheet, total);
+    if (sheet.problem == MixedProblem::too_few_exercises && sheet.largest > 0) {
+        drawn.offer = SheetOffer::fewer;
+        drawn.largest = sheet.largest;
+    } else if (sheet.problem == MixedProblem::no_position ||
+               sheet.problem == MixedProblem::too_few_values) {
+        drawn.offer = SheetOffer::nearest;
+    }
+    return drawn;
+}
+
+} // namespace
 
 const ExerciseKind &positions_kind()
 {
@@ -13,6 +69,8 @@ const ExerciseKind &positions_kind()
         "Untersuchen Sie die gegenseitige Lage der Geraden g und h. "
         "Berechnen Sie gegebenenfalls die Koordinaten des Schnittpunkts.",
         names_paragraph(),
+        lines_practice_help(),
+        draw_positions,
         lines_exercise_document,
         lines_practice_forms,
         lines_check,

@@ -1,6 +1,6 @@
 // The sentences of the status line and of the reasons for no sheet, built
 // from the names of the four positions in the forms German asks for.
-#include "documents/sheet_words.h"
+#include "kinds/lines/lines_sheet_words.h"
 
 #include "document/math.h"
 #include "search/exercise_search.h"
@@ -22,11 +22,11 @@ constexpr std::array<const char *, 4> before_lines{
 
 constexpr std::size_t identical = 0;
 
-std::vector<std::size_t> chosen_of(const SheetLink &link)
+std::vector<std::size_t> chosen_of(const SheetSettings &settings)
 {
     std::vector<std::size_t> chosen;
-    for (std::size_t p = 0; p < link.positions.size(); p++)
-        if (link.positions[p])
+    for (std::size_t p = 0; p < settings.positions.size(); p++)
+        if (settings.positions[p])
             chosen.push_back(p);
     return chosen;
 }
@@ -49,25 +49,25 @@ std::string exercise_count(int n)
 }
 
 // "je Gruppe 6 Aufgaben" or "6 Aufgaben".
-std::string per_group_text(const SheetLink &link)
+std::string per_group_text(const SheetSettings &settings)
 {
-    return (link.groups > 1 ? "je Gruppe " : "") +
-           exercise_count(link.per_group);
+    return (settings.groups > 1 ? "je Gruppe " : "") +
+           exercise_count(settings.per_group);
 }
 
 // The chosen positions and numbers, where they are not the defaults, in
 // parentheses; else "".
-std::string choice_text(const SheetLink &link)
+std::string choice_text(const SheetSettings &settings)
 {
     std::string parts;
-    if (link.positions != PositionChoice{true, true, true, true}) {
+    if (settings.positions != PositionChoice{true, true, true, true}) {
         parts = "nur ";
-        const std::vector<std::size_t> chosen = chosen_of(link);
+        const std::vector<std::size_t> chosen = chosen_of(settings);
         for (std::size_t i = 0; i < chosen.size(); i++)
             parts +=
                 std::string(i == 0 ? "" : ", ") + position_names[chosen[i]];
     }
-    if (link.numbers == Numbers::repeated)
+    if (settings.numbers == Numbers::repeated)
         parts += (parts.empty() ? "" : "; ") +
                  std::string("Zahlen dürfen sich wiederholen");
     return parts.empty() ? "" : " (" + parts + ")";
@@ -76,12 +76,12 @@ std::string choice_text(const SheetLink &link)
 // What the mixed `sheet` lacks of the chosen positions, and how it holds
 // identical ones beyond the numbering limit, as sentences after the
 // status line's first; else "".
-std::string positions_note(const SheetLink &link, const MixedSheet &sheet,
-                           const ExerciseTotal &total)
+std::string positions_note(const SheetSettings &settings,
+                           const MixedSheet &sheet, const ExerciseTotal &total)
 {
-    const std::vector<std::size_t> chosen = chosen_of(link);
-    const bool unnumbered =
-        total.state == CountState::limit_reached && link.positions[identical];
+    const std::vector<std::size_t> chosen = chosen_of(settings);
+    const bool unnumbered = total.state == CountState::limit_reached &&
+                            settings.positions[identical];
     std::vector<std::size_t> missing;
     std::vector<std::size_t> held;
     for (const std::size_t p : chosen) {
@@ -92,7 +92,7 @@ std::string positions_note(const SheetLink &link, const MixedSheet &sheet,
     }
     std::string text;
     if (!missing.empty())
-        text += " Im Bereich " + range_text(link) + " gibt es " +
+        text += " Im Bereich " + range_text(settings) + " gibt es " +
                 none_of(missing) + " mit schönen Zahlen; das Blatt enthält " +
                 (held.size() == 1
                      ? std::string("nur ") + before_lines[held[0]] + " Geraden."
@@ -134,12 +134,13 @@ std::string why_none_text(ValueRange range)
 // Why a mixed sheet lacks identical exercises for its share, and what
 // gives one: fewer per group, or where none can be had, one group or the
 // positions without identical lines.
-std::string too_few_mixed_text(const SheetLink &link, const MixedSheet &sheet,
+std::string too_few_mixed_text(const SheetSettings &settings,
+                               const MixedSheet &sheet,
                                const ExerciseTotal &total)
 {
     const std::int64_t distinct =
         total.state == CountState::exact ? distinct_exercises(total.count) : 0;
-    std::string text = "Der Bereich " + range_text(link);
+    std::string text = "Der Bereich " + range_text(settings);
     if (distinct == 1)
         text += " hat nur eine wesentlich verschiedene identische Aufgabe, "
                 "zu wenige für ihren Anteil an diesem Blatt";
@@ -154,17 +155,17 @@ std::string too_few_mixed_text(const SheetLink &link, const MixedSheet &sheet,
         return text + "; höchstens " + std::to_string(sheet.largest) +
                " je Gruppe.";
     return text +
-           (link.groups > 1 ? ", schon für eine Aufgabe je Gruppe. "
-                              "Wählen Sie eine Gruppe oder "
-                            : ", schon für eine Aufgabe. Wählen Sie ") +
+           (settings.groups > 1 ? ", schon für eine Aufgabe je Gruppe. "
+                                  "Wählen Sie eine Gruppe oder "
+                                : ", schon für eine Aufgabe. Wählen Sie ") +
            "die Lagen ohne \u201eidentisch\u201c.";
 }
 
 } // namespace
 
-std::string range_text(const SheetLink &link)
+std::string range_text(const SheetSettings &settings)
 {
-    return shown_number(link.lower) + " bis " + shown_number(link.upper);
+    return shown_range(settings.range.lower, settings.range.upper);
 }
 
 std::string lower_above_upper_text()
@@ -172,54 +173,56 @@ std::string lower_above_upper_text()
     return "Die untere Grenze liegt über der oberen.";
 }
 
-std::string too_wide_text(const SheetLink &link)
+std::string too_wide_text(const SheetSettings &settings)
 {
-    return "Der Bereich " + range_text(link) +
+    return "Der Bereich " + range_text(settings) +
            " reicht zu weit: Gemischte Blätter gibt es für Bereiche "
            "innerhalb von " +
            shown_number(-position_value_limit) + " bis " +
            shown_number(position_value_limit) + ".";
 }
 
-std::string no_exercise_text(const SheetLink &link)
+std::string no_exercise_text(const SheetSettings &settings)
 {
-    return "Im Bereich " + range_text(link) + " gibt es keine Aufgabe. " +
-           why_none_text({link.lower, link.upper});
+    return "Im Bereich " + range_text(settings) + " gibt es keine Aufgabe. " +
+           why_none_text({settings.range.lower, settings.range.upper});
 }
 
-std::string beyond_limit_text(const SheetLink &link)
+std::string beyond_limit_text(const SheetSettings &settings)
 {
-    return "Der Bereich " + range_text(link) + " hat mehr als " +
+    return "Der Bereich " + range_text(settings) + " hat mehr als " +
            shown_number(numbered_exercise_limit) +
            " Aufgaben. Für ein Blatt muss die genaue Anzahl bekannt sein; "
            "wählen Sie bitte einen kleineren Bereich, etwa " +
            shown_number(-10) + " bis 10.";
 }
 
-std::string too_few_identical_text(const SheetLink &link, std::int64_t total)
+std::string too_few_identical_text(const SheetSettings &settings,
+                                   std::int64_t total)
 {
-    return "Der Bereich " + range_text(link) + " hat " + shown_number(total) +
-           " Aufgaben, aber nur " +
+    return "Der Bereich " + range_text(settings) + " hat " +
+           shown_number(total) + " Aufgaben, aber nur " +
            (distinct_exercises(total) == 1
                 ? std::string("eine")
                 : shown_number(distinct_exercises(total))) +
            " wesentlich verschiedene (jede kommt in allen sechs Reihenfolgen "
            "ihrer Zeilen vor). Ein Blatt mit " +
-           std::to_string(link.per_group * link.groups) +
+           std::to_string(settings.per_group * settings.groups) +
            " verschiedenen Aufgaben ist daher nicht möglich; höchstens " +
-           std::to_string(largest_per_group(total, link.groups)) +
+           std::to_string(largest_per_group(total, settings.groups)) +
            " je Gruppe.";
 }
 
-std::string mixed_problem_text(const SheetLink &link, const MixedSheet &sheet,
+std::string mixed_problem_text(const SheetSettings &settings,
+                               const MixedSheet &sheet,
                                const ExerciseTotal &total)
 {
-    const std::string range = range_text(link);
+    const std::string range = range_text(settings);
     switch (sheet.problem) {
     case MixedProblem::empty_range:
         return lower_above_upper_text();
     case MixedProblem::values_too_large:
-        return too_wide_text(link);
+        return too_wide_text(settings);
     case MixedProblem::too_few_values:
         return "Im Bereich " + range +
                " gibt es weniger als zwölf ganze Zahlen außer der Null, und "
@@ -227,14 +230,15 @@ std::string mixed_problem_text(const SheetLink &link, const MixedSheet &sheet,
                "\u201eZahlen: dürfen sich wiederholen\u201c "
                "(zahlen=wiederholt) oder einen größeren Bereich.";
     case MixedProblem::no_position:
-        if (link.positions == PositionChoice{true, true, true, true})
+        if (settings.positions == PositionChoice{true, true, true, true})
             return "Im Bereich " + range +
                    " gibt es keine Aufgabe mit schönen Zahlen.";
-        return "Im Bereich " + range + " gibt es " + none_of(chosen_of(link)) +
+        return "Im Bereich " + range + " gibt es " +
+               none_of(chosen_of(settings)) +
                " mit schönen Zahlen. Wählen Sie weitere Lagen oder einen "
                "anderen Bereich.";
     case MixedProblem::too_few_exercises:
-        return too_few_mixed_text(link, sheet, total);
+        return too_few_mixed_text(settings, sheet, total);
     case MixedProblem::stopped:
         return "Das Ziehen wurde abgebrochen.";
     case MixedProblem::none:
@@ -244,17 +248,18 @@ std::string mixed_problem_text(const SheetLink &link, const MixedSheet &sheet,
     return "Diese Einstellungen ergeben kein Blatt.";
 }
 
-std::string identical_status(const SheetLink &link, std::int64_t total)
+std::string identical_status(const SheetSettings &settings, std::int64_t total)
 {
-    return "Blatt " + std::to_string(link.sheet_number) + ": " +
-           per_group_text(link) + " aus " + shown_number(total) +
-           " im Bereich " + range_text(link) + ".";
+    return "Blatt " + std::to_string(settings.sheet_number) + ": " +
+           per_group_text(settings) + " aus " + shown_number(total) +
+           " im Bereich " + range_text(settings) + ".";
 }
 
-std::string mixed_status(const SheetLink &link, const MixedSheet &sheet,
+std::string mixed_status(const SheetSettings &settings, const MixedSheet &sheet,
                          const ExerciseTotal &total)
 {
-    return "Blatt " + std::to_string(link.sheet_number) + ", gemischt" +
-           choice_text(link) + ": " + per_group_text(link) + " im Bereich " +
-           range_text(link) + "." + positions_note(link, sheet, total);
+    return "Blatt " + std::to_string(settings.sheet_number) + ", gemischt" +
+           choice_text(settings) + ": " + per_group_text(settings) +
+           " im Bereich " + range_text(settings) + "." +
+           positions_note(settings, sheet, total);
 }
