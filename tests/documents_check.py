@@ -11,7 +11,8 @@ page tests, is the reference:
           answers are among its gaps' full-mark answers;
   text    the plain text shows each exercise's lines, and settings given
           as options make the same text as the link;
-  status  --help, a wrong setting (2) and a full disk (1);
+  status  --help, a wrong setting (2), a full disk (1), and a wide range's
+          progress on standard error;
   windows geraden-blatt.exe, run by the starter that follows, writes the
           same bytes as the native program, refuses the same setting, and
           reads an argument of letters beyond the ANSI code page whole.
@@ -265,6 +266,19 @@ def check_status(program, dump):
         if done.returncode != 2 or len(lines) != 1 or \
                 not lines[0].startswith('geraden-blatt: ') or done.stdout:
             fail(f'{args}: status {done.returncode}, {lines}')
+    # A range that takes long says so on standard error after a second,
+    # and goes on.
+    slow = subprocess.Popen([program, '--blatt', '1', '--von', '150', '--bis',
+                             '23000', '--art', 'gemischt'],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    try:
+        first = slow.stderr.readline().decode()
+    finally:
+        slow.kill()
+        slow.wait()
+    if not first.startswith('geraden-blatt: Das Blatt wird noch gezählt und '
+                            'gezogen ('):
+        fail(f'a wide range says nothing of its progress: {first!r}')
     if os.path.exists('/dev/full'):
         with open('/dev/full', 'wb') as full:
             done = run([program, '--blatt', '5', '--format=latex'], full)

@@ -267,6 +267,31 @@ inEachEngine({
     await sheet.close();
   },
 
+  // A wide range's identical lines take minutes to count, which only
+  // numbers them; practice shows no numbers, so it draws at once, and a new
+  // set asked for right after waits for nothing left over.
+  async 'a wide mixed range draws at once, and a new set after it too'(
+      browser) {
+    const wide = {sheet: 1, from: 100, to: 10503, perGroup: 2, groups: 1,
+                  solutions: 1, kind: 'gemischt'};
+    const page = await browser.open(pageUrl + practiceFragment(wide),
+                                    phone.width, phone.height);
+    const first = await page.waitFor('the wide range\'s first exercise',
+                                     shownExercise, [], 10000);
+    await page.evaluate(() => {
+      document.getElementById('practice-from').value = '-6';
+      document.getElementById('practice-to').value = '6';
+      document.getElementById('practice-new').click();
+    });
+    const next = await page.waitFor('a new set of -6..6', (before) => {
+      const shown = document.querySelector('#practice-exercise .exercise');
+      return shown && !shown.closest('[hidden]') &&
+        shown.dataset.werte !== before && location.hash.includes('von=-6');
+    }, [first.werte], 10000);
+    assert.ok(next);
+    await page.close();
+  },
+
   // What no number holds reaches the core whole and is refused as such:
   // a NUL before more digits, a space inside a number, and a field of two
   // million characters, which the core's worker takes without harm.

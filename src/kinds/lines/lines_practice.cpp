@@ -102,7 +102,7 @@ std::vector<Paragraph> lines_practice_help()
             {0,
              {words("Zahlen dürfen als ganze Zahl, Bruch (\u22125/2) oder "
                     "Dezimalzahl (2,5) eingegeben werden; S auch in einem Feld "
-                    "als (4|\u22129|5) oder 4 \u22129 5. Nichts wird "
+                    "als (4|\u22129|5) oder 4\u00a0\u22129\u00a05. Nichts wird "
                     "gespeichert oder gesendet; der Link oben in der Adresse "
                     "gibt überall dieselben Aufgaben.")}}};
 }
