@@ -21,7 +21,8 @@ TEST(LinkJson, GivesTheSettingsWithTheirFragments)
         "&v=2";
     EXPECT_EQ(lenient_json("#blatt=7&titel=%22Test%22&v=2"),
               "{\"settings\":{\"sheet\":7,\"from\":-6,\"to\":6,"
-              "\"kind\":\"identisch\",\"perGroup\":6,\"groups\":1,"
+              "\"kind\":\"identisch\",\"counts\":\"first\","
+              "\"perGroup\":6,\"groups\":1,"
               "\"solutions\":1,\"positions\":\"ipsw\",\"repeated\":false,"
               "\"room\":\"keiner\",\"roomHeight\":6,"
               "\"title\":\"\\\"Test\\\"\",\"line\":\"\","
@@ -29,6 +30,20 @@ TEST(LinkJson, GivesTheSettingsWithTheirFragments)
                   fragment + "\",\"practiceFragments\":[\"#ueben&" +
                   fragment.substr(1) + "\",\"#ueben&" + fragment.substr(1) +
                   "&gruppe=B\"]},\"note\":\"\",\"practice\":null}");
+}
+
+// What a sheet needs of its range's count: identical lines the count
+// before the draw, a mixed sheet with them only their numbers, one
+// without none.
+TEST(LinkJson, SaysWhatTheSheetNeedsOfTheCount)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"#blatt=7&v=2", "\"counts\":\"first\""},
+        {"#blatt=7&art=gemischt&v=2", "\"counts\":\"numbers\""},
+        {"#blatt=7&art=gemischt&lagen=psw&v=2", "\"counts\":\"none\""},
+    };
+    for (const auto &[link, counts] : cases)
+        EXPECT_NE(lenient_json(link).find(counts), std::string::npos) << link;
 }
 
 TEST(LinkJson, GivesTheGroupToPractiseWithTheNote)

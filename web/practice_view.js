@@ -100,11 +100,11 @@ function practiceView(elements, uses) {
       say(wanted && wanted.s === s ? wanted.note : '');
       begin();
     };
-    // A sheet of identical lines is drawn from their total, as the
-    // worksheet view's is. A mixed sheet draws the same exercises without
-    // it, which only numbers its identical ones, and practice shows no
+    // A sheet that needs its range's count first is drawn from it, as the
+    // worksheet view's is. Any other draws the same exercises without it,
+    // which would only number some of them, and practice shows no
     // numbers.
-    if (s.kind === 'identisch') {
+    if (s.counts === 'first') {
       ask({type: 'count', lower: s.from, upper: s.to,
            limit: limits.numberedExerciseLimit}, function (total) {
         if (loadedKey === key) {
@@ -113,7 +113,7 @@ function practiceView(elements, uses) {
         }
       });
     } else {
-      ask({type: 'mixed', fragment: s.fragment}, drawn);
+      ask({type: 'sheet', fragment: s.fragment}, drawn);
     }
   }
 

@@ -9,29 +9,44 @@
 function sheetSettings(startCore, limits, random) {
   let worker = null;
   let lastId = 0;
-  const waiting = new Map(); // request id: {resolve, reject}
+  const waiting = new Map(); // request id: {request, resolve, reject}
+
+  function start() {
+    worker = startCore();
+    worker.listen(function (event) {
+      const done = waiting.get(event.data.id);
+      if (!done)
+        return;
+      waiting.delete(event.data.id);
+      done.resolve(event.data.answer);
+    }, function (error) {
+      // A core that failed is started again, and each question it was
+      // asked is asked once more; a second failure is the answer.
+      worker.stop();
+      worker = null;
+      const asked = [...waiting.values()];
+      waiting.clear();
+      asked.forEach(function (done) {
+        if (done.again)
+          done.reject(error);
+        else
+          post(done.request, done.resolve, done.reject, true);
+      });
+    });
+  }
+
+  function post(request, resolve, reject, again) {
+    if (!worker)
+      start();
+    waiting.set(request.id, {request: request, resolve: resolve,
+                             reject: reject, again: again});
+    worker.post(request);
+  }
 
   function ask(request) {
-    if (!worker) {
-      worker = startCore();
-      worker.listen(function (event) {
-        const done = waiting.get(event.data.id);
-        if (!done)
-          return;
-        waiting.delete(event.data.id);
-        done.resolve(event.data.answer);
-      }, function (error) {
-        // A core that failed is started again for the next question.
-        worker.stop();
-        worker = null;
-        waiting.forEach(function (done) { done.reject(error); });
-        waiting.clear();
-      });
-    }
     request.id = ++lastId;
     return new Promise(function (resolve, reject) {
-      waiting.set(request.id, {resolve: resolve, reject: reject});
-      worker.post(request);
+      post(request, resolve, reject, false);
     });
   }
 

@@ -164,15 +164,13 @@ function sheetView(elements, uses) {
     nearest.hidden = false;
   }
 
-  // A mixed sheet without identical lines numbers none, so it is drawn
-  // without the range's count: at once, and the same whether or not the
-  // range was counted before.
+  // What a sheet needs of its range's count, the core says (`counts`):
+  // "first", the exact count before it can be drawn; "numbers", a sheet
+  // drawn the same whether or not the range was counted, the count only
+  // numbering some exercises, so that it is drawn at once and again with
+  // their numbers once they are counted, which takes long in some wide
+  // ranges; "none", a sheet drawn without it, at once.
   const noTotal = {count: 0, state: 'unneeded'};
-
-  // A mixed sheet draws the same exercises whether or not the range was
-  // counted: the count only gives its identical ones their numbers. So it
-  // is drawn at once, and again with their numbers once they are counted,
-  // which takes long in some wide ranges.
   const uncounted = {count: 0, state: 'uncounted'};
 
   // The status line of the sheet on screen, which a count for its numbers
@@ -181,8 +179,7 @@ function sheetView(elements, uses) {
 
   // The total that a sheet of the settings `s` is drawn with, once known.
   function totalOf(s) {
-    return s.kind === 'gemischt' && !s.positions.includes('i') ? noTotal :
-      totals.get(keyOf(s));
+    return s.counts === 'none' ? noTotal : totals.get(keyOf(s));
   }
 
   function request(s) {
@@ -190,13 +187,13 @@ function sheetView(elements, uses) {
     const id = ++latest;
     const key = keyOf(s);
     const total = totalOf(s);
-    // A count of this range runs on for a sheet of identical lines;
+    // A count of this range runs on for a sheet that needs it first;
     // anything else the worker is on is of no use any more.
     if (busy && !(busy.type === 'count' && busy.key === key && !total &&
-                  s.kind !== 'gemischt'))
+                  s.counts === 'first'))
       endWorker();
-    if (!total && s.kind === 'gemischt') {
-      drawMixed(s, uncounted, id);
+    if (!total && s.counts !== 'first') {
+      draw(s, uncounted, id);
       return;
     }
     if (!total) {
@@ -208,10 +205,7 @@ function sheetView(elements, uses) {
       showProgress();
       return;
     }
-    if (s.kind === 'gemischt')
-      drawMixed(s, total, id);
-    else
-      drawIdentical(s, total, id);
+    draw(s, total, id);
   }
 
   // An invalid form asks for nothing, so no answer asked for before it may
@@ -234,12 +228,12 @@ function sheetView(elements, uses) {
     const time = seconds > 0 ? ' (' + seconds + ' s)' : '';
     const file = waitingFile ?
       ' Die Datei folgt, sobald das Blatt fertig ist.' : '';
-    if (busy.type === 'count' && wanted.kind === 'gemischt') {
+    if (busy.type === 'count' && wanted.counts === 'numbers') {
       say(sheetStatus + ' Die identischen Aufgaben werden für ihre ' +
           'Nummern gezählt: bisher ' + shown(busy.counted) + time + ' …' +
           file);
     } else if (busy.type === 'count') {
-      say((wanted.kind === 'gemischt' ? 'Die identischen Aufgaben' :
+      say((wanted.counts === 'numbers' ? 'Die identischen Aufgaben' :
         'Die Aufgaben') + ' im Bereich ' + rangeText(wanted) +
         ' werden gezählt: bisher ' + shown(busy.counted) + time + ' …' +
         file);
@@ -269,11 +263,9 @@ function sheetView(elements, uses) {
         request(wanted);
     } else if (reply.id === latest && reply.type === 'nearest') {
       offerNearest(reply.answer);
-    } else if (reply.id === latest && reply.type === 'sheet') {
-      showSheet(wanted, reply.answer);
     } else if (reply.id === latest && reply.type === 'document') {
       save(reply);
-    } else if (reply.id === latest && reply.type === 'mixed') {
+    } else if (reply.id === latest && reply.type === 'sheet') {
       showSheet(wanted, reply.answer);
       if (reply.answer.problem === '' && !totalOf(wanted)) {
         ask({type: 'count', id: latest, lower: wanted.from,
@@ -291,13 +283,8 @@ function sheetView(elements, uses) {
 
   // Sheets are drawn with the range's total as counted so far; the core
   // says why a range gives none.
-  function drawIdentical(s, total, id) {
+  function draw(s, total, id) {
     ask({type: 'sheet', id: id, fragment: s.fragment, count: total.count,
-         state: total.state}, keyOf(s));
-  }
-
-  function drawMixed(s, total, id) {
-    ask({type: 'mixed', id: id, fragment: s.fragment, count: total.count,
          state: total.state}, keyOf(s));
   }
 
@@ -461,7 +448,7 @@ function sheetView(elements, uses) {
   moodle.addEventListener('click', function () { download('moodle'); });
   stop.addEventListener('click', function () {
     const counting = busy && busy.type === 'count';
-    const mixedSheet = wanted && wanted.kind === 'gemischt';
+    const mixedSheet = wanted && wanted.counts === 'numbers';
     endWorker();
     if (counting && mixedSheet) {
       say(sheetStatus + ' Das Zählen wurde abgebrochen; die identischen ' +

@@ -34,7 +34,7 @@ const sheetCore = (function () {
     if (request.type === 'count') {
       text = UTF8ToString(_geraden_count(request.lower, request.upper,
                                          request.limit));
-    } else if (request.type === 'sheet' || request.type === 'mixed') {
+    } else if (request.type === 'sheet') {
       // The range's total as counted: exactly, beyond the limit, or not.
       const state = {exact: 0, limit: 1}[request.state];
       text = withTexts([request.fragment], function (fragment) {

@@ -7,6 +7,19 @@
 
 namespace {
 
+const char *count_word(CountUse use)
+{
+    switch (use) {
+    case CountUse::first:
+        return "first";
+    case CountUse::numbers:
+        return "numbers";
+    case CountUse::none:
+        break;
+    }
+    return "none";
+}
+
 void write_settings(JsonWriter &json, const SheetLink &link)
 {
     json.begin_object();
@@ -14,6 +27,8 @@ void write_settings(JsonWriter &json, const SheetLink &link)
     json.integer_field("from", link.lower);
     json.integer_field("to", link.upper);
     json.word_field("kind", kind_of(link.kind).art);
+    json.word_field(
+        "counts", count_word(kind_of(link.kind).counts(settings_of(link, -1))));
     json.integer_field("perGroup", link.per_group);
     json.integer_field("groups", link.groups);
     json.integer_field("solutions", link.solutions ? 1 : 0);

@@ -1,7 +1,8 @@
 // A link or the page's form read, as the JSON the page fills its forms
-// from: the settings with the fragments that bring them back, what a
-// link's settings came to, and the group a link to practise names; or
-// why the form gives no settings. Pure: no I/O.
+// from: the settings with the fragments that bring them back and what
+// their sheet needs of its range's count ("counts": "first", "numbers" or
+// "none"), what a link's settings came to, and the group a link to
+// practise names; or why the form gives no settings. Pure: no I/O.
 #pragma once
 
 #include "documents/sheet_link.h"

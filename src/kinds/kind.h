@@ -27,6 +27,13 @@ enum class SheetOffer {
     nearest, // the nearest range with exercises of its kind
 };
 
+// What a sheet needs of the count of its range's identical exercises.
+enum class CountUse {
+    first,   // the exact count, before it can be drawn
+    numbers, // none to be drawn, but the count to number them
+    none,    // none at all
+};
+
 // A sheet of a kind drawn, or why there is none.
 struct DrawnSheet {
     std::string problem; // German, why there is none; "" when drawn
@@ -54,6 +61,8 @@ struct ExerciseKind {
                        // solutions stand for
     // How a student works an exercise of this kind in practice.
     std::vector<Paragraph> practice_help;
+    // What a sheet of `settings` needs of its range's count.
+    CountUse (*counts)(const SheetSettings &settings);
     // Draws the sheet of `settings` (whose total is not read): `progress`
     // is asked now and then and stops the count or draw when it returns
     // false; where `known` gives the range's identical total, nothing is

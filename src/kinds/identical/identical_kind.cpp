@@ -51,6 +51,12 @@ DrawnSheet draw_identical(const SheetSettings &asked, ProgressAction progress,
     return drawn;
 }
 
+// Each exercise is drawn by its number among the range's.
+CountUse counted_first(const SheetSettings &)
+{
+    return CountUse::first;
+}
+
 } // namespace
 
 const ExerciseKind &identical_kind()
@@ -62,6 +68,7 @@ const ExerciseKind &identical_kind()
         "Zeigen Sie, dass die Geraden g und h identisch sind.",
         names_paragraph(),
         lines_practice_help(),
+        counted_first,
         draw_identical,
         lines_exercise_document,
         lines_practice_forms,

@@ -58,6 +58,14 @@ DrawnSheet draw_positions(const SheetSettings &asked, ProgressAction progress,
     return drawn;
 }
 
+// The count only numbers the identical exercises, where they are chosen.
+CountUse numbered_identical(const SheetSettings &settings)
+{
+    return settings.positions[static_cast<std::size_t>(Position::identical)]
+               ? CountUse::numbers
+               : CountUse::none;
+}
+
 } // namespace
 
 const ExerciseKind &positions_kind()
@@ -70,6 +78,7 @@ const ExerciseKind &positions_kind()
         "Berechnen Sie gegebenenfalls die Koordinaten des Schnittpunkts.",
         names_paragraph(),
         lines_practice_help(),
+        numbered_identical,
         draw_positions,
         lines_exercise_document,
         lines_practice_forms,
