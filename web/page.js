@@ -135,6 +135,7 @@
       return;
     }
     const opening = ++asked;
+    sheet.pending();
     settings.read(location.hash).then(function (read) {
       if (opening !== asked)
         return;

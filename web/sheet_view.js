@@ -399,6 +399,8 @@ function sheetView(elements, uses) {
     const asked = ++formsRead;
     // An edit that a later one overtakes still adds its entry.
     pushWanted = pushWanted || push;
+    // The sheet on screen is about to change, or to give way.
+    pages.setAttribute('aria-busy', 'true');
     settings.ofForm(formFields()).then(function (read) {
       // A later edit has asked again.
       if (asked !== formsRead)
@@ -408,13 +410,18 @@ function sheetView(elements, uses) {
       if (read.problem) {
         askNothing();
         say(read.problem, true);
+        if (!busy)
+          pages.removeAttribute('aria-busy');
         return;
       }
       showFragment(read.settings.fragment, pushed);
       request(read.settings);
     }, function () {
-      if (asked === formsRead)
+      if (asked === formsRead) {
         say(coreFailed, true);
+        if (!busy)
+          pages.removeAttribute('aria-busy');
+      }
     });
   }
 
@@ -481,6 +488,11 @@ function sheetView(elements, uses) {
   pages.addEventListener('copy', walker.copied);
 
   return {
+    // Marks the sheet on screen as about to change, while an address is
+    // read whose sheet may be another.
+    pending: function () {
+      pages.setAttribute('aria-busy', 'true');
+    },
     // Puts the settings `s` into the form, and the note `linkNote` on what
     // the link's settings came to ('' for none) under it.
     fill: function (s, linkNote) {
