@@ -170,7 +170,6 @@ function sheetView(elements, uses) {
   // numbering some exercises, so that it is drawn at once and again with
   // their numbers once they are counted, which takes long in some wide
   // ranges; "none", a sheet drawn without it, at once.
-  const noTotal = {count: 0, state: 'unneeded'};
   const uncounted = {count: 0, state: 'uncounted'};
 
   // The status line of the sheet on screen, which a count for its numbers
@@ -179,7 +178,7 @@ function sheetView(elements, uses) {
 
   // The total that a sheet of the settings `s` is drawn with, once known.
   function totalOf(s) {
-    return s.counts === 'none' ? noTotal : totals.get(keyOf(s));
+    return s.counts === 'none' ? uncounted : totals.get(keyOf(s));
   }
 
   function request(s) {

@@ -3,23 +3,20 @@
 #include "documents/sheet_document.h"
 
 #include "kinds/kind.h"
-#include "search/exercise_numbers.h"
-#include "sheets/mixed_sheet.h"
-
-#include <cstdlib>
 
 SheetDocument undrawn(const SheetLink &link, std::string problem)
 {
-    return {link, std::move(problem), -1, {}, "", SheetOffer::none, 0};
+    SheetDocument document;
+    document.link = link;
+    document.problem = std::move(problem);
+    return document;
 }
 
 SheetDocument draw_document(const SheetLink &link, ProgressAction progress,
                             std::optional<ExerciseTotal> known)
 {
-    const DrawnSheet drawn =
-        kind_of(link.kind).draw(settings_of(link, -1), progress, known);
-    return {link,         drawn.problem, drawn.total,  drawn.groups,
-            drawn.status, drawn.offer,   drawn.largest};
+    return {kind_of(link.kind).draw(settings_of(link, -1), progress, known),
+            link};
 }
 
 SheetDocument document_for(const SheetLink &link, const SheetDocument &shown,

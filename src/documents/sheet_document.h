@@ -16,16 +16,9 @@
 #include <string_view>
 #include <vector>
 
-// A link's sheet, or why it has none.
-struct SheetDocument {
-    SheetLink link;      // what it was drawn from
-    std::string problem; // German, why there is none; "" when drawn
-    std::int64_t total;  // the range's identical exercises, or -1 where
-                         // there are more than can be numbered
-    SheetGroups groups;  // the exercises, group A then group B
-    std::string status;  // German, the line over the drawn sheet
-    SheetOffer offer;    // where there is none, what to offer instead
-    int largest;         // for SheetOffer::fewer, the most per group
+// A link's sheet as its kind drew it, or why it has none.
+struct SheetDocument : DrawnSheet {
+    SheetLink link; // what it was drawn from
 };
 
 // Nothing drawn of `link` yet, for `problem`.

@@ -36,13 +36,14 @@ enum class CountUse {
 
 // A sheet of a kind drawn, or why there is none.
 struct DrawnSheet {
-    std::string problem; // German, why there is none; "" when drawn
-    std::int64_t total;  // the range's identical exercises, or -1 where
-                         // there are more than can be numbered
-    SheetGroups groups;  // the exercises, group A then group B
-    std::string status;  // German, the line over the drawn sheet
-    SheetOffer offer;    // where there is none, what to offer instead
-    int largest;         // for SheetOffer::fewer, the most per group
+    std::string problem;     // German, why there is none; "" when drawn
+    std::int64_t total = -1; // the range's identical exercises, or -1
+                             // where there are more than can be numbered
+    SheetGroups groups;      // the exercises, group A then group B
+    std::string status;      // German, the line over the drawn sheet
+    SheetOffer offer = SheetOffer::none; // where there is none, what to
+                                         // offer instead
+    int largest = 0; // for SheetOffer::fewer, the most per group
 };
 
 // What one exercise gives its renderers.

@@ -11,7 +11,7 @@ namespace {
 DrawnSheet draw_identical(const SheetSettings &asked, ProgressAction progress,
                           std::optional<ExerciseTotal> known)
 {
-    DrawnSheet drawn{"", -1, {}, "", SheetOffer::none, 0};
+    DrawnSheet drawn;
     if (asked.range.lower > asked.range.upper) {
         drawn.problem = lower_above_upper_text();
         return drawn;

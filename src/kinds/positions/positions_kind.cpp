@@ -15,7 +15,7 @@ namespace {
 DrawnSheet draw_positions(const SheetSettings &asked, ProgressAction progress,
                           std::optional<ExerciseTotal> known)
 {
-    DrawnSheet drawn{"", -1, {}, "", SheetOffer::none, 0};
+    DrawnSheet drawn;
     if (asked.range.lower > asked.range.upper) {
         drawn.problem = lower_above_upper_text();
         return drawn;
