@@ -76,7 +76,12 @@ def blatt(program, *args):
 
 def reference(dump, args):
     """The page's sheet: its groups of exercises."""
-    return json.loads(run([dump, *args]).stdout)['sheet']
+    dumped = json.loads(run([dump, *args]).stdout)
+    # Each exercise with the numbers of its solution beside the page's.
+    for group, solved in zip(dumped['sheet']['groups'], dumped['solved']):
+        for e, numbers in zip(group, solved):
+            e.update(numbers)
+    return dumped['sheet']
 
 
 def numbers(text):

@@ -12,18 +12,18 @@
 
 namespace {
 
-TEST(Kinds, EachFoundByItsIdAndItsArt)
+TEST(Kinds, EachFoundByItsArt)
 {
     std::set<std::string> arts;
     for (const ExerciseKind *kind : every_kind()) {
-        EXPECT_EQ(&kind_of(kind->id), kind) << kind->art;
+        EXPECT_EQ(kind_named(kind->art), kind) << kind->art;
         EXPECT_TRUE(arts.insert(kind->art).second) << kind->art;
         const LinkReading reading =
             read_sheet_link(std::string("#blatt=5&art=") + kind->art);
         ASSERT_TRUE(reading.link) << reading.problem;
-        EXPECT_EQ(reading.link->kind, kind->id);
+        EXPECT_EQ(reading.link->kind, kind);
         EXPECT_EQ(read_sheet_link(sheet_fragment(*reading.link)).link->kind,
-                  kind->id);
+                  kind);
     }
     EXPECT_EQ(arts, (std::set<std::string>{"identisch", "gemischt"}));
     EXPECT_EQ(read_sheet_link("#blatt=5&art=ebene").problem,

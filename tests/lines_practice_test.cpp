@@ -3,7 +3,7 @@
 // read it.
 #include "exercise_fixtures.h"
 #include "kinds/lines/lines_practice.h"
-#include "practice/step_check.h"
+#include "kinds/lines/lines_step_check.h"
 
 #include <gtest/gtest.h>
 

@@ -23,7 +23,8 @@ TEST(LinkJson, GivesTheSettingsWithTheirFragments)
               "{\"settings\":{\"sheet\":7,\"from\":-6,\"to\":6,"
               "\"kind\":\"identisch\",\"counts\":\"first\","
               "\"perGroup\":6,\"groups\":1,"
-              "\"solutions\":1,\"positions\":\"ipsw\",\"repeated\":false,"
+              "\"solutions\":1,\"positions\":\"ipsw\",\"practised\":\"i\","
+              "\"repeated\":false,"
               "\"room\":\"keiner\",\"roomHeight\":6,"
               "\"title\":\"\\\"Test\\\"\",\"line\":\"\","
               "\"fragment\":\"" +

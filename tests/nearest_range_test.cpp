@@ -28,6 +28,15 @@ std::string text(std::optional<ValueRange> range)
                  : "none";
 }
 
+// The tests of the two kinds of lines: identical ones that can be
+// numbered, and those of the chosen positions.
+const RangeTests identical_tests{[](ValueRange) { return true; },
+                                 has_identical_exercise,
+                                 identical_exercises_numbered};
+const RangeTests position_tests{positions_can_be_worked_out,
+                                has_chosen_position,
+                                [](const SheetSettings &) { return true; }};
+
 TEST(NearestRange, IdenticalSheets)
 {
     struct Row {
@@ -46,7 +55,7 @@ TEST(NearestRange, IdenticalSheets)
     };
     for (const Row &row : rows) {
         const SheetSettings settings{row.asked, 0, 6, 1, 1};
-        const auto nearest = nearest_range(settings, SheetKind::identical);
+        const auto nearest = nearest_range(settings, identical_tests);
         const std::string asked = text(row.asked);
         EXPECT_EQ(text(nearest), text(row.nearest)) << asked;
         if (!nearest)
@@ -72,7 +81,7 @@ TEST(NearestRange, OffersOnlyARangeWhoseExercisesCanBeNumbered)
         {-50, -1}, {-100, -1}, {-30, 0}, {-1000, -1}, {-2147483647 - 1, -1}};
     for (const ValueRange range : asked) {
         const SheetSettings settings{range, 0, 6, 1, 1};
-        EXPECT_EQ(text(nearest_range(settings, SheetKind::identical)), "none")
+        EXPECT_EQ(text(nearest_range(settings, identical_tests)), "none")
             << text(range);
     }
 }
@@ -100,7 +109,7 @@ TEST(NearestRange, MixedSheetsOfTheChosenPositions)
         SheetSettings settings{row.asked, 0, 6, 1, 1};
         settings.positions = row.chosen;
         settings.numbers = row.numbers;
-        const auto nearest = nearest_range(settings, SheetKind::mixed);
+        const auto nearest = nearest_range(settings, position_tests);
         const std::string asked = text(row.asked);
         EXPECT_EQ(text(nearest), text(row.nearest)) << asked;
         if (!nearest)

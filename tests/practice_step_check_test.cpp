@@ -3,7 +3,7 @@
 // exercises of several ranges, every correct answer in every accepted form
 // is right and every slip of one sign is named.
 #include "exercise_fixtures.h"
-#include "practice/step_check.h"
+#include "kinds/lines/lines_step_check.h"
 #include "practice/verdict_json.h"
 #include "sheets/mixed_sheet.h"
 

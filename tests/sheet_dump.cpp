@@ -1,19 +1,75 @@
 // What the native core makes of a sheet's settings, for the page tests to
-// hold the page against: prints {"total":...,"sheet":...} as JSON, the
-// sheet of identical lines or, with "gemischt", the mixed one, of all
+// hold the page against: prints {"total":...,"sheet":...,"solved":...} as
+// JSON: the page's answer for the sheet, and for each of its exercises the
+// numbers it shows and those of its solution, as the tests recompute them;
+// the sheet of identical lines or, with "gemischt", the mixed one, of all
 // positions or those of the bit mask POSITIONS (1 identical, 2 parallel,
 // 4 intersecting, 8 skew, as the page passes them), with REPEATED 1 where
 // shown numbers may repeat.
 //   sheet_dump LOWER UPPER PER_GROUP GROUPS SHEET_NUMBER
 //              [gemischt [POSITIONS [REPEATED]]]
+#include "document/json_writer.h"
 #include "documents/sheet_document.h"
 #include "documents/sheet_json.h"
+#include "kinds/positions/positions_kind.h"
 #include "search/exercise_numbers.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+namespace {
+
+const char *const position_words[] = {"identisch", "parallel", "schneidend",
+                                      "windschief"};
+
+void write_solved(JsonWriter &json, const SheetExercise &e)
+{
+    const PositionSolution &s = e.solution;
+    json.begin_object();
+    json.word_field("art", position_words[static_cast<int>(s.position)]);
+    if (s.position == Position::identical)
+        json.integer_field("number", e.number);
+    json.key("values");
+    json.integers(shown_values(e.exercise));
+    if (s.position == Position::identical || s.position == Position::parallel) {
+        json.integer_field("k", s.k);
+        if (s.position == Position::identical)
+            json.integer_field("s", s.point_r[0]);
+        json.key("pointR");
+        json.integers(s.point_r);
+    } else {
+        json.key("pair");
+        json.integers(s.pair);
+        json.integer_field("check", s.check);
+        json.integer_field("r", s.r);
+        json.integer_field("t", s.t);
+        json.integer_field("left", s.check_left);
+        json.integer_field("right", s.check_right);
+        if (s.position == Position::intersecting) {
+            json.key("point");
+            json.integers(s.point);
+        }
+    }
+    json.end_object();
+}
+
+std::string solved_json(const SheetGroups &groups)
+{
+    JsonWriter json;
+    json.begin_array();
+    for (const auto &group : groups) {
+        json.begin_array();
+        for (const SheetExercise &e : group)
+            write_solved(json, e);
+        json.end_array();
+    }
+    json.end_array();
+    return json.text();
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -34,16 +90,17 @@ int main(int argc, char **argv)
     link.groups = std::atoi(argv[4]);
     link.sheet_number = std::atoll(argv[5]);
     if (mixed) {
-        link.kind = SheetKind::mixed;
+        link.kind = &positions_kind();
         const int positions = argc >= 8 ? std::atoi(argv[7]) : 15;
         for (std::size_t p = 0; p < link.positions.size(); p++)
             link.positions[p] = (positions >> p & 1) != 0;
         if (argc >= 9 && std::atoi(argv[8]) != 0)
             link.numbers = Numbers::repeated;
     }
-    const std::string text =
-        "{\"total\":" + total_json(range, total) + ",\"sheet\":" +
-        document_json(draw_document(link, no_progress(), total)) + "}\n";
+    const SheetDocument drawn = draw_document(link, no_progress(), total);
+    const std::string text = "{\"total\":" + total_json(range, total) +
+                             ",\"sheet\":" + document_json(drawn) +
+                             ",\"solved\":" + solved_json(drawn.groups) + "}\n";
     const bool written =
         std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
     return written ? 0 : 1;

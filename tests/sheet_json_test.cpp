@@ -3,6 +3,8 @@
 #include "document/json_writer.h"
 #include "documents/sheet_json.h"
 #include "exercise_fixtures.h"
+#include "kinds/identical/identical_kind.h"
+#include "kinds/positions/positions_kind.h"
 #include "search/exercise_numbers.h"
 #include "sheets/mixed_sheet.h"
 #include "sheets/worksheet.h"
@@ -116,7 +118,7 @@ TEST(SheetJson, CarriesTheWordsAndFormulasOfTheSheet)
     const Sheet sheet{SheetProblem::none,
                       {{{1, first, identical_solution(first)}}}};
     const std::string json = document_json(
-        drawn(link_of(settings, SheetKind::identical), 36, sheet.groups));
+        drawn(link_of(settings, identical_kind()), 36, sheet.groups));
     EXPECT_NE(json.find(R"("title":"Identische Geraden im Raum",)"
                         R"("task":"Zeigen Sie, dass die Geraden g und h )"
                         R"(identisch sind.","names":[{"step":0,"pieces":[)"
@@ -135,7 +137,7 @@ TEST(SheetJson, CarriesTheWordsAndFormulasOfTheSheet)
               std::string::npos)
         << json;
     const SheetSettings mixed{{-20, 20}, 912, 2, 2, 31};
-    SheetLink link = link_of(mixed, SheetKind::mixed);
+    SheetLink link = link_of(mixed, positions_kind());
     EXPECT_NE(document_json(drawn(link, 912, {}))
                   .find(R"("title":"Gegenseitige Lage von Geraden")"),
               std::string::npos);
@@ -168,8 +170,7 @@ TEST(SheetJson, CarriesTheWordsAndFormulasOfTheSheet)
                          R"(von {seiten}",)"),
               std::string::npos)
         << words;
-    EXPECT_NE(words.find(R"("heading":"Aufgabe 1","number":17,)"
-                         R"("label":"1: Nr. 17")"),
+    EXPECT_NE(words.find(R"("heading":"Aufgabe 1","label":"1: Nr. 17")"),
               std::string::npos)
         << words;
 }
@@ -186,13 +187,13 @@ TEST(SheetJson, TotalsAndAnIdenticalSheet)
     const Exercise first = *exercise_at(settings.range, 1);
     const Sheet sheet{SheetProblem::none,
                       {{{1, first, identical_solution(first)}}}};
-    EXPECT_EQ(
-        without_documents(document_json(
-            drawn(link_of(settings, SheetKind::identical), 36, sheet.groups))),
-        R"({"problem":"","status":"","offer":"none","largest":0,)"
-        R"("groups":[[{"art":"identisch","number":1,"values":[1,3,9,6,5,)"
-        R"(2,7,8,11,12,10,4],"quotients":[[2,1],[2,1],[2,1]],"k":2,"s":1,)"
-        R"("pointR":[1,1,1]}]]})");
+    EXPECT_EQ(without_documents(document_json(drawn(
+                  link_of(settings, identical_kind()), 36, sheet.groups))),
+              R"({"problem":"","status":"","offer":"none","largest":0,)"
+              R"("groups":[[{"heading":"Aufgabe 1","narrowFirst":false,)"
+              R"("exerciseData":{"nummer":"1","art":"identisch",)"
+              R"("werte":"1 3 9 6 5 2 7 8 11 12 10 4"},"solutionData":)"
+              R"({"nummer":"1","art":"identisch","k":"2","s":"1"}}]]})");
 }
 
 // One exercise of each position on a mixed sheet, and one whose equations
@@ -218,30 +219,31 @@ TEST(SheetJson, MixedSheetWithEveryPosition)
                     {item(0, crossing), item(0, skew), item(0, by_i_and_iii)}};
     EXPECT_EQ(
         without_documents(document_json(
-            drawn(link_of(settings, SheetKind::mixed), 912, sheet.groups))),
-        R"({"problem":"","status":"","offer":"none","largest":0,)"
-        R"("groups":[[{"art":"identisch","number":1,)"
-        R"("values":[-6,-5,5,-3,-2,2,3,1,-1,6,4,-4],"quotients":[[-2,1],)"
-        R"([-2,1],[-2,1]],"k":-2,"s":-3,"pointR":[-3,-3,-3]},)"
-        R"({"art":"parallel","values":[1,2,3,4,5,6,9,-3,-9,-8,-10,-12],)"
-        R"("quotients":[[-2,1],[-2,1],[-2,1]],"k":-2,"pointR":[2,-1,)"
-        R"(-2]}],[{"art":"schneidend","values":[1,2,3,4,5,6,-5,14,-2,10,)"
-        R"(-7,11],"quotients":[[5,2],[-7,5],[11,6]],"unequal":[0,1],)"
-        R"("pair":[0,1],"check":2,"r":1,"t":1,"left":9,"right":9,)"
-        R"("point":[5,7,9]},{"art":"windschief","values":[1,2,3,4,5,6,-5,)"
-        R"(14,-3,10,-7,11],"quotients":[[5,2],[-7,5],[11,6]],)"
-        R"("unequal":[0,1],"pair":[0,1],"check":2,"r":1,"t":1,"left":9,)"
-        R"("right":8},{"art":"schneidend","values":[1,-2,7,2,3,5,9,10,16,)"
-        R"(4,6,-1],"quotients":[[2,1],[2,1],[-1,5]],"unequal":[0,2],)"
-        R"("pair":[0,2],"check":1,"r":2,"t":-1,"left":4,"right":4,)"
-        R"("point":[5,4,17]}]]})");
+            drawn(link_of(settings, positions_kind()), 912, sheet.groups))),
+        R"({"problem":"","status":"","offer":"none","largest":0,"groups":)"
+        R"([[{"heading":"Aufgabe 1","narrowFirst":false,"exerciseData":)"
+        R"({"nummer":"1","art":"identisch","werte":"-6 -5 5 -3 -2 2 3 1 )"
+        R"(-1 6 4 -4"},"solutionData":{"nummer":"1","art":"identisch",)"
+        R"("k":"-2","s":"-3"}},{"heading":"Aufgabe 2","narrowFirst":false,)"
+        R"("exerciseData":{"art":"parallel","werte":"1 2 3 4 5 6 9 -3 -9 )"
+        R"(-8 -10 -12"},"solutionData":{"art":"parallel","k":"-2"}}],)"
+        R"([{"heading":"Aufgabe 1","narrowFirst":true,"exerciseData":)"
+        R"({"art":"schneidend","werte":"1 2 3 4 5 6 -5 14 -2 10 -7 11"},)"
+        R"("solutionData":{"art":"schneidend","r":"1","t":"1",)"
+        R"("punkt":"5 7 9"}},{"heading":"Aufgabe 2","narrowFirst":true,)"
+        R"("exerciseData":{"art":"windschief","werte":"1 2 3 4 5 6 -5 14 )"
+        R"(-3 10 -7 11"},"solutionData":{"art":"windschief","r":"1",)"
+        R"("t":"1"}},{"heading":"Aufgabe 3","narrowFirst":true,)"
+        R"("exerciseData":{"art":"schneidend","werte":"1 -2 7 2 3 5 9 10 )"
+        R"(16 4 6 -1"},"solutionData":{"art":"schneidend","r":"2",)"
+        R"("t":"-1","punkt":"5 4 17"}}]]})");
 }
 
 // A sheet that is none: why, and what the page offers instead.
 TEST(SheetJson, ProblemsWithoutExercises)
 {
     const SheetSettings settings{{1, 12}, 36, 7, 1, 5};
-    SheetDocument none = undrawn(link_of(settings, SheetKind::identical),
+    SheetDocument none = undrawn(link_of(settings, identical_kind()),
                                  "Der Bereich \"1 bis 12\" hat zu wenige.");
     none.offer = SheetOffer::fewer;
     none.largest = 6;

@@ -6,6 +6,7 @@
 // line of the field that is wrong.
 #include "documents/link_text.h"
 #include "documents/sheet_link.h"
+#include "kinds/positions/positions_kind.h"
 
 #include "kinds/kind.h"
 
@@ -53,13 +54,12 @@ TEST(SheetLink, ReadsTheSharedTableAsThePageDoes)
         EXPECT_EQ(std::to_string(link.sheet_number), f[1]) << f[0];
         EXPECT_EQ(std::to_string(link.lower), f[2]) << f[0];
         EXPECT_EQ(std::to_string(link.upper), f[3]) << f[0];
-        EXPECT_EQ(link.kind == SheetKind::mixed ? "gemischt" : "identisch",
-                  f[4])
-            << f[0];
+        EXPECT_EQ(link.kind->art, f[4]) << f[0];
         EXPECT_EQ(std::to_string(link.per_group), f[5]) << f[0];
         EXPECT_EQ(std::to_string(link.groups), f[6]) << f[0];
         EXPECT_EQ(link.solutions ? "1" : "0", f[7]) << f[0];
-        EXPECT_EQ(position_letters_of(link.positions), f[8]) << f[0];
+        EXPECT_EQ(position_letters_of(*link.kind, link.positions), f[8])
+            << f[0];
         EXPECT_EQ(link.numbers == Numbers::repeated ? "wiederholt"
                                                     : "verschieden",
                   f[9])
@@ -132,11 +132,11 @@ Fields fields_of(const SheetLink &link)
         {"blatt", std::to_string(link.sheet_number)},
         {"von", std::to_string(link.lower)},
         {"bis", std::to_string(link.upper)},
-        {"art", kind_of(link.kind).art},
+        {"art", link.kind->art},
         {"anzahl", std::to_string(link.per_group)},
         {"gruppen", std::to_string(link.groups)},
         {"loesungen", link.solutions ? "1" : "0"},
-        {"lagen", position_letters_of(link.positions)},
+        {"lagen", position_letters_of(*link.kind, link.positions)},
         {"zahlen",
          link.numbers == Numbers::repeated ? "wiederholt" : "verschieden"},
         {"platz", std::string(room_word(link.room))},
@@ -409,7 +409,7 @@ TEST(LenientLink, ReadsBackTheLinksThatPractiseEachGroup)
 {
     SheetLink sheet;
     sheet.sheet_number = 9;
-    sheet.kind = SheetKind::mixed;
+    sheet.kind = &positions_kind();
     sheet.groups = 2;
     for (const int group : {0, 1}) {
         const std::string fragment = practice_fragment(sheet, group);

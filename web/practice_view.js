@@ -339,7 +339,7 @@ function practiceView(elements, uses) {
   function freshSettings() {
     return settings.ofForm({
       blatt: settings.randomSheetNumber(), von: from.value, bis: to.value,
-      art: 'gemischt',
+      art: positions.dataset.art,
       lagen: boxes.filter((box) => box.checked).map((box) => box.value)
         .join(''),
     }).then(function (read) {
@@ -356,8 +356,7 @@ function practiceView(elements, uses) {
     from.value = String(s.from);
     to.value = String(s.to);
     boxes.forEach(function (box) {
-      box.checked = s.kind === 'identisch' ? box.value === 'i' :
-        s.positions.includes(box.value);
+      box.checked = s.practised.includes(box.value);
     });
   }
 

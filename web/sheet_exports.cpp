@@ -119,8 +119,8 @@ const char *geraden_nearest(const char *fragment)
     const LinkReading reading = read_sheet_link(fragment);
     answer = "{}";
     if (reading.link) {
-        const auto nearest =
-            nearest_range(settings_of(*reading.link, 0), reading.link->kind);
+        const auto nearest = nearest_range(settings_of(*reading.link, 0),
+                                           reading.link->kind->range_tests);
         if (nearest)
             answer = "{\"lower\": " + std::to_string(nearest->lower) +
                      ", \"upper\": " + std::to_string(nearest->upper) + "}";
@@ -176,7 +176,6 @@ const char *geraden_check(int group, int place, int step, const char *fields)
     const SheetExercise &exercise =
         kept.groups[static_cast<std::size_t>(group)]
                    [static_cast<std::size_t>(place)];
-    answer =
-        verdict_json(kind_of(kept.link.kind).check(exercise, step, fields));
+    answer = verdict_json(kept.link.kind->check(exercise, step, fields));
     return answer.c_str();
 }

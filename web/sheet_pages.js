@@ -28,40 +28,23 @@ function sheetPages(walker) {
       element('p', null, [task]),
       element('div', 'lines', item.lines.map(walker.block)),
     ]);
-    if (item.number)
-      made.dataset.nummer = item.number;
-    made.dataset.art = item.art;
-    made.dataset.werte = item.values.join(' ');
+    Object.assign(made.dataset, item.exerciseData);
     return made;
   }
 
   function solutionBlock(item) {
-    const kollinear = item.k !== undefined;
-    // Side by side as the core lays the steps out: for kollinear
-    // directions one row, for the others rows of two and the answer across
-    // the whole width.
+    // Side by side as the core lays the steps out, in rows; where the
+    // core says so, the first cell of each row the narrower.
     const made = element('div', 'solution', [
       element('h3', null, [item.heading])].concat(item.solution.map(
       function (cells) {
-        return element('div', kollinear ? 'steps' : 'steps crossing',
+        return element('div', item.narrowFirst ? 'steps narrow-first' : 'steps',
                        cells.map(function (cell) {
                          return element('div', null,
                                         walker.paragraphs(cell));
                        }));
       })));
-    if (item.number)
-      made.dataset.nummer = item.number;
-    made.dataset.art = item.art;
-    if (kollinear) {
-      made.dataset.k = item.k;
-      if (item.art === 'identisch')
-        made.dataset.s = item.pointR[0];
-    } else {
-      made.dataset.r = item.r;
-      made.dataset.t = item.t;
-      if (item.point)
-        made.dataset.punkt = item.point.join(' ');
-    }
+    Object.assign(made.dataset, item.solutionData);
     return made;
   }
 

@@ -9,8 +9,9 @@
 // (web/sheet_settings.js), `limits` are the core's (sheetLimits), and
 // `showFragment(fragment, push)` puts the settings' fragment into the
 // address, as a new entry of the history where `push`. Among the
-// elements, `mixed` holds the settings of mixed sheets only, `positions`
-// their checkboxes, and `note` says what a link's settings came to.
+// elements, `mixed` holds the settings of kinds with a choice of
+// positions only, `positions` the checkboxes of each such kind (in a span
+// with its data-art), and `note` says what a link's settings came to.
 function sheetView(elements, uses) {
   const {form, from, to, kind, count, groups, solutions, mixed, positions,
          numbers, number, message, note, status, stop, largest, pages,
@@ -52,14 +53,24 @@ function sheetView(elements, uses) {
 
   // --- Settings and the form ---
 
-  const positionBoxes = [...positions.querySelectorAll('input')];
+  // The checkboxes of the positions of the chosen kind, or where it has no
+  // choice of them, those of the kind practised, which the core reads for
+  // it and which stay as they are for a switch to that kind.
+  function choiceOf(art) {
+    return positions.querySelector(`[data-art="${CSS.escape(art)}"]`);
+  }
+  function positionBoxes() {
+    const choice = choiceOf(kind.value) ||
+      choiceOf(positions.dataset.practised);
+    return [...choice.querySelectorAll('input')];
+  }
 
   // The form's fields by the names of a link's settings.
   function formFields() {
     return {
       blatt: number.value, von: from.value, bis: to.value, art: kind.value,
       anzahl: count.value, gruppen: groups.value, loesungen: solutions.value,
-      lagen: positionBoxes.filter((box) => box.checked)
+      lagen: positionBoxes().filter((box) => box.checked)
         .map((box) => box.value).join(''),
       zahlen: numbers.value, platz: room.value, hoehe: roomHeight.value,
       titel: title.value, zeile: line.value,
@@ -80,7 +91,7 @@ function sheetView(elements, uses) {
     count.value = s.perGroup;
     groups.value = String(s.groups);
     solutions.value = String(s.solutions);
-    for (const box of positionBoxes)
+    for (const box of positionBoxes())
       box.checked = s.positions.includes(box.value);
     numbers.value = s.repeated ? 'wiederholt' : 'verschieden';
     title.value = s.title;
@@ -393,7 +404,9 @@ function sheetView(elements, uses) {
   function update(push) {
     // A file asked for is one of the sheet before the change.
     waitingFile = null;
-    mixed.hidden = kind.value !== 'gemischt';
+    mixed.hidden = !choiceOf(kind.value);
+    for (const choice of positions.querySelectorAll('[data-art]'))
+      choice.hidden = choice.dataset.art !== kind.value;
     roomHeight.disabled = room.value === 'keiner';
     const asked = ++formsRead;
     // An edit that a later one overtakes still adds its entry.

@@ -4,8 +4,10 @@
 
 #include "documents/link_text.h"
 #include "documents/sheet_link.h"
+#include "kinds/kind.h"
 #include "sheets/sheet_limits.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -22,6 +24,62 @@ std::string read_format(Format &format, std::string_view value)
         return "Das Format \u201e" + visible(value) +
                "\u201c gibt es nicht; es ist text, latex oder moodle.";
     return "";
+}
+
+// Words after the option's name, from the 19th column, wrapped at 72; a
+// tab joins words that stay on one line.
+std::string option_text(std::string_view option, std::string_view text)
+{
+    std::string out = "  " + std::string(option);
+    out.resize(18, ' ');
+    std::size_t column = 18;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        end = end == std::string_view::npos ? text.size() : end;
+        const std::string_view word = text.substr(start, end - start);
+        if (column > 18 && column + 1 + word.size() > 72) {
+            out += "\n" + std::string(18, ' ');
+            column = 18;
+        } else if (column > 18) {
+            out += ' ';
+            column++;
+        }
+        for (const char c : word)
+            out += c == '\t' ? ' ' : c;
+        column += word.size();
+        start = end + 1;
+    }
+    return out + "\n";
+}
+
+// The kinds of sheet, as "--art" takes them, and the letters of the
+// positions of those that choose among several.
+std::string kind_options()
+{
+    std::string arts;
+    const auto kinds = every_kind();
+    for (std::size_t i = 0; i < kinds.size(); i++)
+        arts += std::string(i == 0                  ? ""
+                            : i + 1 == kinds.size() ? " oder "
+                                                    : ", ") +
+                kinds[i]->art;
+    std::string out =
+        option_text("--art ART", arts + " (Vorgabe " + first_kind().art + ")");
+    for (const ExerciseKind *kind : kinds) {
+        if (kind->positions.empty())
+            continue;
+        std::string letters =
+            std::string("--art ") + kind->art + ": Buchstaben der Lagen,";
+        for (std::size_t p = 0; p < kind->positions.size(); p++) {
+            std::string name = kind->positions[p].name;
+            std::replace(name.begin(), name.end(), ' ', '\t');
+            letters += std::string(p == 0 ? " " : ", ") +
+                       kind->positions[p].letter + "\t" + name;
+        }
+        out += option_text("--lagen LAGEN", letters);
+    }
+    return out;
 }
 
 } // namespace
@@ -59,12 +117,7 @@ std::string blatt_help()
            n(usual_groups) +
            ")\n"
            "  --loesungen N   1 mit Lösungsblatt, 0 ohne (Vorgabe " +
-           n(usual_solutions) +
-           ")\n"
-           "  --art ART       identisch oder gemischt (Vorgabe identisch)\n"
-           "  --lagen LAGEN   gemischte Blätter: Buchstaben der Lagen, i "
-           "identisch,\n"
-           "                  p echt parallel, s schneidend, w windschief\n"
+           n(usual_solutions) + ")\n" + kind_options() +
            "  --zahlen Z      gemischte Blätter: verschieden oder "
            "wiederholt\n"
            "  --platz P       Platz zum Rechnen: keiner, linien oder "

@@ -53,6 +53,9 @@ using SolutionCell = std::vector<Paragraph>;
 // A worked solution as its sheet lays it out: rows of cells side by side.
 struct Solution {
     std::vector<std::vector<SolutionCell>> rows; // top to bottom
+    // Whether the first cell of each row is the narrower (2 : 3), beside
+    // wide systems of equations, rather than all of equal width.
+    bool narrow_first = false;
 };
 
 // The paragraphs of `solution` in reading order: row by row, each row's

@@ -336,7 +336,7 @@ std::string group_part(const SheetDocument &document, std::size_t g)
     const std::string title = latex_text(sheet_title(link));
     const std::string group_words = group_heading(group);
     const auto &exercises = document.groups[g];
-    const ExerciseKind &kind = kind_of(link.kind);
+    const ExerciseKind &kind = *link.kind;
     std::string out = "% ---- " +
                       (group.empty() ? std::string("Aufgaben") : group_words) +
                       " ----\n\\clearpage\n\\renewcommand{\\Fusszeile}{" +
@@ -421,7 +421,7 @@ std::string latex_sheet(const SheetDocument &document)
                       "texlive-lang-german).\n" +
                       preamble;
     out += fixed_words() + "\\newcommand{\\Auftrag}{" +
-           latex_text(kind_of(link.kind).task) + "}\n" + room_macro(link) +
+           latex_text(link.kind->task) + "}\n" + room_macro(link) +
            "\\renewcommand{\\Link}{" + link_text(link) +
            "}\n\n\\begin{document}\n";
     for (std::size_t g = 0; g < document.groups.size(); g++)

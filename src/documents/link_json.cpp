@@ -26,13 +26,19 @@ void write_settings(JsonWriter &json, const SheetLink &link)
     json.integer_field("sheet", link.sheet_number);
     json.integer_field("from", link.lower);
     json.integer_field("to", link.upper);
-    json.word_field("kind", kind_of(link.kind).art);
-    json.word_field(
-        "counts", count_word(kind_of(link.kind).counts(settings_of(link, -1))));
+    json.word_field("kind", link.kind->art);
+    json.word_field("counts",
+                    count_word(link.kind->counts(settings_of(link, -1))));
     json.integer_field("perGroup", link.per_group);
     json.integer_field("groups", link.groups);
     json.integer_field("solutions", link.solutions ? 1 : 0);
-    json.word_field("positions", position_letters_of(link.positions));
+    // Practice of a sheet of a kind without a choice of positions starts
+    // from the positions its exercises have.
+    const std::string chosen = position_letters_of(*link.kind, link.positions);
+    json.word_field("positions", chosen);
+    json.word_field("practised", link.kind->positions.empty()
+                                     ? link.kind->practised_as
+                                     : chosen);
     json.key("repeated");
     json.boolean(link.numbers == Numbers::repeated);
     json.word_field("room", room_word(link.room));

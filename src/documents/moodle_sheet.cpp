@@ -1,8 +1,7 @@
-// The Moodle question bank. Each cloze question shows the two lines in
-// TeX for Moodle's MathJax filter and has these gaps: a choice of the
-// position; k where the directions are kollinear; the three coordinates
-// of S where the lines intersect. A number given with the wrong sign gets
-// half the marks and the hint "Vorzeichen?".
+// The Moodle question bank. Each cloze question shows what its exercise
+// shows in TeX for Moodle's MathJax filter, and the lines with gaps that
+// its kind writes: a choice of words, or a whole number, where one given
+// with the wrong sign gets half the marks and the hint "Vorzeichen?".
 #include "documents/moodle_sheet.h"
 
 #include "document/math_tex.h"
@@ -37,20 +36,21 @@ std::string numeric_gap(std::int64_t value)
     return gap + "}";
 }
 
-constexpr std::array<Position, 4> positions{
-    Position::identical, Position::parallel, Position::intersecting,
-    Position::skew};
-
-std::string position_gap(Position right)
+std::string choice_gap(const AnswerGap &gap)
 {
-    std::string gap = "{1:MULTICHOICE:";
-    for (std::size_t i = 0; i < positions.size(); i++) {
-        gap += i > 0 ? "~" : "";
-        if (positions[i] == right)
-            gap += "=";
-        gap += gap_text(position_name(positions[i]));
+    std::string text = "{1:MULTICHOICE:";
+    for (std::size_t i = 0; i < gap.choices.size(); i++) {
+        text += i > 0 ? "~" : "";
+        if (i == gap.right)
+            text += "=";
+        text += gap_text(gap.choices[i]);
     }
-    return gap + "}";
+    return text + "}";
+}
+
+std::string gap_of(const AnswerGap &gap)
+{
+    return gap.choices.empty() ? numeric_gap(gap.number) : choice_gap(gap);
 }
 
 // TeX in HTML: its &, < and > as entities, which MathJax reads back.
@@ -112,42 +112,39 @@ std::string cdata(std::string_view text)
     return out + "]]>";
 }
 
+std::string answer_line(const AnswerLine &line)
+{
+    std::string text;
+    for (const AnswerPiece &piece : line) {
+        std::string running;
+        html_pieces(piece.before, running, text);
+        text += running;
+        if (piece.gap)
+            text += gap_of(*piece.gap);
+    }
+    return "<p>" + text + "</p>\n";
+}
+
 std::string question_text(const ExerciseKind &kind,
-                          const ExerciseDocument &document,
-                          const SheetExercise &e)
+                          const ExerciseDocument &document)
 {
     std::string text = "<p>" + xml_text(kind.task) + "</p>\n";
     for (const Math &formula : document.given)
         text += "<p>\\[" + html_tex(math_tex(formula)) + "\\]</p>\n";
-    text +=
-        "<p>Die Geraden sind " + position_gap(e.solution.position) + ".</p>\n";
-    switch (e.solution.position) {
-    case Position::identical:
-    case Position::parallel:
-        text += "<p>Die Richtungsvektoren sind kollinear: \\(\\vec{w} = "
-                "k \\cdot \\vec{u}\\) mit \\(k =\\) " +
-                numeric_gap(e.solution.k) + ".</p>\n";
-        break;
-    case Position::intersecting:
-        text += "<p>Schnittpunkt S( " + numeric_gap(e.solution.point[0]) +
-                " | " + numeric_gap(e.solution.point[1]) + " | " +
-                numeric_gap(e.solution.point[2]) + " )</p>\n";
-        break;
-    case Position::skew:
-        break;
-    }
+    for (const AnswerLine &line : document.answer)
+        text += answer_line(line);
     return text;
 }
 
 std::string question(const SheetDocument &document, const std::string &name,
                      const SheetExercise &e)
 {
-    const ExerciseKind &kind = kind_of(document.link.kind);
+    const ExerciseKind &kind = *document.link.kind;
     const ExerciseDocument written = kind.document(e);
     return "  <question type=\"cloze\">\n    <name><text>" + xml_text(name) +
            "</text></name>\n    <questiontext format=\"html\">\n      "
            "<text>" +
-           cdata(question_text(kind, written, e)) +
+           cdata(question_text(kind, written)) +
            "</text>\n    </questiontext>\n    <generalfeedback "
            "format=\"html\">\n      <text>" +
            cdata(html_paragraphs(reading_order(written.solution))) +

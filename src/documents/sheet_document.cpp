@@ -4,6 +4,8 @@
 
 #include "kinds/kind.h"
 
+#include <algorithm>
+
 SheetDocument undrawn(const SheetLink &link, std::string problem)
 {
     SheetDocument document;
@@ -15,8 +17,7 @@ SheetDocument undrawn(const SheetLink &link, std::string problem)
 SheetDocument draw_document(const SheetLink &link, ProgressAction progress,
                             std::optional<ExerciseTotal> known)
 {
-    return {kind_of(link.kind).draw(settings_of(link, -1), progress, known),
-            link};
+    return {link.kind->draw(settings_of(link, -1), progress, known), link};
 }
 
 SheetDocument document_for(const SheetLink &link, const SheetDocument &shown,
@@ -33,43 +34,31 @@ std::string sheet_title(const SheetLink &link)
 {
     if (!link.title.empty())
         return link.title;
-    return kind_of(link.kind).title;
-}
-
-std::string position_name(Position position)
-{
-    switch (position) {
-    case Position::identical:
-        return "identisch";
-    case Position::parallel:
-        return "echt parallel";
-    case Position::intersecting:
-        return "schneidend";
-    case Position::skew:
-        return "windschief";
-    }
-    return "windschief";
+    return link.kind->title;
 }
 
 std::string settings_text(const SheetLink &link, std::string_view group)
 {
     std::string text = "Blatt " + shown_number(link.sheet_number) +
                        " \u00b7 Bereich " + shown_range(link.lower, link.upper);
-    if (link.kind == SheetKind::mixed) {
+    const auto &positions = link.kind->positions;
+    if (!positions.empty()) {
         std::string choices;
-        const bool all =
-            link.positions == PositionChoice{true, true, true, true};
+        const bool all = std::all_of(link.positions.begin(),
+                                     link.positions.begin() +
+                                         static_cast<long>(positions.size()),
+                                     [](bool chosen) { return chosen; });
         if (!all) {
-            for (std::size_t p = 0; p < link.positions.size(); p++)
+            for (std::size_t p = 0; p < positions.size(); p++)
                 if (link.positions[p])
                     choices += (choices.empty() ? "" : ", ") +
-                               position_name(static_cast<Position>(p));
+                               std::string(positions[p].name);
         }
         if (link.numbers == Numbers::repeated)
             choices += (choices.empty() ? "" : "; ") +
                        std::string("Zahlen wiederholt");
-        text +=
-            " \u00b7 gemischt" + (choices.empty() ? "" : " (" + choices + ")");
+        text += " \u00b7 " + std::string(link.kind->art) +
+                (choices.empty() ? "" : " (" + choices + ")");
     }
     if (!group.empty())
         text += " \u00b7 Gruppe " + std::string(group);
@@ -119,7 +108,7 @@ std::string solutions_footer(const SheetLink &link, std::string_view group)
 
 NumbersWords numbers_words(const SheetLink &link, std::int64_t total)
 {
-    return {link.kind == SheetKind::mixed ? " \u00b7 identische: "
+    return {!link.kind->positions.empty() ? " \u00b7 identische: "
                                           : " \u00b7 Nr. ",
             " von " + shown_number(total)};
 }
@@ -127,7 +116,7 @@ NumbersWords numbers_words(const SheetLink &link, std::int64_t total)
 std::string number_label(const SheetLink &link, std::size_t place,
                          std::int64_t number)
 {
-    if (link.kind == SheetKind::mixed)
+    if (!link.kind->positions.empty())
         return std::to_string(place) + ": Nr. " + shown_number(number);
     return shown_number(number);
 }

@@ -93,6 +93,3 @@ NumbersWords numbers_words(const SheetLink &link, std::int64_t total);
 // "3: Nr. 17".
 std::string number_label(const SheetLink &link, std::size_t place,
                          std::int64_t number);
-
-// The German name of the position of an exercise.
-std::string position_name(Position position);

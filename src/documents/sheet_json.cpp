@@ -1,5 +1,5 @@
-// Totals and sheets in the words the page reads; both kinds of sheet write
-// their exercises the same way.
+// Totals and sheets in the words the page reads; every kind's exercises
+// are written the same way, as the kind's document of them.
 #include "documents/sheet_json.h"
 
 #include "document/form_json.h"
@@ -54,19 +54,17 @@ const char *offer_word(SheetOffer offer)
     return "none";
 }
 
-const char *position_word(Position position)
+// Data attributes as an object of strings, which the page sets as they are.
+void add_data(JsonWriter &json, std::string_view key,
+              const DataAttributes &data)
 {
-    switch (position) {
-    case Position::identical:
-        return "identisch";
-    case Position::parallel:
-        return "parallel";
-    case Position::intersecting:
-        return "schneidend";
-    case Position::skew:
-        return "windschief";
+    json.key(key);
+    json.begin_object();
+    for (const auto &[name, value] : data) {
+        json.key(name);
+        json.string(value);
     }
-    return "windschief";
+    json.end_object();
 }
 
 // What the exercise shows and its worked solution, as the page draws
@@ -82,8 +80,12 @@ void add_document(JsonWriter &json, const ExerciseKind &kind,
     json.end_array();
     json.key("solution");
     write_solution(json, document.solution);
+    json.key("narrowFirst");
+    json.boolean(document.solution.narrow_first);
     json.key("practice");
     write_forms(json, kind.practice(e));
+    add_data(json, "exerciseData", document.exercise_data);
+    add_data(json, "solutionData", document.solution_data);
 }
 
 void add_strings(JsonWriter &json, std::string_view key,
@@ -100,7 +102,7 @@ void add_strings(JsonWriter &json, std::string_view key,
 // range of `total` identical exercises.
 void add_words(JsonWriter &json, const SheetLink &link, std::int64_t total)
 {
-    const ExerciseKind &kind = kind_of(link.kind);
+    const ExerciseKind &kind = *link.kind;
     json.key("title");
     json.string(sheet_title(link));
     json.key("task");
@@ -142,46 +144,14 @@ void add_words(JsonWriter &json, const SheetLink &link, std::int64_t total)
 void add_sheet_exercise(JsonWriter &json, const SheetLink &link,
                         std::size_t place, const SheetExercise &e)
 {
-    const PositionSolution &s = e.solution;
     json.begin_object();
-    json.word_field("art", position_word(s.position));
     json.key("heading");
     json.string(exercise_heading(std::to_string(place)));
-    if (s.position == Position::identical)
-        json.integer_field("number", e.number);
     if (e.number != 0) {
         json.key("label");
         json.string(number_label(link, place, e.number));
     }
-    json.key("values");
-    json.integers(shown_values(e.exercise));
-    json.key("quotients");
-    json.begin_array();
-    for (const Fraction &q : s.quotients)
-        json.integers(std::array<std::int64_t, 2>{q.numerator, q.denominator});
-    json.end_array();
-    if (s.position == Position::identical || s.position == Position::parallel) {
-        json.integer_field("k", s.k);
-        if (s.position == Position::identical)
-            json.integer_field("s", s.point_r[0]);
-        json.key("pointR");
-        json.integers(s.point_r);
-    } else {
-        json.key("unequal");
-        json.integers(s.unequal);
-        json.key("pair");
-        json.integers(s.pair);
-        json.integer_field("check", s.check);
-        json.integer_field("r", s.r);
-        json.integer_field("t", s.t);
-        json.integer_field("left", s.check_left);
-        json.integer_field("right", s.check_right);
-        if (s.position == Position::intersecting) {
-            json.key("point");
-            json.integers(s.point);
-        }
-    }
-    add_document(json, kind_of(link.kind), e);
+    add_document(json, *link.kind, e);
     json.end_object();
 }
 

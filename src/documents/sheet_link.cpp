@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr std::string_view position_letters = "ipsw";
-
 // The settings a link may hold, in the order in which the page names what
 // a link gets wrong and the form says which field is wrong first.
 constexpr std::array<std::string_view, 14> setting_names{
@@ -105,16 +103,46 @@ ValueRead read_whole(Number &target, std::string_view name,
                 shown(low) + " bis " + shown(high) + "."};
 }
 
-ValueRead read_positions(PositionChoice &positions, std::string_view value)
+// The positions that "lagen" names on a sheet of `kind`: its own, or for
+// a kind without a choice those of the kind practised, which the page's
+// form keeps for a switch to it.
+const std::vector<KindPosition> &choice_of(const ExerciseKind &kind)
 {
+    return kind.positions.empty() ? kind_to_practise().positions
+                                  : kind.positions;
+}
+
+// The letters of every position "lagen" names for `kind`: "ipsw".
+std::string every_letter(const ExerciseKind &kind)
+{
+    std::string letters;
+    for (const KindPosition &position : choice_of(kind))
+        letters += position.letter;
+    return letters;
+}
+
+// The positions that `value` names by their letters, read into
+// `positions`.
+ValueRead read_positions(PositionChoice &positions, const ExerciseKind &kind,
+                         std::string_view value)
+{
+    const std::string letters = every_letter(kind);
     if (value.empty() ||
-        value.find_first_not_of(position_letters) != std::string_view::npos)
+        value.find_first_not_of(letters) != std::string_view::npos) {
+        std::string list;
+        std::string names;
+        for (const KindPosition &position : choice_of(kind)) {
+            list +=
+                (list.empty() ? "" : ", ") + std::string(1, position.letter);
+            names += (names.empty() ? "" : ", ") + std::string(position.name);
+        }
         return unreadable("Im Link ist " + quoted("lagen", value) +
-                          " nicht aus den Buchstaben i, p, s, w (identisch, "
-                          "echt parallel, schneidend, windschief).");
-    for (std::size_t p = 0; p < positions.size(); p++)
-        positions[p] =
-            value.find(position_letters[p]) != std::string_view::npos;
+                          " nicht aus den Buchstaben " + list + " (" + names +
+                          ").");
+    }
+    positions = {};
+    for (std::size_t p = 0; p < letters.size(); p++)
+        positions[p] = value.find(letters[p]) != std::string_view::npos;
     return {};
 }
 
@@ -149,15 +177,13 @@ ValueRead read_word(Choice &target, std::string_view name,
 }
 
 // The kind whose value of "art" is `value`, read into `kind`.
-ValueRead read_kind(SheetKind &kind, std::string_view value)
+ValueRead read_kind(const ExerciseKind *&kind, std::string_view value)
 {
-    const auto kinds = every_kind();
-    for (const ExerciseKind *each : kinds) {
-        if (value == each->art) {
-            kind = each->id;
-            return {};
-        }
+    if (const ExerciseKind *named = kind_named(value)) {
+        kind = named;
+        return {};
     }
+    const auto kinds = every_kind();
     return unreadable(
         "Im Link ist " + quoted("art", value) + " nicht " +
         either(kinds, [](const ExerciseKind *k) { return k->art; }) + ".");
@@ -184,7 +210,7 @@ ValueRead read_value(SheetLink &link, std::string_view name,
     if (name == "art")
         return read_kind(link.kind, value);
     if (name == "lagen")
-        return read_positions(link.positions, value);
+        return read_positions(link.positions, *link.kind, value);
     if (name == "zahlen")
         return read_word(link.numbers, name, value, number_words);
     if (name == "platz")
@@ -217,7 +243,7 @@ std::string shown_setting(const SheetLink &link, std::string_view name)
     if (name == "bis")
         return std::to_string(link.upper);
     if (name == "art")
-        return kind_of(link.kind).art;
+        return link.kind->art;
     if (name == "anzahl")
         return std::to_string(link.per_group);
     if (name == "gruppen")
@@ -225,8 +251,14 @@ std::string shown_setting(const SheetLink &link, std::string_view name)
     if (name == "loesungen")
         return link.solutions ? "1" : "0";
     if (name == "lagen") {
-        const std::string letters = position_letters_of(link.positions);
-        return letters == position_letters ? "alle vier Lagen" : letters;
+        std::string letters = position_letters_of(*link.kind, link.positions);
+        if (letters != every_letter(*link.kind))
+            return letters;
+        constexpr std::array<const char *, 5> counted{"", "", "zwei", "drei",
+                                                      "vier"};
+        return std::string("alle ") +
+               counted[std::min(choice_of(*link.kind).size(), std::size_t{4})] +
+               " Lagen";
     }
     if (name == "zahlen")
         return std::string(
@@ -351,7 +383,7 @@ LinkReading read_leniently(const std::vector<Pair> &pairs,
     SheetLink link;
     link.sheet_number = chance_sheet;
     if (!named)
-        link.kind = SheetKind::mixed;
+        link.kind = &kind_to_practise();
     std::vector<std::string> outside;
     std::vector<std::string> unread;
     // A link without a version is of the first rules; a bare view to
@@ -459,7 +491,7 @@ LinkReading read_form(const std::vector<Pair> &pairs)
             if (read.fault != Fault::none)
                 return refused(form_problem(name, std::move(read.problem)));
         }
-        if (name == "lagen" && link.kind == SheetKind::mixed &&
+        if (name == "lagen" && !link.kind->positions.empty() &&
             std::none_of(link.positions.begin(), link.positions.end(),
                          [](bool chosen) { return chosen; }))
             return refused("W\u00e4hlen Sie mindestens eine Lage.");
@@ -469,12 +501,14 @@ LinkReading read_form(const std::vector<Pair> &pairs)
 
 } // namespace
 
-std::string position_letters_of(const PositionChoice &positions)
+std::string position_letters_of(const ExerciseKind &kind,
+                                const PositionChoice &positions)
 {
+    const auto &choice = choice_of(kind);
     std::string letters;
-    for (std::size_t p = 0; p < positions.size(); p++)
+    for (std::size_t p = 0; p < choice.size(); p++)
         if (positions[p])
-            letters += position_letters[p];
+            letters += choice[p].letter;
     return letters;
 }
 
@@ -524,11 +558,12 @@ std::string sheet_fragment(const SheetLink &link)
                        "&anzahl=" + std::to_string(link.per_group) +
                        "&gruppen=" + std::to_string(link.groups) +
                        "&loesungen=" + (link.solutions ? "1" : "0");
-    if (link.kind != SheetKind::identical)
-        text += std::string("&art=") + kind_of(link.kind).art;
-    if (link.kind == SheetKind::mixed) {
-        const std::string letters = position_letters_of(link.positions);
-        if (letters != position_letters)
+    if (link.kind != &first_kind())
+        text += std::string("&art=") + link.kind->art;
+    if (!link.kind->positions.empty()) {
+        const std::string letters =
+            position_letters_of(*link.kind, link.positions);
+        if (letters != every_letter(*link.kind))
             text += "&lagen=" + letters;
         if (link.numbers == Numbers::repeated)
             text += "&zahlen=wiederholt";
@@ -555,13 +590,13 @@ SheetSettings settings_of(const SheetLink &link, std::int64_t total)
     return settings;
 }
 
-SheetLink link_of(const SheetSettings &settings, SheetKind kind)
+SheetLink link_of(const SheetSettings &settings, const ExerciseKind &kind)
 {
     SheetLink link;
     link.sheet_number = settings.sheet_number;
     link.lower = settings.range.lower;
     link.upper = settings.range.upper;
-    link.kind = kind;
+    link.kind = &kind;
     link.per_group = settings.per_group;
     link.groups = settings.groups;
     link.positions = settings.positions;

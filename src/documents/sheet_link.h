@@ -8,7 +8,7 @@
 // no I/O.
 #pragma once
 
-#include "sheets/nearest_range.h"
+#include "kinds/kind.h"
 #include "sheets/sheet_limits.h"
 #include "sheets/worksheet.h"
 
@@ -25,7 +25,7 @@ struct SheetLink {
     std::int64_t sheet_number = 0;                       // blatt
     std::int32_t lower = usual_lower_bound;              // von
     std::int32_t upper = usual_upper_bound;              // bis
-    SheetKind kind = SheetKind::identical;               // art
+    const ExerciseKind *kind = &first_kind();            // art
     int per_group = usual_per_group;                     // anzahl
     int groups = usual_groups;                           // gruppen
     bool solutions = usual_solutions == 1;               // loesungen
@@ -82,9 +82,11 @@ std::string sheet_fragment(const SheetLink &link);
 // "#ueben&blatt=...&v=2", with "&gruppe=B" for group B.
 std::string practice_fragment(const SheetLink &link, int group);
 
-// The letters of the positions `positions` chooses, in their order, as a
-// link names them: "ipsw" for all four.
-std::string position_letters_of(const PositionChoice &positions);
+// The letters of the positions of `kind` that `positions` chooses, in
+// their order, as a link names them: "ipsw" for all four of two lines; for
+// a kind without a choice of positions, those of kind_to_practise().
+std::string position_letters_of(const ExerciseKind &kind,
+                                const PositionChoice &positions);
 
 // The word of `room` in a link: keiner, linien or kaestchen.
 std::string_view room_word(Room room);
@@ -94,4 +96,4 @@ SheetSettings settings_of(const SheetLink &link, std::int64_t total);
 
 // The link of a sheet of `kind` drawn with `settings`, with the usual
 // look (solutions, no room to write, no title).
-SheetLink link_of(const SheetSettings &settings, SheetKind kind);
+SheetLink link_of(const SheetSettings &settings, const ExerciseKind &kind);

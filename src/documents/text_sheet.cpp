@@ -8,7 +8,7 @@
 std::string text_sheet(const SheetDocument &document)
 {
     const SheetLink &link = document.link;
-    const ExerciseKind &kind = kind_of(link.kind);
+    const ExerciseKind &kind = *link.kind;
     std::string out;
     for (std::size_t g = 0; g < document.groups.size(); g++) {
         const std::string group = group_letter(link, g);

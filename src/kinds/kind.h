@@ -8,7 +8,7 @@
 
 #include "document/form.h"
 #include "document/paragraphs.h"
-#include "practice/step_check.h"
+#include "practice/verdict.h"
 #include "search/exercise_numbers.h"
 #include "sheets/nearest_range.h"
 #include "sheets/sheet_exercise.h"
@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // What a range that gives no sheet is best answered with.
@@ -46,22 +47,63 @@ struct DrawnSheet {
     int largest = 0; // for SheetOffer::fewer, the most per group
 };
 
+// A gap of a question in a quiz: a whole number to be typed, or one of a
+// few words to be chosen.
+struct AnswerGap {
+    std::int64_t number = 0;          // the number, where there are no words
+    std::vector<std::string> choices; // the words to choose from
+    std::size_t right = 0;            // the right one of the words
+};
+
+// Words and formulas of a question, followed by a gap where it has one.
+struct AnswerPiece {
+    std::vector<Piece> before;    // what stands before the gap
+    std::optional<AnswerGap> gap; // the gap
+};
+
+// A line of a question with gaps, as a quiz shows it.
+using AnswerLine = std::vector<AnswerPiece>;
+
+// The data attributes of an element that a page's checks read, by name
+// without "data-": ("werte", "1 2 3 ...").
+using DataAttributes = std::vector<std::pair<std::string, std::string>>;
+
 // What one exercise gives its renderers.
 struct ExerciseDocument {
     std::vector<Math> given; // what it shows, each formula on its own line
     Solution solution;       // its worked solution, step by step
+    // The lines of its question in a quiz, with the gaps for the answer.
+    std::vector<AnswerLine> answer;
+    DataAttributes exercise_data; // of the exercise on the page
+    DataAttributes solution_data; // of its worked solution on the page
+};
+
+// A position an exercise of a kind can have, where the teacher chooses
+// among several.
+struct KindPosition {
+    char letter;      // its letter in the link's "lagen"
+    const char *word; // its word in the page's data-art
+    const char *name; // German, as settings and answers name it
 };
 
 // A kind of exercise.
 struct ExerciseKind {
-    SheetKind id;      // how settings name it
-    const char *art;   // its value of the link's key "art"
-    std::string title; // of a sheet the teacher has not named
-    std::string task;  // the task above each exercise
-    Paragraph names;   // above a group's exercises: what the names in the
-                       // solutions stand for
+    const char *art;    // its value of the link's key "art"
+    const char *choice; // German, how the page's choice of kinds names it
+    std::string title;  // of a sheet the teacher has not named
+    std::string task;   // the task above each exercise
+    Paragraph names;    // above a group's exercises: what the names in the
+                        // solutions stand for
     // How a student works an exercise of this kind in practice.
     std::vector<Paragraph> practice_help;
+    // The positions a teacher chooses among, in the order of their letters;
+    // none where an exercise of the kind has one position only.
+    std::vector<KindPosition> positions;
+    // Where it has none: the letters of the positions of kind_to_practise()
+    // that its exercises have, for practice of its sheets to start from.
+    const char *practised_as;
+    // What a range must hold to give a sheet of the kind.
+    RangeTests range_tests;
     // What a sheet of `settings` needs of its range's count.
     CountUse (*counts)(const SheetSettings &settings);
     // Draws the sheet of `settings` (whose total is not read): `progress`
@@ -82,8 +124,14 @@ struct ExerciseKind {
                      std::string_view typed);
 };
 
-// The kind `id`.
-const ExerciseKind &kind_of(SheetKind id);
+// The kind of a link that names none: the first of the registry.
+const ExerciseKind &first_kind();
+
+// The kind a link to practise draws where it names no sheet.
+const ExerciseKind &kind_to_practise();
+
+// The kind whose value of "art" is `art`, or nullptr.
+const ExerciseKind *kind_named(std::string_view art);
 
 // Every kind, in the order the registry lists them.
 std::vector<const ExerciseKind *> every_kind();

@@ -13,14 +13,27 @@ const std::array<const ExerciseKind &(*)(), 2> kinds{
     positions_kind,
 };
 
+// Practice without a sheet mixes the positions of two lines.
+const auto practised = positions_kind;
+
 } // namespace
 
-const ExerciseKind &kind_of(SheetKind id)
+const ExerciseKind &first_kind()
+{
+    return kinds[0]();
+}
+
+const ExerciseKind &kind_to_practise()
+{
+    return practised();
+}
+
+const ExerciseKind *kind_named(std::string_view art)
 {
     for (const auto kind : kinds)
-        if (kind().id == id)
-            return kind();
-    return kinds[0]();
+        if (art == kind().art)
+            return &kind();
+    return nullptr;
 }
 
 std::vector<const ExerciseKind *> every_kind()

@@ -2,7 +2,7 @@
 // it. Pure: no I/O.
 #pragma once
 
-#include "practice/step_check.h"
+#include "practice/verdict.h"
 
 #include <string>
 

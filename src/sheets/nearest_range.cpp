@@ -1,5 +1,5 @@
 // The nearest range with exercises: the asked range widened step by step
-// until an identical exercise, or one of a chosen position, occurs.
+// until one passes a kind's tests; and the tests of the kinds of lines.
 #include "sheets/nearest_range.h"
 
 #include "search/exercise_numbers.h"
@@ -10,18 +10,27 @@
 #include <cstdint>
 #include <limits>
 
-bool range_has_exercise(const SheetSettings &settings, SheetKind kind)
+bool has_identical_exercise(const SheetSettings &settings)
 {
     const ValueRange range = settings.range;
-    if (range.lower > range.upper)
+    if (range.lower > range.upper ||
+        why_no_exercise(range) != EmptyReason::none)
         return false;
-    if (kind == SheetKind::identical) {
-        if (why_no_exercise(range) != EmptyReason::none)
-            return false;
-        // A count that stops at the first exercise.
-        return count_exercises(range, 0, no_progress()).count > 0;
-    }
-    if (!positions_can_be_worked_out(range))
+    // A count that stops at the first exercise.
+    return count_exercises(range, 0, no_progress()).count > 0;
+}
+
+bool identical_exercises_numbered(const SheetSettings &settings)
+{
+    return count_exercises(settings.range, numbered_exercise_limit,
+                           no_progress())
+               .state == CountState::exact;
+}
+
+bool has_chosen_position(const SheetSettings &settings)
+{
+    const ValueRange range = settings.range;
+    if (range.lower > range.upper || !positions_can_be_worked_out(range))
         return false;
     const NiceRules rules{range, settings.numbers};
     if (rules.numbers == Numbers::different && nonzero_values(range) < 12)
@@ -36,18 +45,6 @@ bool range_has_exercise(const SheetSettings &settings, SheetKind kind)
 
 namespace {
 
-// Whether a sheet of `kind` can be drawn for the range of `settings`, which
-// holds an exercise: for identical lines, only where they can be counted
-// and numbered.
-bool gives_sheet(const SheetSettings &settings, SheetKind kind)
-{
-    if (kind != SheetKind::identical)
-        return true;
-    return count_exercises(settings.range, numbered_exercise_limit,
-                           no_progress())
-               .state == CountState::exact;
-}
-
 // How far `range` lies from being symmetric about 0.
 std::int64_t off_centre(std::int64_t lower, std::int64_t upper)
 {
@@ -58,7 +55,7 @@ std::int64_t off_centre(std::int64_t lower, std::int64_t upper)
 } // namespace
 
 std::optional<ValueRange> nearest_range(const SheetSettings &settings,
-                                        SheetKind kind)
+                                        const RangeTests &tests)
 {
     const ValueRange asked = settings.range;
     if (asked.lower > asked.upper)
@@ -79,14 +76,13 @@ std::optional<ValueRange> nearest_range(const SheetSettings &settings,
                 continue;
             widened.range = {static_cast<std::int32_t>(lower),
                              static_cast<std::int32_t>(upper)};
-            if (kind == SheetKind::mixed &&
-                !positions_can_be_worked_out(widened.range))
+            if (!tests.works_out(widened.range))
                 continue;
             if (found && off_centre(lower, upper) >= found_off)
                 continue;
-            if (!range_has_exercise(widened, kind))
+            if (!tests.has_exercise(widened))
                 continue;
-            if (!gives_sheet(widened, kind)) {
+            if (!tests.gives_sheet(widened)) {
                 too_many = true;
                 continue;
             }

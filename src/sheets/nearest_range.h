@@ -6,23 +6,36 @@
 
 #include <optional>
 
-// The kinds of sheet: of identical lines, or of the chosen positions.
-enum class SheetKind { identical, mixed };
-
+// What a kind of sheet asks of a range it is drawn from.
+struct RangeTests {
+    // Whether the kind works out exercises of `range` at all.
+    bool (*works_out)(ValueRange range);
+    // Whether the range of `settings` holds an exercise of the kind.
+    bool (*has_exercise)(const SheetSettings &settings);
+    // Whether a sheet can be drawn from the range of `settings`, which holds
+    // an exercise of the kind.
+    bool (*gives_sheet)(const SheetSettings &settings);
+};
 // The most values nearest_range adds to a range, at either end.
 constexpr int nearest_range_steps = 16;
 
-// Whether the range of `settings` holds an exercise that a sheet of `kind`
-// shows: an identical one, or one of a chosen position under the rules of
-// `settings` (range and numbers).
-bool range_has_exercise(const SheetSettings &settings, SheetKind kind);
+// Whether the range of `settings` holds an identical exercise.
+bool has_identical_exercise(const SheetSettings &settings);
 
-// The range nearest that of `settings` with an exercise of `kind`: the
-// range itself where it has one, else one with as few values added at its
-// ends as can be (up to nearest_range_steps), of those the nearest
-// symmetric about 0, then the lowest; within the limits of a range (for
-// mixed sheets, position_value_limit). For identical lines only a range
-// whose exercises can be numbered on a sheet is offered. Nothing where
-// none of these has one, and for an empty range.
+// Whether the identical exercises of the range of `settings` can be counted
+// and numbered on a sheet.
+bool identical_exercises_numbered(const SheetSettings &settings);
+
+// Whether the range of `settings` holds an exercise of a chosen position
+// under its rules (range and numbers).
+bool has_chosen_position(const SheetSettings &settings);
+
+// The range nearest that of `settings` that passes `tests`: the range
+// itself where it does, else one with as few values added at its ends as
+// can be (up to nearest_range_steps), of those the nearest symmetric about
+// 0, then the lowest; within the limits of a range and those the kind
+// works out. A range with an exercise that gives no sheet is never
+// offered, nor, where every wider range holds it, any other. Nothing where
+// none of these passes, and for an empty range.
 std::optional<ValueRange> nearest_range(const SheetSettings &settings,
-                                        SheetKind kind);
+                                        const RangeTests &tests);

@@ -36,7 +36,9 @@ function exercisesOf(s, group = 0) {
   const dumped = JSON.parse(execFileSync(sheetDump, [
     s.from, s.to, s.perGroup, s.groups, s.sheet, 'gemischt', 15, 0]
     .map(String)));
-  return dumped.sheet.groups[group];
+  // Each with the numbers of its solution beside the page's.
+  return dumped.sheet.groups[group].map(
+    (e, i) => ({...e, ...dumped.solved[group][i]}));
 }
 
 const report = [];

@@ -34,8 +34,12 @@ function coreSheet(s) {
       (sum, p, i) => sum + (letters.includes(p) ? 1 << i : 0), 0);
     mixed.push('gemischt', bits, s.repeated ? 1 : 0);
   }
-  return JSON.parse(execFileSync(sheetDump, [
+  const dumped = JSON.parse(execFileSync(sheetDump, [
     s.from, s.to, s.perGroup, s.groups, s.sheet, ...mixed].map(String)));
+  // Each exercise with the numbers of its solution beside the page's.
+  dumped.sheet.groups.forEach((group, g) => group.forEach(
+    (e, i) => Object.assign(e, dumped.solved[g][i])));
+  return dumped;
 }
 
 // Runs in the page: what it shows of a sheet, its status line, and per
@@ -639,7 +643,7 @@ inEachEngine({
               `the status: ${shown.status}`);
     // Without any position the form says what is missing.
     await page.evaluate(() => {
-      for (const id of ['sheet-intersecting', 'sheet-skew']) {
+      for (const id of ['sheet-gemischt-s', 'sheet-gemischt-w']) {
         const box = document.getElementById(id);
         box.checked = false;
         box.dispatchEvent(new Event('input', {bubbles: true}));
@@ -656,7 +660,7 @@ inEachEngine({
     // lines numbers none and so is drawn at once.
     const page = await openSheet(browser, defaultSheet);
     await page.evaluate(() => {
-      document.getElementById('sheet-identical').checked = false;
+      document.getElementById('sheet-gemischt-i').checked = false;
     });
     await page.evaluate(typeAndWatch, [
       ['sheet-kind', 'gemischt'], ['sheet-count', '4'],

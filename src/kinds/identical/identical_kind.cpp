@@ -51,6 +51,12 @@ DrawnSheet draw_identical(const SheetSettings &asked, ProgressAction progress,
     return drawn;
 }
 
+// Any range is searched for identical lines.
+bool any_range(ValueRange)
+{
+    return true;
+}
+
 // Each exercise is drawn by its number among the range's.
 CountUse counted_first(const SheetSettings &)
 {
@@ -62,12 +68,15 @@ CountUse counted_first(const SheetSettings &)
 const ExerciseKind &identical_kind()
 {
     static const ExerciseKind kind{
-        SheetKind::identical,
         "identisch",
+        "identische Geraden (Zeigen Sie …)",
         "Identische Geraden im Raum",
         "Zeigen Sie, dass die Geraden g und h identisch sind.",
         names_paragraph(),
         lines_practice_help(),
+        {},
+        "i",
+        {any_range, has_identical_exercise, identical_exercises_numbered},
         counted_first,
         draw_identical,
         lines_exercise_document,

@@ -2,6 +2,7 @@
 // solution built from the lines a student writes (write_solution).
 #include "kinds/lines/lines_document.h"
 
+#include "kinds/lines/lines_sheet_words.h"
 #include "sheets/written_solution.h"
 
 #include <algorithm>
@@ -400,13 +401,104 @@ Solution worked_solution(const SheetExercise &exercise)
     answer_step(answer, exercise, written);
     return {{{directions, system_step(exercise, *written.system)},
              {solving_step(*written.system), check_step(exercise)},
-             {answer}}};
+             {answer}},
+            true};
 }
+
+namespace {
+
+// The position's words, and which of them is right, as a quiz offers them.
+AnswerGap position_choice(Position right)
+{
+    AnswerGap gap;
+    for (std::size_t p = 0; p < line_positions.size(); p++) {
+        gap.choices.emplace_back(line_positions[p].name);
+        if (static_cast<Position>(p) == right)
+            gap.right = p;
+    }
+    return gap;
+}
+
+AnswerGap number_gap(std::int64_t value)
+{
+    return {value, {}, 0};
+}
+
+std::vector<AnswerLine> quiz_answer(const SheetExercise &e)
+{
+    const PositionSolution &s = e.solution;
+    std::vector<AnswerLine> lines{
+        {{{words("Die Geraden sind ")}, position_choice(s.position)},
+         {{words(".")}, std::nullopt}}};
+    if (kollinear(e)) {
+        lines.push_back(
+            {{{words("Die Richtungsvektoren sind kollinear: "),
+               formula(asked()), words(" mit "),
+               formula(row({letter("k"), sign(Sign::equals)})), words(" ")},
+              number_gap(s.k)},
+             {{words(".")}, std::nullopt}});
+    } else if (s.position == Position::intersecting) {
+        AnswerLine point{{{words("Schnittpunkt S( ")}, number_gap(s.point[0])},
+                         {{words(" | ")}, number_gap(s.point[1])},
+                         {{words(" | ")}, number_gap(s.point[2])},
+                         {{words(" )")}, std::nullopt}};
+        lines.push_back(std::move(point));
+    }
+    return lines;
+}
+
+template <class Values>
+std::string joined_values(const Values &values)
+{
+    std::string text;
+    for (const std::int64_t v : values) {
+        if (!text.empty())
+            text += ' ';
+        text += std::to_string(v);
+    }
+    return text;
+}
+
+// What the page's checks read of an exercise and of its solution.
+void add_data(ExerciseDocument &document, const SheetExercise &e)
+{
+    const PositionSolution &s = e.solution;
+    const std::string art =
+        line_positions[static_cast<std::size_t>(s.position)].word;
+    DataAttributes shown;
+    DataAttributes solved;
+    if (e.number != 0) {
+        shown.emplace_back("nummer", std::to_string(e.number));
+        solved.emplace_back("nummer", std::to_string(e.number));
+    }
+    shown.emplace_back("art", art);
+    shown.emplace_back("werte", joined_values(shown_values(e.exercise)));
+    solved.emplace_back("art", art);
+    if (kollinear(e)) {
+        solved.emplace_back("k", std::to_string(s.k));
+        if (s.position == Position::identical)
+            solved.emplace_back("s", std::to_string(s.point_r[0]));
+    } else {
+        solved.emplace_back("r", std::to_string(s.r));
+        solved.emplace_back("t", std::to_string(s.t));
+        if (s.position == Position::intersecting)
+            solved.emplace_back("punkt", joined_values(s.point));
+    }
+    document.exercise_data = std::move(shown);
+    document.solution_data = std::move(solved);
+}
+
+} // namespace
 
 ExerciseDocument lines_exercise_document(const SheetExercise &exercise)
 {
     const Exercise &x = exercise.exercise;
-    return {
+    ExerciseDocument document{
         {line_formula("g", "r", x.a, x.u), line_formula("h", "t", x.b, x.w)},
-        worked_solution(exercise)};
+        worked_solution(exercise),
+        quiz_answer(exercise),
+        {},
+        {}};
+    add_data(document, exercise);
+    return document;
 }

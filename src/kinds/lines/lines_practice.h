@@ -8,7 +8,7 @@
 
 #include "document/form.h"
 #include "document/paragraphs.h"
-#include "practice/step_check.h"
+#include "kinds/lines/lines_step_check.h"
 #include "sheets/sheet_exercise.h"
 
 #include <string_view>

@@ -9,12 +9,17 @@
 #include <array>
 #include <vector>
 
+const std::array<KindPosition, 4> line_positions{{
+    {'i', "identisch", "identisch"},
+    {'p', "parallel", "echt parallel"},
+    {'s', "schneidend", "schneidend"},
+    {'w', "windschief", "windschief"},
+}};
+
 namespace {
 
-// The positions by their index in PositionChoice: as names on their own,
-// after "keine", and before "Geraden".
-constexpr std::array<const char *, 4> position_names{
-    "identisch", "echt parallel", "schneidend", "windschief"};
+// The positions by their index in PositionChoice after "keine", and before
+// "Geraden".
 constexpr std::array<const char *, 4> after_keine{
     "identischen", "echt parallelen", "sich schneidenden", "windschiefen"};
 constexpr std::array<const char *, 4> before_lines{
@@ -64,8 +69,8 @@ std::string choice_text(const SheetSettings &settings)
         parts = "nur ";
         const std::vector<std::size_t> chosen = chosen_of(settings);
         for (std::size_t i = 0; i < chosen.size(); i++)
-            parts +=
-                std::string(i == 0 ? "" : ", ") + position_names[chosen[i]];
+            parts += std::string(i == 0 ? "" : ", ") +
+                     line_positions[chosen[i]].name;
     }
     if (settings.numbers == Numbers::repeated)
         parts += (parts.empty() ? "" : "; ") +

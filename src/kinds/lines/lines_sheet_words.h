@@ -4,11 +4,18 @@
 // both kinds of lines. Pure: no I/O.
 #pragma once
 
+#include "kinds/kind.h"
 #include "search/exercise_numbers.h"
 #include "sheets/mixed_sheet.h"
 #include "sheets/worksheet.h"
 
+#include <array>
 #include <string>
+
+// The four positions of two lines, by their index in PositionChoice: their
+// letters in a link, their words in the page's data-art and practice,
+// their names.
+extern const std::array<KindPosition, 4> line_positions;
 
 // The range of `settings` as a reader sees it: "−6 bis 6".
 std::string range_text(const SheetSettings &settings);

@@ -66,18 +66,27 @@ CountUse numbered_identical(const SheetSettings &settings)
                : CountUse::none;
 }
 
+// Every range of a chosen position gives a sheet.
+bool gives_sheet(const SheetSettings &)
+{
+    return true;
+}
+
 } // namespace
 
 const ExerciseKind &positions_kind()
 {
     static const ExerciseKind kind{
-        SheetKind::mixed,
         "gemischt",
+        "gemischt (gegenseitige Lage)",
         "Gegenseitige Lage von Geraden",
         "Untersuchen Sie die gegenseitige Lage der Geraden g und h. "
         "Berechnen Sie gegebenenfalls die Koordinaten des Schnittpunkts.",
         names_paragraph(),
         lines_practice_help(),
+        {line_positions.begin(), line_positions.end()},
+        "",
+        {positions_can_be_worked_out, has_chosen_position, gives_sheet},
         numbered_identical,
         draw_positions,
         lines_exercise_document,

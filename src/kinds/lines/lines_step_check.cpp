@@ -2,7 +2,9 @@
 // is right, then which typical mistake gives exactly what was typed. A
 // mistake is only named where the typed answer is what that mistake
 // leads to, so that a named mistake is never a guess.
-#include "practice/step_check.h"
+#include "kinds/lines/lines_step_check.h"
+
+#include "kinds/lines/lines_sheet_words.h"
 
 #include <cstdlib>
 #include <vector>
@@ -305,14 +307,9 @@ Verdict check_system(const Exercise &exercise, const PositionSolution &solution,
 
 std::optional<Position> position_named(const std::string &lage)
 {
-    if (lage == "identisch")
-        return Position::identical;
-    if (lage == "parallel")
-        return Position::parallel;
-    if (lage == "schneidend")
-        return Position::intersecting;
-    if (lage == "windschief")
-        return Position::skew;
+    for (std::size_t p = 0; p < line_positions.size(); p++)
+        if (lage == line_positions[p].word)
+            return static_cast<Position>(p);
     return std::nullopt;
 }
 
@@ -477,12 +474,6 @@ TypedStep typed_step(std::string_view lines)
                 *field.into = value;
     }
     return typed;
-}
-
-Verdict cannot_check()
-{
-    return {Judgement::unreadable, "", "Diese Aufgabe kann ich nicht prüfen.",
-            ""};
 }
 
 Verdict check_step(const Exercise &exercise, const PositionSolution &solution,

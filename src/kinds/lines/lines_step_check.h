@@ -11,6 +11,7 @@
 #pragma once
 
 #include "practice/typed_answer.h"
+#include "practice/verdict.h"
 #include "sheets/line_positions.h"
 
 #include <array>
@@ -35,24 +36,6 @@ struct TypedStep {
     std::array<std::string, 3> point; // step 3: s1 s2 s3, or the whole
                                       // point in s1
 };
-
-// How a step's answer is judged.
-enum class Judgement {
-    right,      // every part is right
-    wrong,      // read, but not right
-    unreadable, // a part is missing or is no number
-};
-
-// The check's answer, in the words the page shows.
-struct Verdict {
-    Judgement judgement;
-    std::string mistake;  // a short key of the mistake, "" when none named
-    std::string sentence; // one German sentence on the answer
-    std::string hint;     // the step's hint, in German
-};
-
-// The verdict on an exercise or a step that cannot be checked.
-Verdict cannot_check();
 
 // The fields of `lines`, one "name=value" a line, by the page's names:
 // kollinear, k, r1, r2, r3, liegt, r, t, lgs, lage, s1, s2, s3; other
