@@ -4,6 +4,7 @@
 #include "documents/sheet_link.h"
 #include "exercise_fixtures.h"
 #include "kinds/kind.h"
+#include "kinds/lines/line_exercise.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,8 @@ TEST(Kinds, EachFoundByItsArt)
 TEST(Kinds, EachWritesWhatTheRenderersSet)
 {
     const Exercise identical = exercise_of({-6, -5, 5, -3, -2, 2, -2, -3});
-    const SheetExercise exercise{0, identical, identical_solution(identical)};
+    const SheetExercise exercise =
+        sheet_exercise({0, identical, identical_solution(identical)});
     for (const ExerciseKind *kind : every_kind()) {
         EXPECT_FALSE(kind->title.empty());
         EXPECT_FALSE(kind->task.empty());

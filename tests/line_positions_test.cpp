@@ -220,7 +220,7 @@ TEST(SolvePosition, AgreesWithVectorAlgebra)
         for (const auto &group :
              draw_mixed_sheet({range, total, 12, 2, sheet}, no_progress())
                  .groups)
-            for (const SheetExercise &e : group)
+            for (const LineExercise &e : group)
                 candidates.push_back({e.exercise, {range}});
     int positions[4] = {};
     for (const auto &[p, rules] : candidates) {

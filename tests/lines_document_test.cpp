@@ -4,6 +4,7 @@
 // around the exercises.
 #include "document/math_text.h"
 #include "exercise_fixtures.h"
+#include "kinds/lines/line_exercise.h"
 #include "kinds/lines/lines_document.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@
 
 namespace {
 
-SheetExercise worked(const Exercise &e)
+LineExercise worked(const Exercise &e)
 {
     return {0, e, *solve_position(e, NiceRules{{-20, 20}})};
 }
@@ -199,9 +200,10 @@ TEST(LinesDocument, WordsAroundTheExercises)
         "B) und Richtungsvektor w.\n");
     EXPECT_EQ(point_words("S", {-1, 0, 2}),
               "S(\u22121\u2009|\u20090\u2009|\u20092)");
-    const SheetExercise e =
+    const LineExercise e =
         worked(lines_of({1, 2, 3, 4, 5, 6, -5, 14, -2, 10, -7, 11}));
-    const ExerciseDocument document = lines_exercise_document(e);
+    const ExerciseDocument document =
+        lines_exercise_document(sheet_exercise(e));
     ASSERT_EQ(document.given.size(), 2u);
     EXPECT_EQ(math_text(document.given[1]),
               "h: x = (\u22125 | 14 | \u22122) + t \u00b7 (10 | \u22127 | 11)");

@@ -2,6 +2,7 @@
 // exercise's directions ask for it, and every field named as the checks
 // read it.
 #include "exercise_fixtures.h"
+#include "kinds/lines/line_exercise.h"
 #include "kinds/lines/lines_practice.h"
 #include "kinds/lines/lines_step_check.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 SheetExercise worked(const Exercise &e)
 {
-    return {0, e, *solve_position(e, NiceRules{{-20, 20}})};
+    return sheet_exercise({0, e, *solve_position(e, NiceRules{{-20, 20}})});
 }
 
 // The names of the fields of `items`, those in groups too.

@@ -118,7 +118,7 @@ void expect_sound(const Row &row)
         settings.sheet_number = number;
         sheets.push_back(draw_mixed_sheet(settings, no_progress()));
         for (const auto &group : sheets.back().groups)
-            for (const SheetExercise &e : group)
+            for (const LineExercise &e : group)
                 if (std::optional<exact::Found> found =
                         exact::solve(e.exercise, rules))
                     occurring[static_cast<std::size_t>(found->position)].insert(
@@ -135,7 +135,7 @@ void expect_sound(const Row &row)
             std::array<int, 4> held{};
             std::array<std::vector<std::array<std::int64_t, 2>>, 4> keys;
             for (std::size_t i = 0; i < group.size(); i++) {
-                const SheetExercise &e = group[i];
+                const LineExercise &e = group[i];
                 const std::optional<exact::Found> found =
                     exact::solve(e.exercise, rules);
                 ASSERT_TRUE(found.has_value());
@@ -242,7 +242,7 @@ TEST(DrawMixedSheet, WideRangesHoldIdenticalExercises)
     EXPECT_TRUE(sheet.positions[0]);
     int identical = 0;
     for (const auto &group : sheet.groups)
-        for (const SheetExercise &e : group)
+        for (const LineExercise &e : group)
             if (e.solution.position == Position::identical) {
                 identical++;
                 EXPECT_EQ(e.number, 0);
@@ -250,10 +250,10 @@ TEST(DrawMixedSheet, WideRangesHoldIdenticalExercises)
     EXPECT_EQ(identical, 6);
 }
 
-std::string positions_of(const std::vector<SheetExercise> &group)
+std::string positions_of(const std::vector<LineExercise> &group)
 {
     std::string letters;
-    for (const SheetExercise &e : group)
+    for (const LineExercise &e : group)
         letters += "IPSW"[static_cast<int>(e.solution.position)];
     return letters;
 }

@@ -245,9 +245,9 @@ std::string point_text(const Vector &p, const char *separator)
 class DrawnExercises : public testing::Test {
   protected:
     // Mixed sheets of several ranges, with every position.
-    static std::vector<SheetExercise> drawn()
+    static std::vector<LineExercise> drawn()
     {
-        std::vector<SheetExercise> made;
+        std::vector<LineExercise> made;
         const SheetSettings sheets[] = {
             {{-6, 6},
              912,
@@ -273,7 +273,7 @@ class DrawnExercises : public testing::Test {
         return made;
     }
 
-    static Verdict check(const SheetExercise &x, Step step,
+    static Verdict check(const LineExercise &x, Step step,
                          const std::string &typed)
     {
         return check_step(x.exercise, x.solution, step, typed_step(typed));
@@ -281,14 +281,14 @@ class DrawnExercises : public testing::Test {
 
     // The lines of step 2 with `r` and `t` for other directions, or the
     // point test's r in each component.
-    static std::string solving(const SheetExercise &x, const std::string &r,
+    static std::string solving(const LineExercise &x, const std::string &r,
                                const std::string &t)
     {
         const bool none = x.solution.position == Position::skew;
         return "r=" + r + "\nt=" + t + "\nlgs=" + (none ? "keine" : "loesbar");
     }
 
-    static std::string point_test(const SheetExercise &x,
+    static std::string point_test(const LineExercise &x,
                                   const std::array<std::string, 3> &r)
     {
         const bool on_g = x.solution.position == Position::identical;
@@ -302,10 +302,10 @@ const char *const lage_of[] = {"identisch", "parallel", "schneidend",
 
 TEST_F(DrawnExercises, EveryCorrectFormIsRightAndEverySignSlipIsNamed)
 {
-    const std::vector<SheetExercise> exercises = drawn();
+    const std::vector<LineExercise> exercises = drawn();
     ASSERT_GT(exercises.size(), 100u);
     int seen[4] = {};
-    for (const SheetExercise &x : exercises) {
+    for (const LineExercise &x : exercises) {
         const PositionSolution &s = x.solution;
         const auto p = static_cast<std::size_t>(s.position);
         seen[p]++;

@@ -11,6 +11,7 @@
 #include "document/json_writer.h"
 #include "documents/sheet_document.h"
 #include "documents/sheet_json.h"
+#include "kinds/lines/line_exercise.h"
 #include "kinds/positions/positions_kind.h"
 #include "search/exercise_numbers.h"
 
@@ -24,7 +25,7 @@ namespace {
 const char *const position_words[] = {"identisch", "parallel", "schneidend",
                                       "windschief"};
 
-void write_solved(JsonWriter &json, const SheetExercise &e)
+void write_solved(JsonWriter &json, const LineExercise &e)
 {
     const PositionSolution &s = e.solution;
     json.begin_object();
@@ -62,7 +63,7 @@ std::string solved_json(const SheetGroups &groups)
     for (const auto &group : groups) {
         json.begin_array();
         for (const SheetExercise &e : group)
-            write_solved(json, e);
+            write_solved(json, *line_exercise(e));
         json.end_array();
     }
     json.end_array();

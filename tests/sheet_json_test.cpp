@@ -4,6 +4,7 @@
 #include "documents/sheet_json.h"
 #include "exercise_fixtures.h"
 #include "kinds/identical/identical_kind.h"
+#include "kinds/lines/line_exercise.h"
 #include "kinds/positions/positions_kind.h"
 #include "search/exercise_numbers.h"
 #include "sheets/mixed_sheet.h"
@@ -69,11 +70,11 @@ std::string without_documents(const std::string &json)
 
 // A drawn sheet of `link` with the range's identical `total`.
 SheetDocument drawn(const SheetLink &link, std::int64_t total,
-                    const SheetGroups &groups)
+                    const LineGroups &groups)
 {
     SheetDocument document = undrawn(link, "");
     document.total = total;
-    document.groups = groups;
+    document.groups = sheet_groups(groups);
     return document;
 }
 
@@ -203,7 +204,7 @@ TEST(SheetJson, MixedSheetWithEveryPosition)
 {
     const ValueRange range{-20, 20};
     const auto item = [&](std::int64_t number, const Exercise &e) {
-        return SheetExercise{number, e, *solve_position(e, NiceRules{range})};
+        return LineExercise{number, e, *solve_position(e, NiceRules{range})};
     };
     const Exercise identical = exercise_of({-6, -5, 5, -3, -2, 2, -2, -3});
     const Exercise parallel{{1, 2, 3},      {4, 5, 6}, {9, -3, -9},

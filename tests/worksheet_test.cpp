@@ -43,7 +43,7 @@ std::vector<std::vector<std::int64_t>> numbers_of(const Sheet &sheet)
     std::vector<std::vector<std::int64_t>> numbers;
     for (const auto &group : sheet.groups) {
         numbers.emplace_back();
-        for (const SheetExercise &n : group)
+        for (const LineExercise &n : group)
             numbers.back().push_back(n.number);
     }
     return numbers;
@@ -97,8 +97,8 @@ void expect_sound(
         ASSERT_EQ(group.size(), static_cast<std::size_t>(settings.per_group));
         std::set<std::pair<std::int64_t, std::int64_t>> hidden;
         for (std::size_t i = 0; i < group.size(); i++) {
-            const SheetExercise &n = group[i];
-            const SheetExercise &model = sheet.groups[0][i];
+            const LineExercise &n = group[i];
+            const LineExercise &model = sheet.groups[0][i];
             if (matched) {
                 EXPECT_EQ(std::abs(n.solution.k), std::abs(model.solution.k));
                 EXPECT_EQ(std::abs(n.solution.point_r[0]),
@@ -152,7 +152,7 @@ TEST(DrawSheet, ReachesTheFirstAndLastExercise)
     std::set<std::int64_t> drawn;
     for (std::int64_t number = 1; number <= 60; number++)
         for (const auto &group : draw_sheet({{1, 12}, 36, 6, 1, number}).groups)
-            for (const SheetExercise &n : group)
+            for (const LineExercise &n : group)
                 drawn.insert(n.number);
     EXPECT_TRUE(drawn.count(1));
     EXPECT_TRUE(drawn.count(36));

@@ -252,7 +252,7 @@ TEST(WriteSolution, EveryLineIsTrue)
         for (const auto &group :
              draw_mixed_sheet({range, total, 12, 2, sheet}, no_progress())
                  .groups) {
-            for (const SheetExercise &e : group) {
+            for (const LineExercise &e : group) {
                 expect_true_lines(e.exercise, e.solution);
                 positions[static_cast<int>(e.solution.position)]++;
                 passed += e.solution.pair[1] == 2 ? 1 : 0;

@@ -28,14 +28,12 @@ std::string total_json(ValueRange range, const ExerciseTotal &total);
 // around the list of the identical exercises' numbers in a footer of
 // solutions.
 //
-// Each exercise is {"art":"identisch"|"parallel"|"schneidend"|
-// "windschief","heading":"Aufgabe 3","number":N (identical ones only), "label"
-// (in the list of numbers, where it has
-// one),"values":[12],"quotients":[[n,d]x3]}, with "k","pointR":[3] where the
-// directions are parallel (and "s" between them for identical lines), and
-// "unequal":[i,j],"pair":[i,j],"check":c, "r","t","left","right" where they are
-// not, and "point":[3] for an intersection. Last come "lines", the formulas the
-// exercise shows, and "solution", its worked solution as rows of cells of
-// paragraphs, both as paragraphs_json.h writes them, and "practice", the forms
-// of its steps as form_json.h writes them.
+// Each exercise, of whatever kind, is {"heading":"Aufgabe 3", "label" (in
+// the list of numbers, where it has one), "lines", the formulas it shows,
+// "solution", its worked solution as rows of cells of paragraphs, both as
+// paragraphs_json.h writes them, "narrowFirst" (whether the first cell of
+// each row is the narrower), "practice", the forms of its steps as
+// form_json.h writes them, and "exerciseData" and "solutionData", the data
+// attributes of the exercise and its solution on the page, names without
+// "data-" to strings}.
 std::string document_json(const SheetDocument &document);

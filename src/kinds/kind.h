@@ -14,6 +14,7 @@
 #include "sheets/sheet_exercise.h"
 #include "sheets/worksheet.h"
 
+#include <any>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,6 +35,17 @@ enum class CountUse {
     numbers, // none to be drawn, but the count to number them
     none,    // none at all
 };
+
+// One exercise of a sheet, of any kind: its number where its kind numbers
+// its exercises, and the exercise as its kind made it, which only that
+// kind reads.
+struct SheetExercise {
+    std::int64_t number; // its number in its range, 0 for none
+    std::any exercise;   // of the kind's own type
+};
+
+// The exercises of a sheet: group A, then group B.
+using SheetGroups = std::vector<std::vector<SheetExercise>>;
 
 // A sheet of a kind drawn, or why there is none.
 struct DrawnSheet {

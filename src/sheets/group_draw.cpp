@@ -236,7 +236,7 @@ PositionDraw position_draw(Position position, NiceRules rules)
 // An exercise drawn with the tuple it was built from.
 struct Drawn {
     Tuple tuple;
-    SheetExercise exercise;
+    LineExercise exercise;
 };
 
 // What one tuple gave.
@@ -466,11 +466,11 @@ DrawnGroups draw_groups(const std::vector<Position> &order, int groups,
 {
     SheetDraw draw{rules, random, steps, {}, {}, 0};
     DrawnGroups drawn_groups{{}, true, Position::identical, 0};
-    SheetGroups &sheet = drawn_groups.groups;
+    LineGroups &sheet = drawn_groups.groups;
     std::vector<Tuple> first_group;
     std::array<int, 4> held{};
     for (int g = 0; g < groups; g++) {
-        std::vector<SheetExercise> group;
+        std::vector<LineExercise> group;
         std::array<std::vector<Key>, 4> keys;
         for (std::size_t i = 0; i < order.size(); i++) {
             const Position position = order[i];

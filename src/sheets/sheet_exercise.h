@@ -1,5 +1,5 @@
-// An exercise as a sheet holds it: the lines, their worked solution and,
-// for identical lines, their number; and the class of an exercise, which
+// An exercise on two lines as their sheets hold it: the lines, their
+// worked solution and, for identical lines, their number; and the class of an exercise, which
 // it shares with the same exercise with its rows (x1, x2, x3) in another
 // order, so that a sheet can hold each class once. Pure: no I/O.
 #pragma once
@@ -10,8 +10,8 @@
 #include <array>
 #include <vector>
 
-// One exercise of a sheet, as the page shows it.
-struct SheetExercise {
+// One exercise on two lines of a sheet.
+struct LineExercise {
     // Its place among the range's identical exercises in the order of the
     // search, from 1; 0 for the other positions, and for identical ones
     // where the range has more than can be numbered or the exercise shows
@@ -21,8 +21,8 @@ struct SheetExercise {
     PositionSolution solution; // its position and worked solution
 };
 
-// The exercises of a sheet: group A, then group B.
-using SheetGroups = std::vector<std::vector<SheetExercise>>;
+// The exercises on two lines of a sheet: group A, then group B.
+using LineGroups = std::vector<std::vector<LineExercise>>;
 
 // The rows (a, u, b, w) of an exercise, sorted: the same for an exercise
 // and all its reorderings, and different for any other.

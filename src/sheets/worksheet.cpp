@@ -26,12 +26,12 @@ std::int64_t distinct_exercises(std::int64_t total)
     return total / row_orders;
 }
 
-NumberWalk number_identical(ValueRange range, SheetGroups &groups, bool to_end)
+NumberWalk number_identical(ValueRange range, LineGroups &groups, bool to_end)
 {
     // The exercises to meet, by their shown numbers.
-    std::vector<std::pair<ShownValues, SheetExercise *>> wanted;
+    std::vector<std::pair<ShownValues, LineExercise *>> wanted;
     for (auto &group : groups)
-        for (SheetExercise &e : group) {
+        for (LineExercise &e : group) {
             if (e.solution.position != Position::identical)
                 continue;
             e.number = 0;

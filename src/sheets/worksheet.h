@@ -43,7 +43,7 @@ enum class SheetProblem {
 // exercise i of each group is of the same kind.
 struct Sheet {
     SheetProblem problem; // none when drawn
-    SheetGroups groups;   // the exercises
+    LineGroups groups;   // the exercises
 };
 
 // True when the settings other than the range lie inside their limits;
@@ -68,7 +68,7 @@ struct NumberWalk {
 // Gives every identical exercise of `groups` that shows twelve different
 // numbers its number in the search of `range`, in one walk that stops when
 // all are met or, with `to_end`, goes on to count the whole range.
-NumberWalk number_identical(ValueRange range, SheetGroups &groups, bool to_end);
+NumberWalk number_identical(ValueRange range, LineGroups &groups, bool to_end);
 
 // Draws the sheet of identical lines of `settings`; one walk of the whole
 // range numbers its exercises and checks that the total is the range's.

@@ -2,6 +2,7 @@
 // drawn from the range's exact count, which numbers each exercise.
 #include "kinds/identical/identical_kind.h"
 
+#include "kinds/lines/line_exercise.h"
 #include "kinds/lines/lines_document.h"
 #include "kinds/lines/lines_practice.h"
 #include "kinds/lines/lines_sheet_words.h"
@@ -46,7 +47,7 @@ DrawnSheet draw_identical(const SheetSettings &asked, ProgressAction progress,
         drawn.problem = "Diese Einstellungen ergeben kein Blatt.";
         return drawn;
     }
-    drawn.groups = sheet.groups;
+    drawn.groups = sheet_groups(sheet.groups);
     drawn.status = identical_status(settings, total.count);
     return drawn;
 }

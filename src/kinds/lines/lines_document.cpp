@@ -2,6 +2,7 @@
 // solution built from the lines a student writes (write_solution).
 #include "kinds/lines/lines_document.h"
 
+#include "kinds/lines/line_exercise.h"
 #include "kinds/lines/lines_sheet_words.h"
 #include "sheets/written_solution.h"
 
@@ -82,13 +83,13 @@ Piece value_formula(const char *name, std::int64_t value)
     return formula(value_of(name, value));
 }
 
-bool kollinear(const SheetExercise &e)
+bool kollinear(const LineExercise &e)
 {
     return e.solution.position == Position::identical ||
            e.solution.position == Position::parallel;
 }
 
-SolutionCell direction_step(const SheetExercise &e,
+SolutionCell direction_step(const LineExercise &e,
                             const WrittenSolution &written)
 {
     const Exercise &x = e.exercise;
@@ -104,7 +105,7 @@ SolutionCell direction_step(const SheetExercise &e,
     }
     SolutionCell out;
     out.push_back({1,
-                   {words("(1) Richtungsvektoren: "),
+                   {words(std::string("(1) ") + directions_step + ": "),
                     together({formula(asked()), words("?")}),
                     display(equation_rows(rows))}});
     if (kollinear(e))
@@ -123,7 +124,7 @@ SolutionCell direction_step(const SheetExercise &e,
     return out;
 }
 
-void point_step(SolutionCell &out, const SheetExercise &e,
+void point_step(SolutionCell &out, const LineExercise &e,
                 const WrittenSolution &written)
 {
     const Exercise &x = e.exercise;
@@ -140,7 +141,8 @@ void point_step(SolutionCell &out, const SheetExercise &e,
                         then_value("r", point.r)});
     }
     out.push_back({2,
-                   {words("(2) Punktprobe mit " + point_words("B", x.b) + ":"),
+                   {words(std::string("(2) ") + point_test_step + " mit " +
+                          point_words("B", x.b) + ":"),
                     display(equation_rows(rows))}});
     if (e.solution.position == Position::identical)
         out.push_back(
@@ -154,7 +156,7 @@ void point_step(SolutionCell &out, const SheetExercise &e,
               words(" stimmen nicht überein: B liegt nicht auf g.")}});
 }
 
-SolutionCell system_step(const SheetExercise &e, const LinearSystem &system)
+SolutionCell system_step(const LineExercise &e, const LinearSystem &system)
 {
     const Exercise &x = e.exercise;
     std::vector<std::vector<Math>> components;
@@ -171,7 +173,7 @@ SolutionCell system_step(const SheetExercise &e, const LinearSystem &system)
     }
     return {
         {2,
-         {words("(2) Gleichsetzen: "),
+         {words(std::string("(2) ") + equating_step + ": "),
           formula(row({vector_name("a"), sign(Sign::plus), letter("r"),
                        sign(Sign::times), vector_name("u"), sign(Sign::equals),
                        vector_name("b"), sign(Sign::plus), letter("t"),
@@ -283,7 +285,7 @@ SolutionCell solving_step(const LinearSystem &system)
     return out;
 }
 
-SolutionCell check_step(const SheetExercise &e)
+SolutionCell check_step(const LineExercise &e)
 {
     const Exercise &x = e.exercise;
     const PositionSolution &s = e.solution;
@@ -313,7 +315,7 @@ SolutionCell check_step(const SheetExercise &e)
     return out;
 }
 
-void answer_step(SolutionCell &out, const SheetExercise &e,
+void answer_step(SolutionCell &out, const LineExercise &e,
                  const WrittenSolution &written)
 {
     const Exercise &x = e.exercise;
@@ -386,7 +388,7 @@ std::string point_words(const char *name, const Vector &values)
            ")";
 }
 
-Solution worked_solution(const SheetExercise &exercise)
+Solution worked_solution(const LineExercise &exercise)
 {
     const WrittenSolution written =
         write_solution(exercise.exercise, exercise.solution);
@@ -424,7 +426,7 @@ AnswerGap number_gap(std::int64_t value)
     return {value, {}, 0};
 }
 
-std::vector<AnswerLine> quiz_answer(const SheetExercise &e)
+std::vector<AnswerLine> quiz_answer(const LineExercise &e)
 {
     const PositionSolution &s = e.solution;
     std::vector<AnswerLine> lines{
@@ -460,7 +462,7 @@ std::string joined_values(const Values &values)
 }
 
 // What the page's checks read of an exercise and of its solution.
-void add_data(ExerciseDocument &document, const SheetExercise &e)
+void add_data(ExerciseDocument &document, const LineExercise &e)
 {
     const PositionSolution &s = e.solution;
     const std::string art =
@@ -490,8 +492,12 @@ void add_data(ExerciseDocument &document, const SheetExercise &e)
 
 } // namespace
 
-ExerciseDocument lines_exercise_document(const SheetExercise &exercise)
+ExerciseDocument lines_exercise_document(const SheetExercise &held)
 {
+    const LineExercise *lines = line_exercise(held);
+    if (!lines)
+        return {};
+    const LineExercise &exercise = *lines;
     const Exercise &x = exercise.exercise;
     ExerciseDocument document{
         {line_formula("g", "r", x.a, x.u), line_formula("h", "t", x.b, x.w)},

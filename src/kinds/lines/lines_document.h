@@ -29,7 +29,7 @@ std::string point_words(const char *name, const Vector &values);
 // kollinear directions one row: step 1 beside the point test and the
 // answer; for the others step 1 beside the linear system, its solution
 // beside the check, and the answer across the width.
-Solution worked_solution(const SheetExercise &exercise);
+Solution worked_solution(const LineExercise &exercise);
 
 // The lines g and h of `exercise` and its worked solution.
 ExerciseDocument lines_exercise_document(const SheetExercise &exercise);

@@ -1,6 +1,9 @@
 // The forms of the steps of practice on two lines.
 #include "kinds/lines/lines_practice.h"
 
+#include "kinds/lines/line_exercise.h"
+#include "kinds/lines/lines_sheet_words.h"
+
 #include <string>
 
 namespace {
@@ -28,7 +31,7 @@ std::string with_subscript(const char *before, int i, const char *after)
 
 StepForm point_test()
 {
-    StepForm form{"Schritt 2: Punktprobe",
+    StepForm form{std::string("Schritt 2: ") + point_test_step,
                   {note("Setzen Sie B in g ein und berechnen Sie r aus jeder "
                         "Gleichung.")}};
     for (int i = 0; i < 3; i++)
@@ -40,7 +43,7 @@ StepForm point_test()
 
 StepForm linear_system()
 {
-    return {"Schritt 2: Gleichsetzen und LGS lösen",
+    return {std::string("Schritt 2: ") + equating_step + " und LGS lösen",
             {note("Lösen Sie zwei der Gleichungen nach r und t und prüfen "
                   "Sie die dritte."),
              number_field("r", "r ="), number_field("t", "t ="),
@@ -56,46 +59,50 @@ StepForm position()
     for (int i = 0; i < 3; i++)
         point.push_back(
             number_field(numbered('s', i), with_subscript("x", i, " =")));
-    return {"Schritt 3: Lage",
-            {choice("lage", "Wie liegen g und h zueinander?",
-                    {{"identisch", "identisch"},
-                     {"parallel", "echt parallel"},
-                     {"schneidend", "schneidend"},
-                     {"windschief", "windschief"}}),
+    std::vector<std::array<std::string, 2>> answers;
+    for (const KindPosition &p : line_positions)
+        answers.push_back({p.word, p.name});
+    return {std::string("Schritt 3: ") + position_step,
+            {choice("lage", "Wie liegen g und h zueinander?", answers),
              group_shown_when("Schnittpunkt S", "lage", "schneidend",
                               std::move(point))}};
 }
 
 } // namespace
 
-std::vector<StepForm> lines_practice_forms(const SheetExercise &exercise)
+std::vector<StepForm> lines_practice_forms(const SheetExercise &held)
 {
-    const Position p = exercise.solution.position;
+    const LineExercise *exercise = line_exercise(held);
+    if (!exercise)
+        return {};
+    const Position p = exercise->solution.position;
     const bool kollinear = p == Position::identical || p == Position::parallel;
     return {
-        {"Schritt 1: Richtungsvektoren",
+        {std::string("Schritt 1: ") + directions_step,
          {choice("kollinear", "Sind die Richtungsvektoren kollinear?", yes_no),
           number_field("k", "Falls ja: k =")}},
         kollinear ? point_test() : linear_system(),
         position()};
 }
 
-Verdict lines_check(const SheetExercise &exercise, int step,
-                    std::string_view typed)
+Verdict lines_check(const SheetExercise &held, int step, std::string_view typed)
 {
-    if (step < 1 || step > 3)
+    const LineExercise *exercise = line_exercise(held);
+    if (!exercise || step < 1 || step > 3)
         return cannot_check();
-    return check_step(exercise.exercise, exercise.solution,
+    return check_step(exercise->exercise, exercise->solution,
                       static_cast<Step>(step), typed_step(typed));
 }
 
 std::vector<Paragraph> lines_practice_help()
 {
     return {{0,
-             {words("Jede Aufgabe wird in drei Schritten gelöst, wie auf dem "
-                    "Lösungsblatt: (1) Sind die Richtungsvektoren kollinear? "
-                    "(2) Punktprobe oder Gleichsetzen und das LGS lösen. (3) "
-                    "Die Lage der Geraden und gegebenenfalls der Schnittpunkt "
+             {words(std::string("Jede Aufgabe wird in drei Schritten gelöst, "
+                                "wie auf dem Lösungsblatt: (1) Sind die ") +
+                    directions_step + " kollinear? (2) " + point_test_step +
+                    " oder " + equating_step + " und das LGS lösen. (3) Die " +
+                    position_step +
+                    " der Geraden und gegebenenfalls der Schnittpunkt "
                     "S. „Prüfen“ sagt, ob der Schritt stimmt, und nennt "
                     "typische Fehler; „Tipp“ hilft weiter, „Lösung zeigen“ "
                     "zeigt den Schritt.")}},

@@ -8,8 +8,8 @@
 
 #include "document/form.h"
 #include "document/paragraphs.h"
+#include "kinds/kind.h"
 #include "kinds/lines/lines_step_check.h"
-#include "sheets/sheet_exercise.h"
 
 #include <string_view>
 #include <vector>

@@ -16,6 +16,11 @@ const std::array<KindPosition, 4> line_positions{{
     {'w', "windschief", "windschief"},
 }};
 
+const char *const directions_step = "Richtungsvektoren";
+const char *const point_test_step = "Punktprobe";
+const char *const equating_step = "Gleichsetzen";
+const char *const position_step = "Lage";
+
 namespace {
 
 // The positions by their index in PositionChoice after "keine", and before

@@ -17,6 +17,14 @@
 // their names.
 extern const std::array<KindPosition, 4> line_positions;
 
+// The names of the steps of a solution on two lines, as the Lösungsblatt
+// heads them ("(1) Richtungsvektoren: ") and practice titles its forms
+// ("Schritt 1: Richtungsvektoren").
+extern const char *const directions_step; // step 1
+extern const char *const point_test_step; // step 2, kollinear directions
+extern const char *const equating_step;   // step 2, the others
+extern const char *const position_step;   // step 3
+
 // The range of `settings` as a reader sees it: "−6 bis 6".
 std::string range_text(const SheetSettings &settings);
 

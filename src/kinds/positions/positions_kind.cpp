@@ -3,6 +3,7 @@
 // numbered where the range's count is known.
 #include "kinds/positions/positions_kind.h"
 
+#include "kinds/lines/line_exercise.h"
 #include "kinds/lines/lines_document.h"
 #include "kinds/lines/lines_practice.h"
 #include "kinds/lines/lines_sheet_words.h"
@@ -43,7 +44,7 @@ DrawnSheet draw_positions(const SheetSettings &asked, ProgressAction progress,
     settings.total = drawn.total;
     const MixedSheet sheet = draw_mixed_sheet(settings, progress);
     if (sheet.problem == MixedProblem::none) {
-        drawn.groups = sheet.groups;
+        drawn.groups = sheet_groups(sheet.groups);
         drawn.status = mixed_status(settings, sheet, total);
         return drawn;
     }
