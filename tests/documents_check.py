@@ -217,11 +217,24 @@ def check_moodle(program, dump):
                      for _, answers in gaps]
             if [ANSWERS[e['art']]] not in right:
                 fail(f'{where}: "{ANSWERS[e["art"]]}" not a full-mark choice')
-            wanted = [e['k']] if 'k' in e else e.get('point', [])
-            numeric = [r for (kind, _), r in zip(gaps, right)
-                       if kind == 'NUMERICAL']
-            if numeric != [[str(v)] for v in wanted]:
-                fail(f'{where}: full marks for {numeric}, expected {wanted}')
+            # Every question has the same gaps, so that their form names
+            # no position: the choice, k and S's three coordinates, each
+            # "entfällt" where it does not apply.
+            if [kind for kind, _ in gaps] != ['MULTICHOICE'] + \
+                    ['SHORTANSWER'] * 4:
+                fail(f'{where}: gaps {[kind for kind, _ in gaps]}')
+                continue
+            none = 'entfällt'
+            wanted = [str(e['k']) if 'k' in e else none] + \
+                ([str(v) for v in e['point']] if 'point' in e
+                 else [none] * 3)
+            typed = [r[0] if r else None for r in right[1:]]
+            if typed != wanted:
+                fail(f'{where}: full marks for {typed}, expected {wanted}')
+            for answers, value in zip(right[1:], wanted):
+                if value.startswith('-') and \
+                        '\u2212' + value[1:] not in answers:
+                    fail(f'{where}: "{value}" not taken with a minus sign')
             for kind, answers in gaps:
                 for fraction, answer, feedback in answers:
                     if fraction == 50.0 and feedback != 'Vorzeichen?':

@@ -1,7 +1,8 @@
 // The Moodle question bank. Each cloze question shows what its exercise
 // shows in TeX for Moodle's MathJax filter, and the lines with gaps that
-// its kind writes: a choice of words, or a whole number, where one given
-// with the wrong sign gets half the marks and the hint "Vorzeichen?".
+// its kind writes: a choice of words, or a short answer, where a number
+// may be typed with either minus sign and one with the wrong sign gets
+// half the marks and the hint "Vorzeichen?". Every gap is worth one mark.
 #include "documents/moodle_sheet.h"
 
 #include "document/math_tex.h"
@@ -25,15 +26,38 @@ std::string gap_text(std::string_view text)
     return out;
 }
 
-// A numeric gap worth `weight` marks whose answer is `value`, exactly;
-// its negation, where that differs, scores half.
-std::string numeric_gap(std::int64_t value)
+// `text` with a leading "-" as the minus sign that a keyboard or a
+// phone's may give, each once.
+std::vector<std::string> minus_forms(const std::string &text)
 {
-    std::string gap =
-        "{1:NUMERICAL:=" + gap_text(std::to_string(value)) + ":0#Richtig.";
-    if (value != 0)
-        gap += "~%50%" + gap_text(std::to_string(-value)) + ":0#Vorzeichen?";
-    return gap + "}";
+    if (text.rfind('-', 0) != 0)
+        return {text};
+    const std::string digits = text.substr(1);
+    return {text, std::string("\u2212") + digits,
+            std::string("\u2013") + digits};
+}
+
+// A short answer gap, right for `gap.answer` in any of its forms, half
+// right for `gap.half`.
+std::string typed_gap(const AnswerGap &gap)
+{
+    std::string text = "{1:SHORTANSWER:";
+    bool first = true;
+    for (const std::string &form : minus_forms(gap.answer)) {
+        text += first ? "=" : "~=";
+        text += gap_text(form);
+        text += "#Richtig.";
+        first = false;
+    }
+    if (!gap.half.empty()) {
+        for (const std::string &form : minus_forms(gap.half)) {
+            text += "~%50%";
+            text += gap_text(form);
+            text += "#Vorzeichen?";
+        }
+    }
+    text += '}';
+    return text;
 }
 
 std::string choice_gap(const AnswerGap &gap)
@@ -50,7 +74,7 @@ std::string choice_gap(const AnswerGap &gap)
 
 std::string gap_of(const AnswerGap &gap)
 {
-    return gap.choices.empty() ? numeric_gap(gap.number) : choice_gap(gap);
+    return gap.choices.empty() ? typed_gap(gap) : choice_gap(gap);
 }
 
 // TeX in HTML: its &, < and > as entities, which MathJax reads back.

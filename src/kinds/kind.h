@@ -59,11 +59,13 @@ struct DrawnSheet {
     int largest = 0; // for SheetOffer::fewer, the most per group
 };
 
-// A gap of a question in a quiz: a whole number to be typed, or one of a
+// A gap of a question in a quiz: a short answer to be typed, or one of a
 // few words to be chosen.
 struct AnswerGap {
-    std::int64_t number = 0;          // the number, where there are no words
-    std::vector<std::string> choices; // the words to choose from
+    std::string answer; // typed: the right answer ("-2", or "entfällt")
+    std::string half;   // typed: an answer worth half the marks for the
+                        // wrong sign ("2"), or ""
+    std::vector<std::string> choices; // the words to choose from, or none
     std::size_t right = 0;            // the right one of the words
 };
 

@@ -421,32 +421,45 @@ AnswerGap position_choice(Position right)
     return gap;
 }
 
-AnswerGap number_gap(std::int64_t value)
+// What a quiz takes where a value does not apply.
+constexpr const char *not_applicable = "entfällt";
+
+// A gap for `value`, or for "entfällt" where there is none.
+AnswerGap number_gap(std::optional<std::int64_t> value)
 {
-    return {value, {}, 0};
+    if (!value)
+        return {not_applicable, "", {}, 0};
+    return {std::to_string(*value),
+            *value == 0 ? "" : std::to_string(-*value),
+            {},
+            0};
 }
 
+// The same gaps for every position, so that the form of the question
+// names none: the position, k and the three coordinates of S, each of the
+// last "entfällt" where it does not apply.
 std::vector<AnswerLine> quiz_answer(const LineExercise &e)
 {
     const PositionSolution &s = e.solution;
-    std::vector<AnswerLine> lines{
+    const bool crossing = s.position == Position::intersecting;
+    const auto coordinate = [&](std::size_t i) {
+        return number_gap(crossing ? std::optional(s.point[i]) : std::nullopt);
+    };
+    const std::string otherwise =
+        std::string(" (sonst \u201e") + not_applicable + "\u201c)";
+    return {
         {{{words("Die Geraden sind ")}, position_choice(s.position)},
-         {{words(".")}, std::nullopt}}};
-    if (kollinear(e)) {
-        lines.push_back(
-            {{{words("Die Richtungsvektoren sind kollinear: "),
-               formula(asked()), words(" mit "),
-               formula(row({letter("k"), sign(Sign::equals)})), words(" ")},
-              number_gap(s.k)},
-             {{words(".")}, std::nullopt}});
-    } else if (s.position == Position::intersecting) {
-        AnswerLine point{{{words("Schnittpunkt S( ")}, number_gap(s.point[0])},
-                         {{words(" | ")}, number_gap(s.point[1])},
-                         {{words(" | ")}, number_gap(s.point[2])},
-                         {{words(" )")}, std::nullopt}};
-        lines.push_back(std::move(point));
-    }
-    return lines;
+         {{words(".")}, std::nullopt}},
+        {{{words("Falls die Richtungsvektoren kollinear sind: "),
+           formula(asked()), words(" mit "),
+           formula(row({letter("k"), sign(Sign::equals)})), words(" ")},
+          number_gap(kollinear(e) ? std::optional(s.k) : std::nullopt)},
+         {{words(otherwise + ".")}, std::nullopt}},
+        {{{words("Falls g und h sich schneiden: S( ")}, coordinate(0)},
+         {{words(" | ")}, coordinate(1)},
+         {{words(" | ")}, coordinate(2)},
+         {{words(std::string(" )") + otherwise + ".")}, std::nullopt}},
+    };
 }
 
 template <class Values>
