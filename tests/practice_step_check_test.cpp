@@ -80,11 +80,15 @@ const Case cases[] = {
     {&identical, one, "kollinear=nein", wrong, "kollinear-uebersehen"},
     {&identical, one, "kollinear=ja\nk=zwei", unreadable, ""},
     {&identical, one, "kollinear=ja\nk=", unreadable, ""},
+    // The name before the value, as students write it.
+    {&identical, one, "kollinear=ja\nk=k = -2", right, ""},
     {&identical, one, "k=-2", unreadable, ""},
     {&parallel, one, "kollinear=ja\nk=-2", right, ""},
     {&intersecting, one, "kollinear=nein\nk=", right, ""},
     {&intersecting, one, "kollinear=ja\nk=-1/3", wrong, "eine-komponente"},
     {&intersecting, one, "kollinear=ja\nk=zwei", unreadable, ""},
+    // "ja" without k says nothing of the directions yet.
+    {&intersecting, one, "kollinear=ja\nk=", unreadable, ""},
     {&skew, one, "kollinear=nein", right, ""},
     {&skew, one, "kollinear=ja\nk=5/2", wrong, "eine-komponente"},
     // Step 2, kollinear: the point test.
@@ -100,6 +104,7 @@ const Case cases[] = {
     {&parallel, two, "r1=2\nr2=-1\nr3=5\nliegt=nein", wrong, ""},
     // Step 2, other directions: the linear system.
     {&intersecting, two, "r=-2\nt=4\nlgs=loesbar", right, ""},
+    {&intersecting, two, "r=r = -2\nt=t=4\nlgs=loesbar", right, ""},
     {&intersecting, two, "r=\u22122\nt=8/2\nlgs=loesbar", right, ""},
     {&intersecting, two, "r=4\nt=-2\nlgs=loesbar", wrong, "vertauscht"},
     {&intersecting, two, "r=2\nt=4\nlgs=loesbar", wrong, "vorzeichen"},
@@ -110,7 +115,9 @@ const Case cases[] = {
     {&intersecting, two, "r=-2\nt=4", unreadable, ""},
     {&intersecting, two, "r=-2\nt=vier\nlgs=loesbar", unreadable, ""},
     {&skew, two, "r=1\nt=1\nlgs=keine", right, ""},
-    {&skew, two, "lgs=keine", right, ""},
+    // No step is right with a field it asks for empty.
+    {&skew, two, "lgs=keine", unreadable, ""},
+    {&skew, two, "r=1\nlgs=keine", unreadable, ""},
     {&skew, two, "r=1\nt=1\nlgs=loesbar", wrong, "dritte-gleichung"},
     {&skew, two, "r=-1\nt=1\nlgs=keine", wrong, "vorzeichen"},
     // r and t from I and III, the other pair a student may take.
@@ -129,6 +136,12 @@ const Case cases[] = {
     {&intersecting, three, "lage=schneidend\ns1=4; 15; -12", right, ""},
     // The whole point in the first field, its numbers apart by spaces.
     {&intersecting, three, "lage=schneidend\ns1=4 15 -12", right, ""},
+    {&intersecting, three, "lage=schneidend\ns1=S = (4|15|-12)", right, ""},
+    {&intersecting, three, "lage=schneidend\ns1=S(4|15|-12)", right, ""},
+    {&intersecting, three, "lage=schneidend\ns1=x1 = 4\ns2=15\ns3=-12", right,
+     ""},
+    {&intersecting, three, "lage=schneidend\ns1=15\ns2=4\ns3=-12", wrong,
+     "vertauscht"},
     // A space inside a number makes it none, not another number.
     {&intersecting, three, "lage=schneidend\ns1=4\ns2=1 5\ns3=-12", unreadable,
      ""},
@@ -167,6 +180,42 @@ TEST(CheckStep, TableOfTypedAnswers)
         EXPECT_EQ(verdict.mistake, c.mistake) << what;
         EXPECT_FALSE(verdict.sentence.empty()) << what;
         EXPECT_FALSE(verdict.hint.empty()) << what;
+    }
+}
+
+// What a verdict says fits the step and the mistake: which of r and t has
+// the wrong sign, which coordinate of S is wrong, and for a wrong S a hint
+// on S rather than on the positions.
+TEST(CheckStep, SaysWhichPartIsWrong)
+{
+    struct Said {
+        Step step;
+        const char *typed;
+        const char *sentence; // a part of the sentence
+        const char *hint;     // a part of the hint
+    };
+    const Said said[] = {
+        {two, "r=2\nt=4\nlgs=loesbar", "Vorzeichen von r", "gleich"},
+        {two, "r=-2\nt=-4\nlgs=loesbar", "Vorzeichen von t", "gleich"},
+        {two, "r=2\nt=-4\nlgs=loesbar", "Beide Vorzeichen", ""},
+        {two, "r=2\nt=-4\nlgs=loesbar", "b\u20d7 − a\u20d7, nicht", ""},
+        {three, "lage=schneidend\ns1=4\ns2=16\ns3=-12",
+         "Die Koordinate x₂ von S stimmt nicht", "r = −2 in g"},
+        {three, "lage=schneidend\ns1=5\ns2=16\ns3=-12",
+         "Die Koordinaten x₁, x₂ von S stimmen nicht", "r = −2 in g"},
+        {three, "lage=schneidend\ns1=-6\ns2=6\ns3=-10", "a\u20d7 + r",
+         "r = −2 in g"},
+    };
+    const Exercise e = lines_of(intersecting);
+    const auto solution = work_out(e);
+    ASSERT_TRUE(solution.has_value());
+    for (const Said &c : said) {
+        const Verdict verdict =
+            check_step(e, *solution, c.step, typed_step(c.typed));
+        EXPECT_NE(verdict.sentence.find(c.sentence), std::string::npos)
+            << c.typed << ": " << verdict.sentence;
+        EXPECT_NE(verdict.hint.find(c.hint), std::string::npos)
+            << c.typed << ": " << verdict.hint;
     }
 }
 

@@ -58,6 +58,22 @@ Verdict wrong(const PositionSolution &solution, Step step, std::string mistake,
             step_hint(solution, step)};
 }
 
+// The hint for S where the position is right: how S is computed.
+std::string point_hint(const PositionSolution &solution)
+{
+    return "Tipp: Setzen Sie r = " + shown(whole(solution.r)) +
+           " in g ein: S aus a\u20d7 + r · u\u20d7, Koordinate für "
+           "Koordinate.";
+}
+
+// A wrong S of lines whose position was right, with the hint for S.
+Verdict wrong_point(const PositionSolution &solution, std::string mistake,
+                    std::string sentence)
+{
+    return {Judgement::wrong, std::move(mistake), std::move(sentence),
+            point_hint(solution)};
+}
+
 Verdict not_yet(const PositionSolution &solution, Step step,
                 const std::string &what)
 {
@@ -120,9 +136,10 @@ Verdict check_directions(const PositionSolution &solution,
         return unreadable(solution, step,
                           "Wählen Sie, ob die Richtungsvektoren kollinear "
                           "sind.");
-    // What cannot be read is said first, even where k is not asked for.
+    // What cannot be read is said first, even where k is not asked for;
+    // "ja" asks for k before anything is said of the directions.
     const bool k_typed = typed.k.find_first_not_of(' ') != std::string::npos;
-    if (k_typed && !read_number(typed.k))
+    if ((k_typed || typed.kollinear == "ja") && !read_number(typed.k))
         return unreadable(solution, step, unread(typed.k, "k"));
     if (!kollinear(solution)) {
         if (typed.kollinear == "nein")
@@ -148,9 +165,6 @@ Verdict check_directions(const PositionSolution &solution,
         return wrong(solution, step, "kollinear-uebersehen",
                      "Die Richtungsvektoren sind doch kollinear: Ein k passt "
                      "in allen drei Komponenten.");
-    const std::string problem = unread(typed.k, "k");
-    if (!problem.empty())
-        return unreadable(solution, step, problem);
     const Fraction k = whole(solution.k);
     switch (slip_of(*read_number(typed.k), k)) {
     case Slip::none:
@@ -251,20 +265,17 @@ Verdict check_system(const Exercise &exercise, const PositionSolution &solution,
 {
     const Step step = Step::solving;
     const bool skew = solution.position == Position::skew;
-    const bool blank = typed.r.find_first_not_of(' ') == std::string::npos &&
-                       typed.t.find_first_not_of(' ') == std::string::npos;
-    if (typed.system != "loesbar" && typed.system != "keine")
-        return unreadable(solution, step,
-                          "Wählen Sie, ob das LGS eine Lösung hat.");
-    // Skew lines: "no solution" alone is the step's answer.
-    if (skew && blank && typed.system == "keine")
-        return right(solution, step, "Richtig: Das LGS hat keine Lösung.");
+    // r and t are asked for skew lines too: two equations determine them,
+    // and only the third shows that there is no solution.
     for (const auto &[text, name] :
          {std::pair{&typed.r, "r"}, std::pair{&typed.t, "t"}}) {
         const std::string problem = unread(*text, name);
         if (!problem.empty())
             return unreadable(solution, step, problem);
     }
+    if (typed.system != "loesbar" && typed.system != "keine")
+        return unreadable(solution, step,
+                          "Wählen Sie, ob das LGS eine Lösung hat.");
     const std::array<Fraction, 2> rt{*read_number(typed.r),
                                      *read_number(typed.t)};
     bool found = false;
@@ -278,14 +289,20 @@ Verdict check_system(const Exercise &exercise, const PositionSolution &solution,
         if (!same_number(r, t) && typed_as(rt, t, r))
             return wrong(solution, step, "vertauscht",
                          "r und t vertauscht? r gehört zu g, t zu h.");
-        if (typed_as(rt, negated(r), t) || typed_as(rt, r, negated(t)))
-            return wrong(solution, step, "vorzeichen",
-                         "Ein Vorzeichen stimmt nicht: Aus a + r · u = b + "
-                         "t · w wird u · r − w · t = b − a.");
+        for (const auto &[slipped, name] :
+             {std::pair{typed_as(rt, negated(r), t), "r"},
+              std::pair{typed_as(rt, r, negated(t)), "t"}})
+            if (slipped)
+                return wrong(solution, step, "vorzeichen",
+                             std::string("Das Vorzeichen von ") + name +
+                                 " stimmt nicht: Aus a\u20d7 + r · u\u20d7 "
+                                 "= b\u20d7 + t · w\u20d7 wird r · u\u20d7 "
+                                 "− t · w\u20d7 = b\u20d7 − a\u20d7.");
         if (typed_as(rt, negated(r), negated(t)))
             return wrong(solution, step, "vorzeichen",
                          "Beide Vorzeichen stimmen nicht: Auf der rechten "
-                         "Seite steht b − a, nicht a − b.");
+                         "Seite steht b\u20d7 − a\u20d7, nicht a\u20d7 − "
+                         "b\u20d7.");
         return not_yet(solution, step,
                        "r und t lösen die Gleichungen " + pair + " nicht");
     }
@@ -419,22 +436,71 @@ Verdict check_position(const Exercise &exercise,
                      "Richtig: Die Geraden schneiden sich in S.");
     if (same_point(*point, along(exercise.b, solution.r, exercise.w)) ||
         same_point(*point, along(exercise.a, solution.t, exercise.u)))
-        return wrong(solution, step, "falscher-parameter",
-                     "Falscher Parameter: r gehört in g, t in h; S = A + r · "
-                     "u oder S = B + t · w.");
+        return wrong_point(solution, "falscher-parameter",
+                           "Falscher Parameter: r gehört in g, t in h; S aus "
+                           "a\u20d7 + r · u\u20d7 oder aus b\u20d7 + t · "
+                           "w\u20d7.");
     if (same_point(*point, along({0, 0, 0}, solution.r, exercise.u)) ||
         same_point(*point, along({0, 0, 0}, solution.t, exercise.w)))
-        return wrong(solution, step, "aufpunkt",
-                     "Aufpunkt vergessen? S = A + r · u, nicht nur r · u.");
+        return wrong_point(
+            solution, "aufpunkt",
+            "Stützvektor vergessen? S aus a\u20d7 + r · u\u20d7, "
+            "nicht nur r · u\u20d7.");
     for (std::size_t i = 0; i < 3; i++) {
         Vector slipped = solution.point;
         slipped[i] = -slipped[i];
         if (same_point(*point, slipped))
-            return wrong(solution, step, "vorzeichen",
-                         std::string("Das Vorzeichen der Koordinate ") +
-                             component_names[i] + " von S stimmt nicht.");
+            return wrong_point(solution, "vorzeichen",
+                               std::string("Das Vorzeichen der Koordinate ") +
+                                   component_names[i] + " von S stimmt nicht.");
     }
-    return not_yet(solution, step, "S stimmt nicht");
+    constexpr std::size_t pairs[3][2] = {{0, 1}, {0, 2}, {1, 2}};
+    for (const auto &[i, j] : pairs) {
+        Vector swapped = solution.point;
+        std::swap(swapped[i], swapped[j]);
+        if (swapped != solution.point && same_point(*point, swapped))
+            return wrong_point(
+                solution, "vertauscht",
+                std::string("Die Koordinaten ") + component_names[i] + " und " +
+                    component_names[j] + " von S sind vertauscht.");
+    }
+    std::string wrong_ones;
+    for (std::size_t i = 0; i < 3; i++)
+        if (!same_number((*point)[i], whole(solution.point[i])))
+            wrong_ones += (wrong_ones.empty() ? "" : ", ") +
+                          std::string(component_names[i]);
+    return wrong_point(
+        solution, "",
+        "Noch nicht richtig: " +
+            std::string(wrong_ones.find(',') == std::string::npos
+                            ? "Die Koordinate "
+                            : "Die Koordinaten ") +
+            wrong_ones + " von S " +
+            (wrong_ones.find(',') == std::string::npos ? "stimmt" : "stimmen") +
+            " nicht.");
+}
+
+// `value` without the name a student may write before it, as in "r = -3"
+// or "S(4|9|5)": one of `names`, then "=" (or, for S, the point's "(").
+std::string without_name(std::string value,
+                         std::initializer_list<std::string_view> names)
+{
+    const std::size_t start = value.find_first_not_of(' ');
+    if (start == std::string::npos)
+        return value;
+    for (const std::string_view name : names) {
+        if (value.compare(start, name.size(), name) != 0)
+            continue;
+        const std::size_t after =
+            value.find_first_not_of(' ', start + name.size());
+        if (after == std::string::npos)
+            continue;
+        if (value[after] == '=')
+            return value.substr(after + 1);
+        if (value[after] == '(' && (name == "S" || name == "s"))
+            return value.substr(after);
+    }
+    return value;
 }
 
 } // namespace
@@ -455,23 +521,25 @@ TypedStep typed_step(std::string_view lines)
         struct Field {
             std::string_view name;
             std::string *into;
+            // the names a student may write before the value
+            std::initializer_list<std::string_view> written;
         };
-        const Field fields[] = {{"kollinear", &typed.kollinear},
-                                {"k", &typed.k},
-                                {"r1", &typed.point_r[0]},
-                                {"r2", &typed.point_r[1]},
-                                {"r3", &typed.point_r[2]},
-                                {"liegt", &typed.on_g},
-                                {"r", &typed.r},
-                                {"t", &typed.t},
-                                {"lgs", &typed.system},
-                                {"lage", &typed.lage},
-                                {"s1", &typed.point[0]},
-                                {"s2", &typed.point[1]},
-                                {"s3", &typed.point[2]}};
+        const Field fields[] = {{"kollinear", &typed.kollinear, {}},
+                                {"k", &typed.k, {"k"}},
+                                {"r1", &typed.point_r[0], {"r"}},
+                                {"r2", &typed.point_r[1], {"r"}},
+                                {"r3", &typed.point_r[2], {"r"}},
+                                {"liegt", &typed.on_g, {}},
+                                {"r", &typed.r, {"r"}},
+                                {"t", &typed.t, {"t"}},
+                                {"lgs", &typed.system, {}},
+                                {"lage", &typed.lage, {}},
+                                {"s1", &typed.point[0], {"S", "s", "x₁", "x1"}},
+                                {"s2", &typed.point[1], {"x₂", "x2"}},
+                                {"s3", &typed.point[2], {"x₃", "x3"}}};
         for (const Field &field : fields)
             if (field.name == name)
-                *field.into = value;
+                *field.into = without_name(value, field.written);
     }
     return typed;
 }
@@ -500,11 +568,12 @@ std::string step_hint(const PositionSolution &solution, Step step)
                "wenn alle drei Quotienten gleich sind.";
     case Step::solving:
         if (kollinear(solution))
-            return "Tipp: Setzen Sie B in g ein: b = a + r · u gibt in jeder "
-                   "Komponente r = (b − a) : u. B liegt auf g, wenn alle drei "
-                   "r gleich sind.";
-        return "Tipp: Setzen Sie g und h gleich: u · r − w · t = b − a in "
-               "jeder Komponente. Lösen Sie die Gleichungen " +
+            return "Tipp: Setzen Sie B in g ein: b\u20d7 = a\u20d7 + r · "
+                   "u\u20d7 gibt in jeder Komponente r = (b − a) : u. B liegt "
+                   "auf g, wenn alle drei r gleich sind.";
+        return "Tipp: Setzen Sie g und h gleich: r · u\u20d7 − t · w\u20d7 = "
+               "b\u20d7 − a\u20d7 in jeder Komponente. Lösen Sie die "
+               "Gleichungen " +
                std::string(equation_names[solution.pair[0]]) + " und " +
                equation_names[solution.pair[1]] +
                " nach r und t und prüfen Sie die dritte.";
@@ -513,5 +582,5 @@ std::string step_hint(const PositionSolution &solution, Step step)
     }
     return "Tipp: Kollinear und B auf g: identisch; kollinear, B nicht auf "
            "g: echt parallel; nicht kollinear und das LGS lösbar: "
-           "schneidend mit S = A + r · u; sonst windschief.";
+           "schneidend, S aus a\u20d7 + r · u\u20d7; sonst windschief.";
 }
