@@ -134,8 +134,14 @@ function practiceView(elements, uses) {
       label + ' ',
       element('input', {name: name, type: 'text', inputmode: 'text',
                         autocomplete: 'off', autocapitalize: 'off',
-                        spellcheck: 'false', enterkeyhint: 'done'}),
+                        spellcheck: 'false', enterkeyhint: 'next'}),
     ]);
+  }
+
+  // The text fields of a step's form that are shown, in their order.
+  function shownFields(stepForm) {
+    return [...stepForm.querySelectorAll('input[type=text]')]
+      .filter(function (field) { return !field.closest('[hidden]'); });
   }
 
   // A question answered by one of `options`, [value, text] each.
@@ -194,9 +200,19 @@ function practiceView(elements, uses) {
     const hintButton = element('button', {type: 'button'}, ['Tipp']);
     const solveButton = element('button', {type: 'button'},
                                 ['Lösung zeigen']);
+    // g and h once more above the step's fields, held at the top of the
+    // view while the step is scrolled (as beside a phone's keyboard), so
+    // that they stay in sight while it is worked; the exercise above says
+    // them to a screen reader already.
+    const lines = element('div', {class: 'practice-lines',
+                                  'aria-hidden': 'true'},
+                          item.lines.map(walker.block));
+    // The first step stands right under the exercise.
+    lines.hidden = step === 1;
     const made = element('form', {class: 'practice-step',
                                   'data-schritt': String(step),
                                   autocomplete: 'off'}, [
+      lines,
       element('fieldset', {}, [element('legend', {}, [title])]
         .concat(fields,
                 [element('div', {class: 'practice-buttons'},
@@ -205,6 +221,27 @@ function practiceView(elements, uses) {
     ]);
     let tried = false;
     let done = false;
+    // The keyboard's key beside the fields goes on to the next field and
+    // checks the step only from the last, so that a step is not checked
+    // before all of it is typed.
+    made.addEventListener('keydown', function (event) {
+      if (event.key !== 'Enter' || event.target.type !== 'text')
+        return;
+      const fields = shownFields(made);
+      const at = fields.indexOf(event.target);
+      if (at >= 0 && at + 1 < fields.length) {
+        event.preventDefault();
+        fields[at + 1].focus();
+      }
+    });
+    made.addEventListener('focusin', function (event) {
+      if (event.target.type !== 'text' || done)
+        return;
+      // The last shown field checks the step.
+      const fields = shownFields(made);
+      event.target.enterKeyHint =
+        fields[fields.length - 1] === event.target ? 'done' : 'next';
+    });
     // A group shows while its question has the answer it belongs to.
     made.addEventListener('change', function () {
       made.querySelectorAll('.practice-group').forEach(function (group) {
@@ -238,6 +275,8 @@ function practiceView(elements, uses) {
       });
     });
     hintButton.addEventListener('click', function () {
+      // A hint is help: the exercise is no longer right at the first try.
+      clean = false;
       ask({type: 'check', group: itemsGroup, place: place, step: step,
            fields: ''}, function (answer) {
         help.replaceChildren(element('p', {}, [answer.hinweis]));
@@ -264,6 +303,7 @@ function practiceView(elements, uses) {
       [checkButton, hintButton, solveButton].forEach(function (button) {
         button.disabled = true;
       });
+      lines.remove();
       nextStep(item, step);
     }
     return made;
@@ -273,7 +313,13 @@ function practiceView(elements, uses) {
     if (step < 3) {
       const next = stepForm(item, step + 1);
       stage.append(next);
-      next.querySelector('input').focus();
+      const field = next.querySelector('input');
+      field.focus();
+      // Not every engine scrolls a field focused by a script into sight,
+      // nor at once.
+      requestAnimationFrame(function () {
+        field.scrollIntoView({block: 'nearest'});
+      });
       return;
     }
     if (clean)

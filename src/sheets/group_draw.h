@@ -17,7 +17,7 @@
 // What draw_groups drew.
 struct DrawnGroups {
     LineGroups groups; // every group, when complete
-    bool complete;      // false when stopped or short of classes
+    bool complete;     // false when stopped or short of classes
     // When short: the position that ran out of classes, and how many of
     // its exercises the sheet held then, its classes as far as the draw
     // could find them.

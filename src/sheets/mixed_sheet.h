@@ -30,7 +30,7 @@ struct MixedSheet {
     MixedProblem problem;     // none when drawn
     PositionChoice positions; // which chosen ones the range holds
     int largest;              // most per group possible
-    LineGroups groups;       // the exercises
+    LineGroups groups;        // the exercises
 };
 
 // Draws the mixed sheet of `settings`; `progress` is called before the

@@ -1,7 +1,7 @@
 // An exercise on two lines as their sheets hold it: the lines, their
-// worked solution and, for identical lines, their number; and the class of an exercise, which
-// it shares with the same exercise with its rows (x1, x2, x3) in another
-// order, so that a sheet can hold each class once. Pure: no I/O.
+// worked solution and, for identical lines, their number; and the class of an
+// exercise, which it shares with the same exercise with its rows (x1, x2, x3)
+// in another order, so that a sheet can hold each class once. Pure: no I/O.
 #pragma once
 
 #include "search/exercise_model.h"

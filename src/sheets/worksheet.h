@@ -43,7 +43,7 @@ enum class SheetProblem {
 // exercise i of each group is of the same kind.
 struct Sheet {
     SheetProblem problem; // none when drawn
-    LineGroups groups;   // the exercises
+    LineGroups groups;    // the exercises
 };
 
 // True when the settings other than the range lie inside their limits;

@@ -183,6 +183,7 @@ inEachEngine({
     await page.waitFor('the first exercise', shownExercise);
     await page.evaluate(timeChecks);
     let swapped = false;
+    let hinted = false;
     for (const [n, item] of items.entries()) {
       const shown = await page.waitFor(`exercise ${n + 1}`, (werte) => {
         const x = document.querySelector('#practice-exercise .exercise');
@@ -193,6 +194,15 @@ inEachEngine({
       assert.equal(seen.art, item.art);
       assert.equal(seen.heading, `Aufgabe ${n + 1} von ${items.length}`);
       const steps = rightAnswers(item);
+      // The first kollinear one: a Tipp first, which counts as help.
+      if (item.k !== undefined && !hinted) {
+        hinted = true;
+        await page.evaluate(() => [...document.querySelectorAll(
+          '.practice-step[data-schritt="1"] button')]
+          .find((b) => b.textContent === 'Tipp').click());
+        await page.waitFor('the hint', () => document.querySelector(
+          '.practice-step[data-schritt="1"] .practice-help-text p') !== null);
+      }
       for (const [s, fields] of steps.entries()) {
         // The first intersection: r and t swapped first.
         if (item.art === 'schneidend' && s === 1 && !swapped &&
@@ -225,14 +235,61 @@ inEachEngine({
       return !end.hidden &&
         document.getElementById('practice-tally').textContent;
     });
-    assert.equal(tally, `${items.length - 1} von ${items.length} Aufgaben ` +
+    // Not at the first try: the one with r and t swapped, and the one
+    // with a Tipp.
+    assert.equal(tally, `${items.length - 2} von ${items.length} Aufgaben ` +
                  'beim ersten Versuch richtig.');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent),
+                 'Geschafft', 'the focus on the result');
     const times = await page.evaluate(() => window.checkTimes);
     const line = `${browser.name}: from "Prüfen" to the verdict, median ${
       median(times).toFixed(1)} ms of ${times.length} checks (largest ${
       Math.max(...times).toFixed(1)} ms)`;
     report.push(line);
     t.diagnostic(`measured: ${line}`);
+    assert.deepEqual(page.errors || [], []);
+    await page.close();
+  },
+
+  // A phone with its keyboard open leaves about 390 by 420 pixels.
+  async 'g and h in sight while the r field has the focus, the keyboard open'(
+      browser) {
+    const items = exercisesOf(practised);
+    const n = items.findIndex((item) => item.k === undefined);
+    const page = await browser.open(pageUrl + practiceFragment(practised),
+                                    phone.width, 420);
+    await page.waitFor('the first exercise', shownExercise);
+    // The exercises before it shown solved, step by step.
+    for (let i = 0; i < n; i++) {
+      for (let step = 1; step <= 3; step++) {
+        await page.evaluate((s) => [...document.querySelectorAll(
+          `.practice-step[data-schritt="${s}"] button`)]
+          .find((b) => b.textContent === 'Lösung zeigen').click(), step);
+      }
+      await page.evaluate(() =>
+        document.querySelector('.practice-next').click());
+      await page.waitFor(`exercise ${i + 2}`, (werte) =>
+        document.querySelector('#practice-exercise .exercise')
+          .dataset.werte === werte, [items[i + 1].values.join(' ')]);
+    }
+    const verdict = await answer(page, 1, rightAnswers(items[n])[0]);
+    assert.equal(verdict.urteil, 'richtig', verdict.text);
+    // Once the field is scrolled into sight, g and h are above it.
+    const seen = await page.waitFor('the r field in sight', () => {
+      const view = document.getElementById('practice').getBoundingClientRect();
+      const copy = document.querySelector(
+        '.practice-step[data-schritt="2"] .practice-lines')
+        .getBoundingClientRect();
+      const field = document.activeElement.getBoundingClientRect();
+      return field.bottom <= view.bottom + 1 &&
+        {name: document.activeElement.name, view: [view.top, view.bottom],
+         copy: [copy.top, copy.bottom], field: [field.top, field.bottom]};
+    });
+    assert.equal(seen.name, 'r');
+    const inside = ([top, bottom]) =>
+      top >= seen.view[0] - 1 && bottom <= seen.view[1] + 1;
+    assert.ok(inside(seen.copy) && inside(seen.field) &&
+              seen.copy[1] <= seen.field[0], JSON.stringify(seen));
     assert.deepEqual(page.errors || [], []);
     await page.close();
   },
