@@ -31,5 +31,5 @@ std::string point_words(const char *name, const Vector &values);
 // beside the check, and the answer across the width.
 Solution worked_solution(const LineExercise &exercise);
 
-// The lines g and h of `exercise` and its worked solution.
-ExerciseDocument lines_exercise_document(const SheetExercise &exercise);
+// The lines g and h of the exercise `held` and its worked solution.
+ExerciseDocument lines_exercise_document(const SheetExercise &held);

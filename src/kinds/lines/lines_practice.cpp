@@ -60,6 +60,7 @@ StepForm position()
         point.push_back(
             number_field(numbered('s', i), with_subscript("x", i, " =")));
     std::vector<std::array<std::string, 2>> answers;
+    answers.reserve(line_positions.size());
     for (const KindPosition &p : line_positions)
         answers.push_back({p.word, p.name});
     return {std::string("Schritt 3: ") + position_step,

@@ -18,10 +18,11 @@
 // of the Lösungsblatt, and how its answers may be typed.
 std::vector<Paragraph> lines_practice_help();
 
-// The forms of the three steps of `exercise`.
-std::vector<StepForm> lines_practice_forms(const SheetExercise &exercise);
+// The forms of the three steps of the exercise `held`.
+std::vector<StepForm> lines_practice_forms(const SheetExercise &held);
 
-// The verdict on `typed` in step `step` (1, 2, 3) of `exercise`, against
-// the solution it carries; unreadable for a step it does not have.
-Verdict lines_check(const SheetExercise &exercise, int step,
+// The verdict on `typed` in step `step` (1, 2, 3) of the exercise `held`,
+// against the solution it carries; unreadable for a step it does not
+// have, or for an exercise of another kind.
+Verdict lines_check(const SheetExercise &held, int step,
                     std::string_view typed);
