@@ -207,3 +207,55 @@ TEST(DocumentFor, TheSheetOnScreenIsNotDrawnAgain)
 }
 
 } // namespace
+
+// A sheet for a test: the student pages name neither the sheet nor its
+// range nor its link, in LaTeX, text and the page's words; the Lösungsblatt
+// keeps them and gives each step its Bewertungseinheiten, with the sum of
+// each exercise and of the group.
+TEST(TestSheet, StudentPagesNameNoSheetAndSolutionsCarryPoints)
+{
+    const std::string fragment =
+        "#blatt=815&von=-6&bis=6&anzahl=3&gruppen=2&klassenarbeit=1&"
+        "art=gemischt&v=2";
+    const SheetDocument document =
+        draw_document(*read_sheet_link(fragment).link, no_progress());
+    ASSERT_EQ(document.problem, "");
+    const std::string latex = latex_sheet(document);
+    for (const char *group : {"A", "B"}) {
+        const std::size_t start =
+            latex.find(std::string("% ---- Gruppe ") + group);
+        const std::size_t solutions =
+            latex.find(std::string("% ---- Lösungen der Gruppe ") + group);
+        ASSERT_NE(start, std::string::npos);
+        ASSERT_NE(solutions, std::string::npos);
+        const std::string student = latex.substr(start, solutions - start);
+        for (const char *named : {"815", "Bereich", "blatt=", "Link: "})
+            EXPECT_EQ(student.find(named), std::string::npos) << named;
+        const std::string key = latex.substr(solutions, 2000);
+        EXPECT_NE(key.find("Blatt 815"), std::string::npos);
+        EXPECT_NE(key.find("Link: "), std::string::npos);
+    }
+    int group_sum = 0;
+    for (const SheetExercise &e : document.groups[0]) {
+        const ExerciseDocument written = exercise_document(document.link, e);
+        const auto &last = written.solution.rows.back().back().back();
+        int sum = 0;
+        for (const int p : written.points)
+            sum += p;
+        group_sum += sum;
+        EXPECT_NE(last.pieces.front().words.find(
+                      "; zusammen " + std::to_string(sum) + " BE."),
+                  std::string::npos);
+    }
+    EXPECT_EQ(solutions_line(document.link, document.groups[0]),
+              "Erwartungshorizont: zusammen " + std::to_string(group_sum) +
+                  " BE");
+    // Without it, nothing is added.
+    SheetLink usual = document.link;
+    usual.test = false;
+    EXPECT_EQ(solutions_line(usual, document.groups[0]), "");
+    EXPECT_EQ(exercise_document(usual, document.groups[0][0])
+                  .solution.rows.size(),
+              usual.kind->document(document.groups[0][0]).solution.rows.size());
+    EXPECT_EQ(student_footer(document.link, "A"), "Gruppe A");
+}

@@ -194,7 +194,8 @@ TEST(SheetJson, TotalsAndAnIdenticalSheet)
               R"("groups":[[{"heading":"Aufgabe 1","narrowFirst":false,)"
               R"("exerciseData":{"nummer":"1","art":"identisch",)"
               R"("werte":"1 3 9 6 5 2 7 8 11 12 10 4"},"solutionData":)"
-              R"({"nummer":"1","art":"identisch","k":"2","s":"1"}}]]})");
+              R"({"nummer":"1","art":"identisch","k":"2","s":"1"}}]],)"
+        R"("solutionsLines":[""]})");
 }
 
 // One exercise of each position on a mixed sheet, and one whose equations
@@ -237,7 +238,7 @@ TEST(SheetJson, MixedSheetWithEveryPosition)
         R"("t":"1"}},{"heading":"Aufgabe 3","narrowFirst":true,)"
         R"("exerciseData":{"art":"schneidend","werte":"1 -2 7 2 3 5 9 10 )"
         R"(16 4 6 -1"},"solutionData":{"art":"schneidend","r":"2",)"
-        R"("t":"-1","punkt":"5 4 17"}}]]})");
+        R"("t":"-1","punkt":"5 4 17"}}]],"solutionsLines":["",""]})");
 }
 
 // A sheet that is none: why, and what the page offers instead.
@@ -250,7 +251,8 @@ TEST(SheetJson, ProblemsWithoutExercises)
     none.largest = 6;
     EXPECT_EQ(without_documents(document_json(none)),
               R"({"problem":"Der Bereich \"1 bis 12\" hat zu wenige.",)"
-              R"("status":"","offer":"fewer","largest":6,"groups":[]})");
+              R"("status":"","offer":"fewer","largest":6,"groups":[],)"
+              R"("solutionsLines":[]})");
 }
 
 } // namespace

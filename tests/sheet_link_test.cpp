@@ -47,7 +47,7 @@ TEST(SheetLink, ReadsTheSharedTableAsThePageDoes)
     int rows = 0;
     while (std::getline(file, row)) {
         const std::vector<std::string> f = split(row);
-        ASSERT_EQ(f.size(), 15u) << row;
+        ASSERT_EQ(f.size(), 16u) << row;
         const LinkReading reading = read_sheet_link(f[0]);
         ASSERT_TRUE(reading.link) << f[0] << ": " << reading.problem;
         const SheetLink &link = *reading.link;
@@ -58,17 +58,18 @@ TEST(SheetLink, ReadsTheSharedTableAsThePageDoes)
         EXPECT_EQ(std::to_string(link.per_group), f[5]) << f[0];
         EXPECT_EQ(std::to_string(link.groups), f[6]) << f[0];
         EXPECT_EQ(link.solutions ? "1" : "0", f[7]) << f[0];
-        EXPECT_EQ(position_letters_of(*link.kind, link.positions), f[8])
+        EXPECT_EQ(link.test ? "1" : "0", f[8]) << f[0];
+        EXPECT_EQ(position_letters_of(*link.kind, link.positions), f[9])
             << f[0];
         EXPECT_EQ(link.numbers == Numbers::repeated ? "wiederholt"
                                                     : "verschieden",
-                  f[9])
+                  f[10])
             << f[0];
-        EXPECT_EQ(room_word(link.room), f[10]) << f[0];
-        EXPECT_EQ(std::to_string(link.room_height), f[11]) << f[0];
-        EXPECT_EQ(link.title, f[12]) << f[0];
-        EXPECT_EQ(link.line, f[13]) << f[0];
-        EXPECT_EQ(sheet_fragment(link), f[14]) << f[0];
+        EXPECT_EQ(room_word(link.room), f[11]) << f[0];
+        EXPECT_EQ(std::to_string(link.room_height), f[12]) << f[0];
+        EXPECT_EQ(link.title, f[13]) << f[0];
+        EXPECT_EQ(link.line, f[14]) << f[0];
+        EXPECT_EQ(sheet_fragment(link), f[15]) << f[0];
         rows++;
     }
     EXPECT_GT(rows, 0);

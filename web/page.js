@@ -78,7 +78,7 @@
   const sheet = sheetView(elementsOf({
     form: 'sheet-settings', from: 'sheet-from', to: 'sheet-to',
     kind: 'sheet-kind', count: 'sheet-count', groups: 'sheet-groups',
-    solutions: 'sheet-solutions', mixed: 'sheet-mixed',
+    solutions: 'sheet-solutions', test: 'sheet-test', mixed: 'sheet-mixed',
     positions: 'sheet-positions', numbers: 'sheet-numbers',
     number: 'sheet-number', message: 'sheet-message', note: 'sheet-note',
     status: 'sheet-status', stop: 'sheet-stop',

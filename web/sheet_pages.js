@@ -197,10 +197,13 @@ function sheetPages(walker) {
         place += 1;
         return {item: part.items[place - 1], place: place};
       });
-      page.append(element('footer', null, [part.footer(solved) +
-        (laidOut.length > 1 ? ' · ' + part.pageNumber
-          .replace('{seite}', shown(index + 1))
-          .replace('{seiten}', shown(laidOut.length)) : '')]));
+      const footer = [part.footer(solved)];
+      if (laidOut.length > 1) {
+        footer.push(part.pageNumber.replace('{seite}', shown(index + 1))
+          .replace('{seiten}', shown(laidOut.length)));
+      }
+      page.append(element('footer', null, [
+        footer.filter(function (text) { return text; }).join(' · ')]));
       return page;
     });
   }
@@ -243,9 +246,12 @@ function sheetPages(walker) {
                     footer: function () { return footer; }});
         if (s.solutions) {
           const solutionsTitle = sheet.solutionsTitle;
+          const top = [pageHeader(solutionsTitle, group)];
+          if (sheet.solutionsLines[g])
+            top.push(element('p', 'line', [sheet.solutionsLines[g]]));
           parts.push({section: section, title: solutionsTitle, group: group,
                       pageNumber: sheet.pageNumber, items: items,
-                      top: [pageHeader(solutionsTitle, group)],
+                      top: top,
                       blocks: items.map(solutionBlock),
                       footer: function (solved) {
                         return sheet.solutionsFooters[g] +

@@ -13,9 +13,9 @@
 // positions only, `positions` the checkboxes of each such kind (in a span
 // with its data-art), and `note` says what a link's settings came to.
 function sheetView(elements, uses) {
-  const {form, from, to, kind, count, groups, solutions, mixed, positions,
-         numbers, number, message, note, status, stop, largest, pages,
-         newSheet, printSheet, nearest} = elements;
+  const {form, from, to, kind, count, groups, solutions, test, mixed,
+         positions, numbers, number, message, note, status, stop, largest,
+         pages, newSheet, printSheet, nearest} = elements;
   // The teacher's title and second line, and the room to write.
   const {title, line, room, roomHeight} = elements;
   // The buttons that save the sheet as LaTeX and as Moodle XML.
@@ -70,6 +70,7 @@ function sheetView(elements, uses) {
     return {
       blatt: number.value, von: from.value, bis: to.value, art: kind.value,
       anzahl: count.value, gruppen: groups.value, loesungen: solutions.value,
+      klassenarbeit: test.value,
       lagen: positionBoxes().filter((box) => box.checked)
         .map((box) => box.value).join(''),
       zahlen: numbers.value, platz: room.value, hoehe: roomHeight.value,
@@ -91,6 +92,7 @@ function sheetView(elements, uses) {
     count.value = s.perGroup;
     groups.value = String(s.groups);
     solutions.value = String(s.solutions);
+    test.value = String(s.test);
     for (const box of positionBoxes())
       box.checked = s.positions.includes(box.value);
     numbers.value = s.repeated ? 'wiederholt' : 'verschieden';

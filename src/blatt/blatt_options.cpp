@@ -117,7 +117,14 @@ std::string blatt_help()
            n(usual_groups) +
            ")\n"
            "  --loesungen N   1 mit Lösungsblatt, 0 ohne (Vorgabe " +
-           n(usual_solutions) + ")\n" + kind_options() +
+           n(usual_solutions) +
+           ")\n"
+           "  --klassenarbeit N\n"
+           "                  1 für eine Klassenarbeit: Aufgabenseiten ohne "
+           "Blattnummer,\n"
+           "                  Bereich und Link, Lösungen mit Bewertung "
+           "(Vorgabe 0)\n" +
+           kind_options() +
            "  --zahlen Z      gemischte Blätter: verschieden oder "
            "wiederholt\n"
            "  --platz P       Platz zum Rechnen: keiner, linien oder "

@@ -209,10 +209,10 @@ const char *const preamble = R"(\documentclass[11pt]{article}
 
 % The footer: the sheet's settings, the page, and the sheet's link.
 \newcommand{\Fusszeile}{}
-\newcommand{\Link}{}
+\newcommand{\Linkzeile}{}
 \makeatletter
 \def\@oddfoot{\parbox[t]{\textwidth}{\raggedright\footnotesize\Fusszeile
-  \hfill\Seitenzahl\\\scriptsize Link: \texttt{\Link}}}
+  \hfill\Seitenzahl\Linkzeile}}
 \let\@evenfoot\@oddfoot
 \let\@oddhead\@empty
 \let\@evenhead\@empty
@@ -313,6 +313,16 @@ std::string link_text(const SheetLink &link)
     return out;
 }
 
+// The footer's second line from here on: the sheet's link where `shown`,
+// else none.
+std::string link_line(const SheetLink &link, bool shown)
+{
+    return "\\renewcommand{\\Linkzeile}{" +
+           (shown ? "\\\\\\scriptsize Link: \\texttt{" + link_text(link) + "}"
+                  : std::string()) +
+           "}\n";
+}
+
 // The words of a sheet's fixed parts as the preamble's macros use them:
 // an exercise's heading, the page's number and the fields for the
 // student's name.
@@ -340,12 +350,13 @@ std::string group_part(const SheetDocument &document, std::size_t g)
     std::string out = "% ---- " +
                       (group.empty() ? std::string("Aufgaben") : group_words) +
                       " ----\n\\clearpage\n\\renewcommand{\\Fusszeile}{" +
-                      latex_text(settings_text(link, group)) +
-                      "}\n\\setcounter{aufgabe}{0}\n\\Kopf{" + title + "}{" +
+                      latex_text(student_footer(link, group)) + "}\n" +
+                      link_line(link, !link.test) +
+                      "\\setcounter{aufgabe}{0}\n\\Kopf{" + title + "}{" +
                       group_words + "}{" + latex_text(link.line) +
                       "}\n\\Namenszeile\n" + paragraphs({kind.names});
     for (const SheetExercise &e : exercises) {
-        out += "\\begin{aufgabe}\n" + given_text(kind.document(e));
+        out += "\\begin{aufgabe}\n" + given_text(exercise_document(link, e));
         if (link.room != Room::none)
             out += "\\Platz\n";
         out += "\\end{aufgabe}\n";
@@ -357,10 +368,13 @@ std::string group_part(const SheetDocument &document, std::size_t g)
            " ----\n\\clearpage\n\\renewcommand{\\Fusszeile}{" +
            latex_text(solutions_footer(link, group) +
                       numbers_text(document, exercises)) +
-           "}\n\\setcounter{aufgabe}{0}\n\\Kopf{" +
-           latex_text(solutions_title(link)) + "}{" + group_words + "}{}\n";
+           "}\n" + link_line(link, true) +
+           "\\setcounter{aufgabe}{0}\n\\Kopf{" +
+           latex_text(solutions_title(link)) + "}{" + group_words + "}{" +
+           latex_text(solutions_line(link, exercises)) + "}\n";
     for (const SheetExercise &e : exercises)
-        out += "\\begin{loesung}\n" + solution_text(kind.document(e).solution) +
+        out += "\\begin{loesung}\n" +
+               solution_text(exercise_document(link, e).solution) +
                "\\end{loesung}\n";
     return out;
 }
@@ -422,8 +436,7 @@ std::string latex_sheet(const SheetDocument &document)
                       preamble;
     out += fixed_words() + "\\newcommand{\\Auftrag}{" +
            latex_text(link.kind->task) + "}\n" + room_macro(link) +
-           "\\renewcommand{\\Link}{" + link_text(link) +
-           "}\n\n\\begin{document}\n";
+           "\n\\begin{document}\n";
     for (std::size_t g = 0; g < document.groups.size(); g++)
         out += group_part(document, g);
     return out + "\\end{document}\n";

@@ -106,6 +106,50 @@ std::string solutions_footer(const SheetLink &link, std::string_view group)
     return "Lösungen \u00b7 " + settings_text(link, group);
 }
 
+std::string student_footer(const SheetLink &link, std::string_view group)
+{
+    return link.test ? group_heading(group) : settings_text(link, group);
+}
+
+namespace {
+
+int sum_of(const std::vector<int> &points)
+{
+    int sum = 0;
+    for (const int p : points)
+        sum += p;
+    return sum;
+}
+
+} // namespace
+
+ExerciseDocument exercise_document(const SheetLink &link,
+                                   const SheetExercise &exercise)
+{
+    ExerciseDocument document = link.kind->document(exercise);
+    if (!link.test || document.points.empty())
+        return document;
+    std::string words = "Bewertung: ";
+    for (std::size_t s = 0; s < document.points.size(); s++)
+        words += (s == 0 ? "(" : ", (") + std::to_string(s + 1) + ") " +
+                 std::to_string(document.points[s]) + " BE";
+    words += "; zusammen " + std::to_string(sum_of(document.points)) + " BE.";
+    // Of no step: practice shows each step's part of the solution alone.
+    document.solution.rows.push_back({{{0, {::words(words)}}}});
+    return document;
+}
+
+std::string solutions_line(const SheetLink &link,
+                           const std::vector<SheetExercise> &exercises)
+{
+    if (!link.test)
+        return "";
+    int sum = 0;
+    for (const SheetExercise &e : exercises)
+        sum += sum_of(link.kind->document(e).points);
+    return "Erwartungshorizont: zusammen " + std::to_string(sum) + " BE";
+}
+
 NumbersWords numbers_words(const SheetLink &link, std::int64_t total)
 {
     return {!link.kind->positions.empty() ? " \u00b7 identische: "

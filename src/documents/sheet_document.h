@@ -77,6 +77,21 @@ std::string solutions_title(const SheetLink &link);
 // text.
 std::string solutions_footer(const SheetLink &link, std::string_view group);
 
+// The footer of the student pages of group `group` ("A", or "" for a
+// sheet of one group): the sheet's settings, or for a test only the
+// group, so that the pages name neither the sheet nor its range.
+std::string student_footer(const SheetLink &link, std::string_view group);
+
+// What a sheet of `link` writes of `exercise`: its kind's document, and
+// for a test, under its solution, the Bewertungseinheiten of each step.
+ExerciseDocument exercise_document(const SheetLink &link,
+                                   const SheetExercise &exercise);
+
+// The line under the heading of the Lösungsblatt of `exercises`: for a
+// test, the sum of their Bewertungseinheiten; "" otherwise.
+std::string solutions_line(const SheetLink &link,
+                           const std::vector<SheetExercise> &exercises);
+
 // How the footer of solutions names the numbers of the identical
 // exercises among them: what stands before the list, as " · Nr. ", and
 // after it, as " von 912", in a range of `total` identical exercises.

@@ -69,10 +69,11 @@ void add_data(JsonWriter &json, std::string_view key,
 
 // What the exercise shows and its worked solution, as the page draws
 // them.
-void add_document(JsonWriter &json, const ExerciseKind &kind,
+void add_document(JsonWriter &json, const SheetLink &link,
                   const SheetExercise &e)
 {
-    const ExerciseDocument document = kind.document(e);
+    const ExerciseKind &kind = *link.kind;
+    const ExerciseDocument document = exercise_document(link, e);
     json.key("lines");
     json.begin_array();
     for (const Math &formula : document.given)
@@ -116,7 +117,7 @@ void add_words(JsonWriter &json, const SheetLink &link, std::int64_t total)
     std::vector<std::string> group_headings;
     for (std::size_t g = 0; g < static_cast<std::size_t>(link.groups); g++) {
         const std::string group = group_letter(link, g);
-        footers.push_back(settings_text(link, group));
+        footers.push_back(student_footer(link, group));
         solutions_footers.push_back(solutions_footer(link, group));
         group_headings.push_back(group_heading(group));
     }
@@ -151,7 +152,7 @@ void add_sheet_exercise(JsonWriter &json, const SheetLink &link,
         json.key("label");
         json.string(number_label(link, place, e.number));
     }
-    add_document(json, *link.kind, e);
+    add_document(json, link, e);
     json.end_object();
 }
 
@@ -194,6 +195,11 @@ std::string document_json(const SheetDocument &document)
     json.integer_field("largest", document.largest);
     add_words(json, document.link, document.total);
     add_groups(json, document.link, document.groups);
+    std::vector<std::string> lines;
+    lines.reserve(document.groups.size());
+    for (const auto &group : document.groups)
+        lines.push_back(solutions_line(document.link, group));
+    add_strings(json, "solutionsLines", lines);
     json.end_object();
     return json.text();
 }

@@ -16,9 +16,10 @@ namespace {
 
 // The settings a link may hold, in the order in which the page names what
 // a link gets wrong and the form says which field is wrong first.
-constexpr std::array<std::string_view, 14> setting_names{
-    "blatt", "von",    "bis",   "art",   "anzahl", "gruppen", "loesungen",
-    "lagen", "zahlen", "platz", "hoehe", "titel",  "zeile",   "v"};
+constexpr std::array<std::string_view, 15> setting_names{
+    "blatt",  "von",    "bis",   "art",   "anzahl",
+    "gruppen", "loesungen", "klassenarbeit", "lagen", "zahlen",
+    "platz",  "hoehe",  "titel", "zeile", "v"};
 
 constexpr std::array<std::string_view, 2> number_words{"verschieden",
                                                        "wiederholt"};
@@ -207,6 +208,8 @@ ValueRead read_value(SheetLink &link, std::string_view name,
         return read_whole(link.groups, name, value, fewest_groups, most_groups);
     if (name == "loesungen")
         return read_whole(link.solutions, name, value, 0, 1);
+    if (name == "klassenarbeit")
+        return read_whole(link.test, name, value, 0, 1);
     if (name == "art")
         return read_kind(link.kind, value);
     if (name == "lagen")
@@ -250,6 +253,8 @@ std::string shown_setting(const SheetLink &link, std::string_view name)
         return std::to_string(link.groups);
     if (name == "loesungen")
         return link.solutions ? "1" : "0";
+    if (name == "klassenarbeit")
+        return link.test ? "1" : "0";
     if (name == "lagen") {
         std::string letters = position_letters_of(*link.kind, link.positions);
         if (letters != every_letter(*link.kind))
@@ -558,6 +563,8 @@ std::string sheet_fragment(const SheetLink &link)
                        "&anzahl=" + std::to_string(link.per_group) +
                        "&gruppen=" + std::to_string(link.groups) +
                        "&loesungen=" + (link.solutions ? "1" : "0");
+    if (link.test)
+        text += "&klassenarbeit=1";
     if (link.kind != &first_kind())
         text += std::string("&art=") + link.kind->art;
     if (!link.kind->positions.empty()) {

@@ -29,6 +29,7 @@ struct SheetLink {
     int per_group = usual_per_group;                     // anzahl
     int groups = usual_groups;                           // gruppen
     bool solutions = usual_solutions == 1;               // loesungen
+    bool test = false; // klassenarbeit: the student pages name no sheet
     PositionChoice positions = {true, true, true, true}; // lagen
     Numbers numbers = Numbers::different;                // zahlen
     Room room = Room::none;                              // platz

@@ -19,24 +19,29 @@ std::string text_sheet(const SheetDocument &document)
             "\n";
         if (!link.line.empty())
             out += link.line + "\n";
-        out +=
-            settings_text(link, group) + "\n\n" + paragraphs_text({kind.names});
+        out += student_footer(link, group) + "\n\n" +
+               paragraphs_text({kind.names});
         const auto &exercises = document.groups[g];
         for (std::size_t i = 0; i < exercises.size(); i++) {
             out += std::string("\n") + exercise_heading(std::to_string(i + 1)) +
                    "\n" + kind.task + "\n";
-            for (const Math &formula : kind.document(exercises[i]).given)
+            for (const Math &formula :
+                 exercise_document(link, exercises[i]).given)
                 out += math_text(formula) + "\n";
         }
         if (!link.solutions)
             continue;
         out += "\nL\u00f6sungen" +
                (group.empty() ? std::string() : " der Gruppe " + group) + "\n";
+        const std::string points = solutions_line(link, exercises);
+        if (!points.empty())
+            out += points + "\n";
         for (std::size_t i = 0; i < exercises.size(); i++)
             out += std::string("\n") + exercise_heading(std::to_string(i + 1)) +
                    "\n" +
                    paragraphs_text(
-                       reading_order(kind.document(exercises[i]).solution));
+                       reading_order(
+                           exercise_document(link, exercises[i]).solution));
     }
     return out + "\nLink: geraden-aufgaben.html" + sheet_fragment(link) + "\n";
 }

@@ -90,6 +90,8 @@ struct ExerciseDocument {
     std::vector<AnswerLine> answer;
     DataAttributes exercise_data; // of the exercise on the page
     DataAttributes solution_data; // of its worked solution on the page
+    // The Bewertungseinheiten of each step of its solution, from step 1.
+    std::vector<int> points;
 };
 
 // A position an exercise of a kind can have, where the teacher chooses

@@ -209,7 +209,7 @@ inEachEngine({
     await sheet.waitFor('the sheet', sheetShown);
     const sheetFault = await sheet.evaluate(outOfReach, [
       '#sheet-from', '#sheet-to', '#sheet-kind', '#sheet-count',
-      '#sheet-groups', '#sheet-solutions', '#sheet-gemischt-i',
+      '#sheet-groups', '#sheet-solutions', '#sheet-test', '#sheet-gemischt-i',
       '#sheet-gemischt-p', '#sheet-gemischt-s', '#sheet-gemischt-w',
       '#sheet-numbers', '#sheet-title', '#sheet-line', '#sheet-room',
       '#sheet-number', '#sheet-new', '#sheet-print',

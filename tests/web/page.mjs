@@ -103,7 +103,8 @@ export const rulesVersion = createRequire(import.meta.url)(
 // The address fragment that the page writes for, and that opens, the sheet
 // of the settings `s`; a mixed sheet's `positions` (letters of ipsw) and
 // `repeated` are optional, and so are the room to write (`room`, linien or
-// kaestchen, and its `roomHeight` in cm), `title` and `line`.
+// kaestchen, and its `roomHeight` in cm), `title`, `line` and `test` (1
+// for a Klassenarbeit).
 export function fragment(s) {
   let mixed = '';
   if (s.kind === 'gemischt') {
@@ -116,7 +117,8 @@ export function fragment(s) {
     (s.title ? `&titel=${encodeURIComponent(s.title)}` : '') +
     (s.line ? `&zeile=${encodeURIComponent(s.line)}` : '');
   return `#blatt=${s.sheet}&von=${s.from}&bis=${s.to}&anzahl=${s.perGroup}` +
-    `&gruppen=${s.groups}&loesungen=${s.solutions}${mixed}${looks}` +
+    `&gruppen=${s.groups}&loesungen=${s.solutions}` +
+    `${s.test ? '&klassenarbeit=1' : ''}${mixed}${looks}` +
     `&v=${rulesVersion}`;
 }
 

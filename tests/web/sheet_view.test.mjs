@@ -842,6 +842,7 @@ inEachEngine({
         return [value('sheet-number'), value('sheet-from'), value('sheet-to'),
                 value('sheet-kind'), value('sheet-count'),
                 value('sheet-groups'), value('sheet-solutions'),
+                value('sheet-test'),
                 [...document.querySelectorAll('#sheet-positions input')]
                   .filter((box) => box.checked).map((box) => box.value)
                   .join(''),
@@ -852,6 +853,34 @@ inEachEngine({
       assert.deepEqual(form, expected, link);
       await page.close();
     }
+  },
+
+  async 'sheet: for a test, student pages name no sheet, solutions give points'(
+      browser) {
+    const s = {...mixedSheet, sheet: 815, perGroup: 3, groups: 2, test: 1};
+    const page = await openSheet(browser, s);
+    const pages = await page.evaluate(() =>
+      [...document.querySelectorAll('#sheet-pages .page')].map((p) => ({
+        solutions: p.querySelector('.solution') !== null,
+        text: p.textContent})));
+    assert.ok(pages.some((p) => p.solutions) &&
+              pages.some((p) => !p.solutions));
+    for (const p of pages) {
+      if (p.solutions) {
+        assert.match(p.text, /Blatt 815/);
+        assert.match(p.text, /Bewertung: \(1\) 2 BE/);
+      } else {
+        for (const named of ['815', 'Bereich', '#blatt', 'Bewertung'])
+          assert.ok(!p.text.includes(named), `${named} in: ${p.text}`);
+      }
+    }
+    // The sum of each group under the heading of its Lösungsblatt.
+    assert.equal(pages.filter((p) =>
+      /Erwartungshorizont: zusammen \d+ BE/.test(p.text)).length, 2);
+    assert.equal(await page.evaluate(() =>
+      document.getElementById('sheet-test').value), '1');
+    assert.equal(await page.evaluate(() => location.hash), fragment(s));
+    await page.close();
   },
 
   async 'sheet: a change of setting updates the fragment and the sheet'(

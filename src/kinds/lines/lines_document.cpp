@@ -503,6 +503,16 @@ void add_data(ExerciseDocument &document, const LineExercise &e)
     document.solution_data = std::move(solved);
 }
 
+// The Bewertungseinheiten of the steps: the directions compared in three
+// components; the point test, or two equations solved and the third
+// checked; the position, and S computed where the lines meet.
+std::vector<int> step_points(const LineExercise &e)
+{
+    const Position p = e.solution.position;
+    const bool crossing = p == Position::intersecting;
+    return {2, kollinear(e) ? 2 : 3, crossing ? 3 : 1};
+}
+
 } // namespace
 
 ExerciseDocument lines_exercise_document(const SheetExercise &held)
@@ -517,7 +527,8 @@ ExerciseDocument lines_exercise_document(const SheetExercise &held)
         worked_solution(exercise),
         quiz_answer(exercise),
         {},
-        {}};
+        {},
+        step_points(exercise)};
     add_data(document, exercise);
     return document;
 }
