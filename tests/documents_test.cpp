@@ -243,8 +243,8 @@ TEST(TestSheet, StudentPagesNameNoSheetAndSolutionsCarryPoints)
         for (const int p : written.points)
             sum += p;
         group_sum += sum;
-        EXPECT_NE(last.pieces.front().words.find(
-                      "; zusammen " + std::to_string(sum) + " BE."),
+        EXPECT_NE(last.pieces.front().words.find("; zusammen " +
+                                                 std::to_string(sum) + " BE."),
                   std::string::npos);
     }
     EXPECT_EQ(solutions_line(document.link, document.groups[0]),
@@ -254,8 +254,37 @@ TEST(TestSheet, StudentPagesNameNoSheetAndSolutionsCarryPoints)
     SheetLink usual = document.link;
     usual.test = false;
     EXPECT_EQ(solutions_line(usual, document.groups[0]), "");
-    EXPECT_EQ(exercise_document(usual, document.groups[0][0])
-                  .solution.rows.size(),
-              usual.kind->document(document.groups[0][0]).solution.rows.size());
+    EXPECT_EQ(
+        exercise_document(usual, document.groups[0][0]).solution.rows.size(),
+        usual.kind->document(document.groups[0][0]).solution.rows.size());
     EXPECT_EQ(student_footer(document.link, "A"), "Gruppe A");
+}
+
+// The task is said once a group, and asks for the point of intersection
+// only where the teacher chose intersecting lines.
+TEST(Task, OnceAGroupAndFittedToThePositions)
+{
+    struct Row {
+        const char *fragment;
+        bool asks_for_point;
+    };
+    const Row rows[] = {
+        {"#blatt=3&art=gemischt&anzahl=4&gruppen=2&v=2", true},
+        {"#blatt=3&art=gemischt&lagen=ip&anzahl=4&gruppen=2&v=2", false},
+        {"#blatt=3&art=gemischt&lagen=sw&anzahl=4&gruppen=2&v=2", true},
+    };
+    for (const Row &row : rows) {
+        const SheetDocument document =
+            draw_document(*read_sheet_link(row.fragment).link, no_progress());
+        const std::string task = task_text(document.link);
+        EXPECT_EQ(task.find("Schnittpunkts") != std::string::npos,
+                  row.asks_for_point)
+            << row.fragment;
+        const std::string latex = latex_sheet(document);
+        std::size_t uses = 0;
+        for (std::size_t at = latex.find("\\Auftrag\\par");
+             at != std::string::npos; at = latex.find("\\Auftrag\\par", at + 1))
+            uses++;
+        EXPECT_EQ(uses, 2u) << row.fragment; // once for each group
+    }
 }

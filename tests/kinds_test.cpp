@@ -41,7 +41,8 @@ TEST(Kinds, EachWritesWhatTheRenderersSet)
         sheet_exercise({0, identical, identical_solution(identical)});
     for (const ExerciseKind *kind : every_kind()) {
         EXPECT_FALSE(kind->title.empty());
-        EXPECT_FALSE(kind->task.empty());
+        EXPECT_FALSE(
+            kind->task(PositionChoice{true, true, true, true}).empty());
         EXPECT_FALSE(kind->names.pieces.empty());
         EXPECT_FALSE(kind->practice_help.empty()) << kind->art;
         const ExerciseDocument document = kind->document(exercise);

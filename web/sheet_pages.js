@@ -21,13 +21,13 @@ function sheetPages(walker) {
 
   // --- Exercises and solutions, as the core writes them ---
 
-  // The exercise `item` under its heading, or under `heading` where given.
+  // The exercise `item` under its heading, or under `heading` where given,
+  // with its `task` where it stands alone (a sheet says it once).
   function exerciseBlock(task, item, heading) {
     const made = element('div', 'exercise', [
-      element('h3', null, [heading || item.heading]),
-      element('p', null, [task]),
-      element('div', 'lines', item.lines.map(walker.block)),
-    ]);
+      element('h3', null, [heading || item.heading])].concat(
+      task ? [element('p', null, [task])] : [],
+      [element('div', 'lines', item.lines.map(walker.block))]));
     Object.assign(made.dataset, item.exerciseData);
     return made;
   }
@@ -234,11 +234,12 @@ function sheetPages(walker) {
         first.push(element('div', 'who', sheet.nameFields.map(
           function (field) { return element('span', null, [field]); })));
         first.push.apply(first, walker.paragraphs(sheet.names, 'names'));
+        first.push(element('p', 'task', [sheet.task]));
         const footer = sheet.footers[g];
         parts.push({section: section, title: title, group: group,
                     pageNumber: sheet.pageNumber, items: items, top: first,
                     blocks: items.map(function (item, i) {
-                      const made = exerciseBlock(sheet.task, item);
+                      const made = exerciseBlock(null, item);
                       if (room)
                         made.append(roomBlock(room, s.roomHeight));
                       return made;

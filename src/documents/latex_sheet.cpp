@@ -224,12 +224,13 @@ const char *const preamble = R"(\documentclass[11pt]{article}
   \if\relax\detokenize{#3}\relax\else #3\par\fi
   \medskip}
 
-% An exercise, kept on one page; its task stands in \Auftrag.
+% An exercise, kept on one page; the task of all of them, \Auftrag, stands
+% once above them.
 \newcounter{aufgabe}
 \newenvironment{aufgabe}{%
   \par\medskip\refstepcounter{aufgabe}%
   \noindent\begin{minipage}{\textwidth}
-  \textbf{\Aufgabentitel}\par\Auftrag\par}
+  \textbf{\Aufgabentitel}\par}
   {\end{minipage}\par}
 
 % The worked solution of an exercise, its steps side by side in boxes
@@ -347,14 +348,13 @@ std::string group_part(const SheetDocument &document, std::size_t g)
     const std::string group_words = group_heading(group);
     const auto &exercises = document.groups[g];
     const ExerciseKind &kind = *link.kind;
-    std::string out = "% ---- " +
-                      (group.empty() ? std::string("Aufgaben") : group_words) +
-                      " ----\n\\clearpage\n\\renewcommand{\\Fusszeile}{" +
-                      latex_text(student_footer(link, group)) + "}\n" +
-                      link_line(link, !link.test) +
-                      "\\setcounter{aufgabe}{0}\n\\Kopf{" + title + "}{" +
-                      group_words + "}{" + latex_text(link.line) +
-                      "}\n\\Namenszeile\n" + paragraphs({kind.names});
+    std::string out =
+        "% ---- " + (group.empty() ? std::string("Aufgaben") : group_words) +
+        " ----\n\\clearpage\n\\renewcommand{\\Fusszeile}{" +
+        latex_text(student_footer(link, group)) + "}\n" +
+        link_line(link, !link.test) + "\\setcounter{aufgabe}{0}\n\\Kopf{" +
+        title + "}{" + group_words + "}{" + latex_text(link.line) +
+        "}\n\\Namenszeile\n" + paragraphs({kind.names}) + "\\Auftrag\\par\n";
     for (const SheetExercise &e : exercises) {
         out += "\\begin{aufgabe}\n" + given_text(exercise_document(link, e));
         if (link.room != Room::none)
@@ -368,8 +368,7 @@ std::string group_part(const SheetDocument &document, std::size_t g)
            " ----\n\\clearpage\n\\renewcommand{\\Fusszeile}{" +
            latex_text(solutions_footer(link, group) +
                       numbers_text(document, exercises)) +
-           "}\n" + link_line(link, true) +
-           "\\setcounter{aufgabe}{0}\n\\Kopf{" +
+           "}\n" + link_line(link, true) + "\\setcounter{aufgabe}{0}\n\\Kopf{" +
            latex_text(solutions_title(link)) + "}{" + group_words + "}{" +
            latex_text(solutions_line(link, exercises)) + "}\n";
     for (const SheetExercise &e : exercises)
@@ -435,7 +434,7 @@ std::string latex_sheet(const SheetDocument &document)
                       "texlive-lang-german).\n" +
                       preamble;
     out += fixed_words() + "\\newcommand{\\Auftrag}{" +
-           latex_text(link.kind->task) + "}\n" + room_macro(link) +
+           latex_text(task_text(link)) + "}\n" + room_macro(link) +
            "\n\\begin{document}\n";
     for (std::size_t g = 0; g < document.groups.size(); g++)
         out += group_part(document, g);

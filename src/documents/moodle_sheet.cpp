@@ -149,10 +149,10 @@ std::string answer_line(const AnswerLine &line)
     return "<p>" + text + "</p>\n";
 }
 
-std::string question_text(const ExerciseKind &kind,
+std::string question_text(const std::string &task,
                           const ExerciseDocument &document)
 {
-    std::string text = "<p>" + xml_text(kind.task) + "</p>\n";
+    std::string text = "<p>" + xml_text(task) + "</p>\n";
     for (const Math &formula : document.given)
         text += "<p>\\[" + html_tex(math_tex(formula)) + "\\]</p>\n";
     for (const AnswerLine &line : document.answer)
@@ -168,7 +168,7 @@ std::string question(const SheetDocument &document, const std::string &name,
     return "  <question type=\"cloze\">\n    <name><text>" + xml_text(name) +
            "</text></name>\n    <questiontext format=\"html\">\n      "
            "<text>" +
-           cdata(question_text(kind, written)) +
+           cdata(question_text(task_text(document.link), written)) +
            "</text>\n    </questiontext>\n    <generalfeedback "
            "format=\"html\">\n      <text>" +
            cdata(html_paragraphs(reading_order(written.solution))) +

@@ -106,6 +106,11 @@ std::string solutions_footer(const SheetLink &link, std::string_view group)
     return "Lösungen \u00b7 " + settings_text(link, group);
 }
 
+std::string task_text(const SheetLink &link)
+{
+    return link.kind->task(link.positions);
+}
+
 std::string student_footer(const SheetLink &link, std::string_view group)
 {
     return link.test ? group_heading(group) : settings_text(link, group);

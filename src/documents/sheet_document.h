@@ -77,6 +77,9 @@ std::string solutions_title(const SheetLink &link);
 // text.
 std::string solutions_footer(const SheetLink &link, std::string_view group);
 
+// The task of the sheet of `link`, said once above its exercises.
+std::string task_text(const SheetLink &link);
+
 // The footer of the student pages of group `group` ("A", or "" for a
 // sheet of one group): the sheet's settings, or for a test only the
 // group, so that the pages name neither the sheet nor its range.

@@ -107,7 +107,7 @@ void add_words(JsonWriter &json, const SheetLink &link, std::int64_t total)
     json.key("title");
     json.string(sheet_title(link));
     json.key("task");
-    json.string(kind.task);
+    json.string(task_text(link));
     json.key("names");
     write_paragraphs(json, {kind.names});
     json.key("practiceHelp");

@@ -20,11 +20,11 @@ std::string text_sheet(const SheetDocument &document)
         if (!link.line.empty())
             out += link.line + "\n";
         out += student_footer(link, group) + "\n\n" +
-               paragraphs_text({kind.names});
+               paragraphs_text({kind.names}) + task_text(link) + "\n";
         const auto &exercises = document.groups[g];
         for (std::size_t i = 0; i < exercises.size(); i++) {
             out += std::string("\n") + exercise_heading(std::to_string(i + 1)) +
-                   "\n" + kind.task + "\n";
+                   "\n";
             for (const Math &formula :
                  exercise_document(link, exercises[i]).given)
                 out += math_text(formula) + "\n";
@@ -39,9 +39,8 @@ std::string text_sheet(const SheetDocument &document)
         for (std::size_t i = 0; i < exercises.size(); i++)
             out += std::string("\n") + exercise_heading(std::to_string(i + 1)) +
                    "\n" +
-                   paragraphs_text(
-                       reading_order(
-                           exercise_document(link, exercises[i]).solution));
+                   paragraphs_text(reading_order(
+                       exercise_document(link, exercises[i]).solution));
     }
     return out + "\nLink: geraden-aufgaben.html" + sheet_fragment(link) + "\n";
 }

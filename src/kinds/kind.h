@@ -107,9 +107,11 @@ struct ExerciseKind {
     const char *art;    // its value of the link's key "art"
     const char *choice; // German, how the page's choice of kinds names it
     std::string title;  // of a sheet the teacher has not named
-    std::string task;   // the task above each exercise
-    Paragraph names;    // above a group's exercises: what the names in the
-                        // solutions stand for
+    // The task of a sheet whose teacher chose `positions`, said once above
+    // its exercises.
+    std::string (*task)(const PositionChoice &positions);
+    Paragraph names; // above a group's exercises: what the names in the
+                     // solutions stand for
     // How a student works an exercise of this kind in practice.
     std::vector<Paragraph> practice_help;
     // The positions a teacher chooses among, in the order of their letters;

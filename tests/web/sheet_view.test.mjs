@@ -405,12 +405,16 @@ inEachEngine({
       (value) => value.replace('-', '\u2212'));
     const line = (name, parameter, a, u) =>
       `${name}: x = (${a.join(' | ')}) + ${parameter} · (${u.join(' | ')})`;
+    // The task stands once above the exercises.
     assert.equal(exercise.text, [
       'Aufgabe 1',
-      'Zeigen Sie, dass die Geraden g und h identisch sind.',
       line('g', 'r', v.slice(0, 3), v.slice(3, 6)),
       line('h', 't', v.slice(6, 9), v.slice(9, 12)),
     ].join('\n'));
+    assert.deepEqual(await page.evaluate(() =>
+      [...document.querySelectorAll('#sheet-pages section:first-child .task')]
+        .map((p) => p.textContent)),
+    ['Zeigen Sie, dass die Geraden g und h identisch sind.']);
     const solution = (await page.evaluate(copy, '.solution')).text;
     assert.doesNotMatch(solution, /[\u{1d400}-\u{1d7ff}]/u,
                         'no mathematical letters');

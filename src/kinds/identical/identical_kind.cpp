@@ -52,6 +52,11 @@ DrawnSheet draw_identical(const SheetSettings &asked, ProgressAction progress,
     return drawn;
 }
 
+std::string show_identical(const PositionChoice &)
+{
+    return "Zeigen Sie, dass die Geraden g und h identisch sind.";
+}
+
 // Any range is searched for identical lines.
 bool any_range(ValueRange)
 {
@@ -72,7 +77,7 @@ const ExerciseKind &identical_kind()
         "identisch",
         "identische Geraden (Zeigen Sie …)",
         "Identische Geraden im Raum",
-        "Zeigen Sie, dass die Geraden g und h identisch sind.",
+        show_identical,
         names_paragraph(),
         lines_practice_help(),
         {},

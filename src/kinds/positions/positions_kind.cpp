@@ -67,6 +67,17 @@ CountUse numbered_identical(const SheetSettings &settings)
                : CountUse::none;
 }
 
+// The point of intersection is asked for only where lines may meet.
+std::string examine_positions(const PositionChoice &positions)
+{
+    std::string task = "Untersuchen Sie die gegenseitige Lage der Geraden "
+                       "g und h.";
+    if (positions[static_cast<std::size_t>(Position::intersecting)])
+        task += " Berechnen Sie gegebenenfalls die Koordinaten des "
+                "Schnittpunkts.";
+    return task;
+}
+
 // Every range of a chosen position gives a sheet.
 bool gives_sheet(const SheetSettings &)
 {
@@ -81,8 +92,7 @@ const ExerciseKind &positions_kind()
         "gemischt",
         "gemischt (gegenseitige Lage)",
         "Gegenseitige Lage von Geraden",
-        "Untersuchen Sie die gegenseitige Lage der Geraden g und h. "
-        "Berechnen Sie gegebenenfalls die Koordinaten des Schnittpunkts.",
+        examine_positions,
         names_paragraph(),
         lines_practice_help(),
         {line_positions.begin(), line_positions.end()},
