@@ -115,6 +115,8 @@ TEST(LinesDocument, IntersectingLinesSolvedFromIAndIII)
               "I + 4 · III: 22r = 44 ⇒ r = 2\n"
               "r = 2 in III einsetzen:\n"
               "5 · 2 + t = 9 ⇒ t = −1\n"
+              "II ist ein Vielfaches von I und gilt daher für dieselben r und "
+              "t.\n"
               "Probe in II mit r = 2 und t = −1:\n"
               "−2 + 3 · 2 = 4\n"
               "10 + 6 · (−1) = 4\n"
@@ -123,6 +125,39 @@ TEST(LinesDocument, IntersectingLinesSolvedFromIAndIII)
               "OS = (1 | −2 | 7) + 2 · (2 | 3 | 5) = (1 + 4 | −2 + 6 | 7 + 10) "
               "= (5 | 4 | 17)\n"
               "g und h schneiden sich im Punkt S(5 | 4 | 17).\n");
+}
+
+// Equations I and II with the same left side, and the same equation: the
+// solution says so as a teacher does, and that the check in II holds of
+// itself; left sides of opposite signs too.
+TEST(LinesDocument, TwoEquationsAlike)
+{
+    // Only where numbers may repeat can two rows of u and w agree.
+    const Exercise e = lines_of({1, 2, 3, 2, 2, 1, 2, 3, 4, 3, 3, 1});
+    const auto solved = solve_position(e, {{-20, 20}, Numbers::repeated});
+    ASSERT_TRUE(solved.has_value());
+    const std::string text =
+        paragraphs_text(reading_order(worked_solution({0, e, *solved})));
+    EXPECT_NE(text.find("I und II haben dieselbe linke Seite 2r − 3t und "
+                        "bestimmen r und t daher nicht.\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("II ist dieselbe Gleichung wie I und gilt daher für "
+                        "dieselben r und t.\nProbe in II"),
+              std::string::npos)
+        << text;
+    // u = (1 | −1 | 2), w = (2 | −2 | 1): II's left side is −I's.
+    const Exercise opposite = lines_of({1, 3, 5, 1, -1, 2, 1, 3, 8, 2, -2, 1});
+    const auto crossing =
+        solve_position(opposite, {{-20, 20}, Numbers::repeated});
+    ASSERT_TRUE(crossing.has_value());
+    const std::string other = paragraphs_text(
+        reading_order(worked_solution({0, opposite, *crossing})));
+    EXPECT_NE(other.find("Die linken Seiten von I und II unterscheiden sich "
+                         "nur im Vorzeichen, also bestimmen sie r und t "
+                         "nicht.\n"),
+              std::string::npos)
+        << other;
 }
 
 TEST(LinesDocument, SkewLines)

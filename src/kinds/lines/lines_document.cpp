@@ -225,16 +225,36 @@ SolutionCell solving_step(const LinearSystem &system)
                 times,
                 system.equations[static_cast<std::size_t>(p.equations[n])]);
         };
-        out.push_back(
-            {2,
-             {words(std::string(equation_name(p.equations[0])) + " und " +
-                    equation_name(p.equations[1]) + " bestimmen "),
-              formula_of("r"), words(" und "), formula_of("t"),
-              words(" nicht, denn ihre Koeffizienten sind proportional: "),
-              formula(row(
-                  joined(joined(left(0, p.first_times), {sign(Sign::equals)}),
-                         left(1, p.second_times)))),
-              words(".")}});
+        const std::string pair = std::string(equation_name(p.equations[0])) +
+                                 " und " + equation_name(p.equations[1]);
+        const SystemEquation &first =
+            system.equations[static_cast<std::size_t>(p.equations[0])];
+        // Equal left sides, or of opposite signs, are said as a teacher
+        // says them; other multiples are shown.
+        if (p.first_times == 1 && p.second_times == 1)
+            out.push_back(
+                {2,
+                 {words(pair + " haben dieselbe linke Seite "),
+                  formula(row(system_sum(first))), words(" und bestimmen "),
+                  formula_of("r"), words(" und "), formula_of("t"),
+                  words(" daher nicht.")}});
+        else if (p.first_times == 1 && p.second_times == -1)
+            out.push_back({2,
+                           {words("Die linken Seiten von " + pair +
+                                  " unterscheiden sich nur im Vorzeichen, "
+                                  "also bestimmen sie "),
+                            formula_of("r"), words(" und "), formula_of("t"),
+                            words(" nicht.")}});
+        else
+            out.push_back(
+                {2,
+                 {words(pair + " bestimmen "), formula_of("r"), words(" und "),
+                  formula_of("t"),
+                  words(" nicht, denn ihre Koeffizienten sind proportional: "),
+                  formula(row(joined(
+                      joined(left(0, p.first_times), {sign(Sign::equals)}),
+                      left(1, p.second_times)))),
+                  words(".")}});
     }
     const Elimination &e = system.elimination;
     const char *kept = e.eliminated == Parameter::r ? "t" : "r";
@@ -285,12 +305,41 @@ SolutionCell solving_step(const LinearSystem &system)
     return out;
 }
 
-SolutionCell check_step(const LineExercise &e)
+// Where the equation of the check is a multiple of one that determined r
+// and t, it holds for them of itself; `system` says so, or "".
+std::string multiple_of_pair(const PositionSolution &s,
+                             const LinearSystem &system)
+{
+    if (!system.passed)
+        return "";
+    const PassedPair &p = *system.passed;
+    const bool first = p.equations[0] == s.check;
+    if (!first && p.equations[1] != s.check)
+        return "";
+    const int other = first ? p.equations[1] : p.equations[0];
+    const std::int64_t check_times = first ? p.first_times : p.second_times;
+    const std::int64_t other_times = first ? p.second_times : p.first_times;
+    const SystemEquation &checked =
+        system.equations[static_cast<std::size_t>(s.check)];
+    const SystemEquation &determining =
+        system.equations[static_cast<std::size_t>(other)];
+    if (check_times * checked.right != other_times * determining.right)
+        return "";
+    return std::string(equation_name(s.check)) + " ist " +
+           (check_times == other_times ? "dieselbe Gleichung wie "
+                                       : "ein Vielfaches von ") +
+           equation_name(other) + " und gilt daher für dieselben r und t.";
+}
+
+SolutionCell check_step(const LineExercise &e, const LinearSystem &system)
 {
     const Exercise &x = e.exercise;
     const PositionSolution &s = e.solution;
     const auto c = static_cast<std::size_t>(s.check);
     SolutionCell out;
+    const std::string same = multiple_of_pair(s, system);
+    if (!same.empty())
+        out.push_back({2, {words(same)}});
     out.push_back(
         {2,
          {words(std::string("Probe in ") + equation_name(s.check) + " mit "),
@@ -401,10 +450,11 @@ Solution worked_solution(const LineExercise &exercise)
     }
     SolutionCell answer;
     answer_step(answer, exercise, written);
-    return {{{directions, system_step(exercise, *written.system)},
-             {solving_step(*written.system), check_step(exercise)},
-             {answer}},
-            true};
+    return {
+        {{directions, system_step(exercise, *written.system)},
+         {solving_step(*written.system), check_step(exercise, *written.system)},
+         {answer}},
+        true};
 }
 
 namespace {
