@@ -25,7 +25,7 @@ TEST(LinkJson, GivesTheSettingsWithTheirFragments)
               "\"perGroup\":6,\"groups\":1,"
               "\"solutions\":1,\"test\":0,\"positions\":\"ipsw\","
               "\"practised\":\"i\","
-              "\"repeated\":false,"
+              "\"repeated\":false,\"farPoints\":false,\"version\":2,"
               "\"room\":\"keiner\",\"roomHeight\":6,"
               "\"title\":\"\\\"Test\\\"\",\"line\":\"\","
               "\"fragment\":\"" +

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <set>
@@ -269,6 +270,65 @@ TEST(DrawMixedSheet, PinnedSheet)
               (ShownValues{4, 1, -2, -1, -5, -6, 6, -3, -4, 2, 3, 5}));
     EXPECT_EQ(shown_values(sheet.groups[1][0].exercise),
               (ShownValues{1, -2, 2, -4, -3, 6, 3, -6, 4, -5, -1, 5}));
+}
+
+// Points of intersection near the range: over many sheets of the newest
+// rules, every coordinate of S lies in the range widened by half its
+// width, and every sheet is drawn; the sheets of the earlier rules (as a
+// v=2 link draws them) keep theirs. Prints the largest coordinate seen
+// under each of the rules.
+TEST(DrawMixedSheet, PointsOfIntersectionNearTheRange)
+{
+    const PositionChoice crossing = {false, false, true, true};
+    struct Range {
+        ValueRange range;
+        Numbers numbers;
+    };
+    const Range ranges[] = {{{-6, 6}, Numbers::different},
+                            {{-10, 10}, Numbers::different},
+                            {{1, 9}, Numbers::repeated}};
+    for (const Range &row : ranges) {
+        const ValueRange near = near_range(row.range);
+        std::int64_t largest_near = 0;
+        std::int64_t largest_far = 0;
+        int points = 0;
+        for (int groups = 1; groups <= 2; groups++) {
+            for (std::int64_t number = 1; number <= 35; number++) {
+                SheetSettings settings{row.range, -1,       8,          groups,
+                                       number,    crossing, row.numbers};
+                settings.near_points = true;
+                const MixedSheet sheet =
+                    draw_mixed_sheet(settings, no_progress());
+                ASSERT_EQ(sheet.problem, MixedProblem::none)
+                    << ::testing::PrintToString(row.range) << " " << number;
+                for (const auto &group : sheet.groups)
+                    for (const LineExercise &e : group) {
+                        if (e.solution.position != Position::intersecting)
+                            continue;
+                        points++;
+                        for (const std::int64_t c : e.solution.point) {
+                            EXPECT_GE(c, near.lower) << number;
+                            EXPECT_LE(c, near.upper) << number;
+                            largest_near = std::max(largest_near, std::abs(c));
+                        }
+                    }
+                settings.near_points = false;
+                for (const auto &group :
+                     draw_mixed_sheet(settings, no_progress()).groups)
+                    for (const LineExercise &e : group)
+                        if (e.solution.position == Position::intersecting)
+                            for (const std::int64_t c : e.solution.point)
+                                largest_far =
+                                    std::max(largest_far, std::abs(c));
+            }
+        }
+        EXPECT_GT(points, 0);
+        std::cout << "points of intersection on "
+                  << ::testing::PrintToString(row.range) << ": " << points
+                  << " over 70 sheets, largest coordinate " << largest_near
+                  << " (within " << near.lower << ".." << near.upper
+                  << "), under the earlier rules " << largest_far << "\n";
+    }
 }
 
 TEST(DrawMixedSheet, RefusesWithTheFirstReason)

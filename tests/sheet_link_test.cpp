@@ -105,8 +105,8 @@ TEST(SheetLink, RefusesWhatItCannotReadWithOneGermanLine)
                             "parallel, schneidend, windschief)."},
         {"#blatt=5&hoehe=2", "Im Link ist \u201ehoehe=2\u201c keine ganze "
                              "Zahl von 3 bis 15."},
-        {"#blatt=5&v=3", "Im Link ist \u201ev=3\u201c keine ganze Zahl von 1 "
-                         "bis 2."},
+        {"#blatt=5&v=4", "Im Link ist \u201ev=4\u201c keine ganze Zahl von 1 "
+                         "bis 3."},
         {"#blatt=5&farbe=rot",
          "Der Link hat die unbekannte Einstellung \u201efarbe\u201c."},
         {"#von=-6&bis=6", "Der Link nennt kein Blatt (etwa "
@@ -163,7 +163,9 @@ const Fields drawn = {
     {"hoehe", "6"},
     {"titel", ""},
     {"zeile", ""},
-    {"v", std::to_string(sheet_rules_version)},
+    // A link without a version is of the first rules, drawn by the oldest
+    // that are kept.
+    {"v", std::to_string(oldest_kept_rules)},
 };
 
 // `base` with the settings `changed`.
@@ -392,10 +394,11 @@ TEST(LenientLink, ReadsLinksToPractiseASheetsExercises)
         {"#ueben&blatt=4711&gruppen=1&gruppe=B",
          with(drawn, {{"blatt", "4711"}}), 0},
         {"#ueben&blatt=4711&gruppen=2&gruppe=C", sheet, 0},
-        // Without a sheet, a new one of mixed exercises.
-        {"#ueben", with(drawn, {{"art", "gemischt"}}), 0},
+        // Without a sheet, a new one of mixed exercises, of the newest
+        // rules.
+        {"#ueben", with(drawn, {{"art", "gemischt"}, {"v", "3"}}), 0},
         {"#ueben&art=identisch&von=1&bis=12",
-         with(drawn, {{"von", "1"}, {"bis", "12"}}), 0},
+         with(drawn, {{"von", "1"}, {"bis", "12"}, {"v", "3"}}), 0},
     };
     for (const Case &c : cases) {
         const LinkReading reading =
@@ -474,10 +477,12 @@ form_with(std::initializer_list<std::pair<std::string_view, std::string_view>>
 
 TEST(FormLink, TakesTheFormsGoodValues)
 {
+    // The form draws a sheet of the newest rules unless it says which.
     const Fields good = with(drawn, {{"blatt", "4711"},
                                      {"art", "gemischt"},
                                      {"gruppen", "2"},
-                                     {"loesungen", "0"}});
+                                     {"loesungen", "0"},
+                                     {"v", "3"}});
     struct Case {
         std::string fields;
         Fields expected;

@@ -80,6 +80,7 @@
     kind: 'sheet-kind', count: 'sheet-count', groups: 'sheet-groups',
     solutions: 'sheet-solutions', test: 'sheet-test', mixed: 'sheet-mixed',
     positions: 'sheet-positions', numbers: 'sheet-numbers',
+    points: 'sheet-points',
     number: 'sheet-number', message: 'sheet-message', note: 'sheet-note',
     status: 'sheet-status', stop: 'sheet-stop',
     largest: 'sheet-largest', nearest: 'sheet-nearest',

@@ -16,6 +16,8 @@ function sheetView(elements, uses) {
   const {form, from, to, kind, count, groups, solutions, test, mixed,
          positions, numbers, number, message, note, status, stop, largest,
          pages, newSheet, printSheet, nearest} = elements;
+  // Whether a point of intersection may lie far outside the range.
+  const {points} = elements;
   // The teacher's title and second line, and the room to write.
   const {title, line, room, roomHeight} = elements;
   // The buttons that save the sheet as LaTeX and as Moodle XML.
@@ -33,6 +35,9 @@ function sheetView(elements, uses) {
   let formsRead = 0;        // id of the form's latest reading by the core
   let pushWanted = false;   // whether that reading adds a history entry
   let waitingFile = null;   // the download asked for before the sheet was done
+  // The rules the sheet on screen was drawn by: a change of its settings
+  // keeps them, a new sheet takes the newest.
+  let rules = limits.sheetRulesVersion;
   let unnumbered = false;   // the mixed sheet on screen lacks its numbers,
                             // as its count was stopped
 
@@ -73,7 +78,8 @@ function sheetView(elements, uses) {
       klassenarbeit: test.value,
       lagen: positionBoxes().filter((box) => box.checked)
         .map((box) => box.value).join(''),
-      zahlen: numbers.value, platz: room.value, hoehe: roomHeight.value,
+      zahlen: numbers.value, punkte: points.value, platz: room.value,
+      hoehe: roomHeight.value, v: String(rules),
       titel: title.value, zeile: line.value,
     };
   }
@@ -96,6 +102,8 @@ function sheetView(elements, uses) {
     for (const box of positionBoxes())
       box.checked = s.positions.includes(box.value);
     numbers.value = s.repeated ? 'wiederholt' : 'verschieden';
+    points.value = s.farPoints ? 'weit' : 'nah';
+    rules = s.version;
     title.value = s.title;
     line.value = s.line;
     room.value = s.room;
@@ -460,6 +468,7 @@ function sheetView(elements, uses) {
   form.addEventListener('submit', function (event) { event.preventDefault(); });
   newSheet.addEventListener('click', function () {
     number.value = settings.randomSheetNumber();
+    rules = limits.sheetRulesVersion;
     changed(null);
   });
   printSheet.addEventListener('click', function () {

@@ -127,6 +127,9 @@ std::string blatt_help()
            kind_options() +
            "  --zahlen Z      gemischte Blätter: verschieden oder "
            "wiederholt\n"
+           "  --punkte P      gemischte Blätter: Schnittpunkte nah am Bereich "
+           "(Vorgabe)\n"
+           "                  oder weit\n"
            "  --platz P       Platz zum Rechnen: keiner, linien oder "
            "kaestchen\n"
            "  --hoehe N       Höhe des Platzes in cm, " +

@@ -42,6 +42,9 @@ void write_settings(JsonWriter &json, const SheetLink &link)
                                      : chosen);
     json.key("repeated");
     json.boolean(link.numbers == Numbers::repeated);
+    json.key("farPoints");
+    json.boolean(link.far_points);
+    json.integer_field("version", link.version);
     json.word_field("room", room_word(link.room));
     json.integer_field("roomHeight", link.room_height);
     json.key("title");

@@ -16,13 +16,14 @@ namespace {
 
 // The settings a link may hold, in the order in which the page names what
 // a link gets wrong and the form says which field is wrong first.
-constexpr std::array<std::string_view, 15> setting_names{
-    "blatt",  "von",    "bis",   "art",   "anzahl",
-    "gruppen", "loesungen", "klassenarbeit", "lagen", "zahlen",
-    "platz",  "hoehe",  "titel", "zeile", "v"};
+constexpr std::array<std::string_view, 16> setting_names{
+    "blatt",     "von",           "bis",   "art",    "anzahl", "gruppen",
+    "loesungen", "klassenarbeit", "lagen", "zahlen", "punkte", "platz",
+    "hoehe",     "titel",         "zeile", "v"};
 
 constexpr std::array<std::string_view, 2> number_words{"verschieden",
                                                        "wiederholt"};
+constexpr std::array<std::string_view, 2> point_words{"nah", "weit"};
 constexpr std::array<std::string_view, 3> room_words{"keiner", "linien",
                                                      "kaestchen"};
 
@@ -216,6 +217,8 @@ ValueRead read_value(SheetLink &link, std::string_view name,
         return read_positions(link.positions, *link.kind, value);
     if (name == "zahlen")
         return read_word(link.numbers, name, value, number_words);
+    if (name == "punkte")
+        return read_word(link.far_points, name, value, point_words);
     if (name == "platz")
         return read_word(link.room, name, value, room_words);
     if (name == "hoehe")
@@ -268,6 +271,8 @@ std::string shown_setting(const SheetLink &link, std::string_view name)
     if (name == "zahlen")
         return std::string(
             number_words[static_cast<std::size_t>(link.numbers)]);
+    if (name == "punkte")
+        return std::string(point_words[link.far_points ? 1 : 0]);
     if (name == "platz")
         return std::string(room_word(link.room));
     if (name == "hoehe")
@@ -331,12 +336,20 @@ LinkReading taken(const SheetLink &link)
 const char *const names_no_sheet =
     "Der Link nennt kein Blatt (etwa \u201eblatt=4711\u201c).";
 
+// The rules a link of the rules `version` is drawn by: its own where they
+// are kept, else the oldest kept ones.
+int drawn_rules(std::int64_t version)
+{
+    return version < oldest_kept_rules ? oldest_kept_rules
+                                       : static_cast<int>(version);
+}
+
 // What a link of the rules `version` gets, in German, or "".
 std::string version_note(std::int64_t version)
 {
-    if (version == sheet_rules_version)
+    if (version >= oldest_kept_rules && version <= sheet_rules_version)
         return "";
-    return version < sheet_rules_version
+    return version < oldest_kept_rules
                ? "Dieser Link stammt aus einer fr\u00fcheren Version der "
                  "Seite: Das Blatt wurde nach den neuen Regeln gezogen und "
                  "kann vom damaligen abweichen."
@@ -361,8 +374,9 @@ LinkReading read_strictly(const std::vector<Pair> &pairs)
     // A link without a version is of the first rules. It is drawn by these
     // rules, as the page draws it, and names them.
     LinkReading reading = taken(link);
-    reading.note = version_note(first_named(pairs, "v") ? link.version : 1);
-    reading.link->version = sheet_rules_version;
+    const std::int64_t version = first_named(pairs, "v") ? link.version : 1;
+    reading.note = version_note(version);
+    reading.link->version = drawn_rules(version);
     return reading;
 }
 
@@ -394,6 +408,7 @@ LinkReading read_leniently(const std::vector<Pair> &pairs,
     // A link without a version is of the first rules; a bare view to
     // practise (#ueben) holds no sheet of any rules.
     std::string version = named ? version_note(1) : "";
+    int rules = named ? drawn_rules(1) : sheet_rules_version;
     for (const std::string_view name : setting_names) {
         const Pair *pair = first_named(pairs, name);
         if (!pair)
@@ -405,10 +420,12 @@ LinkReading read_leniently(const std::vector<Pair> &pairs,
                 unread.push_back(quoted(name, pair->value) + " (stattdessen " +
                                  std::to_string(sheet_rules_version) + ")");
                 version.clear();
+                rules = sheet_rules_version;
             } else {
-                version = version_note(read.fault == Fault::above
-                                           ? sheet_rules_version + 1
-                                           : read.value);
+                const bool later = read.fault == Fault::above;
+                version =
+                    version_note(later ? sheet_rules_version + 1 : read.value);
+                rules = later ? sheet_rules_version : drawn_rules(read.value);
             }
             continue;
         }
@@ -450,7 +467,7 @@ LinkReading read_leniently(const std::vector<Pair> &pairs,
             sentence += (sentence.empty() ? "" : "; ") + part;
         note += (note.empty() ? "" : " ") + ("Im Link " + sentence + ".");
     }
-    link.version = sheet_rules_version;
+    link.version = rules;
     LinkReading reading = taken(link);
     reading.note = note;
     if (practising)
@@ -574,6 +591,8 @@ std::string sheet_fragment(const SheetLink &link)
             text += "&lagen=" + letters;
         if (link.numbers == Numbers::repeated)
             text += "&zahlen=wiederholt";
+        if (link.far_points)
+            text += "&punkte=weit";
     }
     if (link.room != Room::none)
         text += "&platz=" + std::string(room_word(link.room)) +
@@ -594,6 +613,7 @@ SheetSettings settings_of(const SheetLink &link, std::int64_t total)
                            link.sheet_number};
     settings.positions = link.positions;
     settings.numbers = link.numbers;
+    settings.near_points = link.version >= 3 && !link.far_points;
     return settings;
 }
 

@@ -22,21 +22,23 @@ enum class Room { none, lines, squares };
 
 // Everything a link says about a sheet.
 struct SheetLink {
-    std::int64_t sheet_number = 0;                       // blatt
-    std::int32_t lower = usual_lower_bound;              // von
-    std::int32_t upper = usual_upper_bound;              // bis
-    const ExerciseKind *kind = &first_kind();            // art
-    int per_group = usual_per_group;                     // anzahl
-    int groups = usual_groups;                           // gruppen
-    bool solutions = usual_solutions == 1;               // loesungen
+    std::int64_t sheet_number = 0;            // blatt
+    std::int32_t lower = usual_lower_bound;   // von
+    std::int32_t upper = usual_upper_bound;   // bis
+    const ExerciseKind *kind = &first_kind(); // art
+    int per_group = usual_per_group;          // anzahl
+    int groups = usual_groups;                // gruppen
+    bool solutions = usual_solutions == 1;    // loesungen
     bool test = false; // klassenarbeit: the student pages name no sheet
     PositionChoice positions = {true, true, true, true}; // lagen
     Numbers numbers = Numbers::different;                // zahlen
-    Room room = Room::none;                              // platz
-    int room_height = usual_room_height;                 // hoehe, in cm
-    std::string title;                                   // titel, UTF-8
-    std::string line;                                    // zeile, UTF-8
-    int version = sheet_rules_version;                   // v
+    bool far_points = false; // punkte=weit: a point of intersection may lie
+                             // far outside the range (rules 3 and later)
+    Room room = Room::none;  // platz
+    int room_height = usual_room_height; // hoehe, in cm
+    std::string title;                   // titel, UTF-8
+    std::string line;                    // zeile, UTF-8
+    int version = sheet_rules_version;   // v
 };
 
 // How a reader takes a setting it cannot read as it stands.

@@ -182,8 +182,11 @@ Span points_for(std::int64_t d, ValueRange range)
 // A row of `rule` drawn directly, its values nonzero and inside the
 // range: u from an interval that holds every u for which some w keeps
 // |b - a| within the range's width, then w from the values that do, then
-// a from those that keep a and b inside; nothing after row_draws misses.
-std::optional<Row> draw_row(RowRule rule, ValueRange range, SheetRandom &random)
+// a from those that keep a and b inside, and where `point` is given,
+// a + p*u inside it too; nothing after row_draws misses.
+std::optional<Row> draw_row(RowRule rule, ValueRange range,
+                            std::optional<ValueRange> point,
+                            SheetRandom &random)
 {
     const std::int64_t reach = std::int64_t{range.upper} - range.lower;
     Span us{range.lower, range.upper};
@@ -214,8 +217,13 @@ std::optional<Row> draw_row(RowRule rule, ValueRange range, SheetRandom &random)
         if (!w)
             continue;
         const std::int64_t d = rule.p * *u + rule.q * *w;
-        const std::optional<std::int64_t> a =
-            draw_nonzero(points_for(d, range), random);
+        Span as = points_for(d, range);
+        if (point) {
+            const std::int64_t pu = rule.p * *u;
+            as = {std::max(as.first, point->lower - pu),
+                  std::min(as.last, point->upper - pu)};
+        }
+        const std::optional<std::int64_t> a = draw_nonzero(as, random);
         if (!a || *a + d == 0)
             continue;
         return Row{*a, *u, *a + d, *w, 0};
@@ -237,6 +245,15 @@ struct Goal {
     HiddenValues hidden;
     bool exact;
 
+    // Where the point of intersection must lie near the range: the bounds
+    // of each coordinate a + r*u.
+    std::optional<ValueRange> point() const
+    {
+        if (!rules.near_point || hidden.position != Position::intersecting)
+            return std::nullopt;
+        return near_range(rules.range);
+    }
+
     bool met_by(const Exercise &e) const
     {
         const std::optional<PositionSolution> solution =
@@ -257,7 +274,8 @@ std::optional<Exercise> draw_exercise(const Goal &goal, SheetRandom &random)
     for (std::size_t i = 0; i < 3; i++) {
         if (skew && i == 2)
             break;
-        const std::optional<Row> row = draw_row(rules[i], range, random);
+        const std::optional<Row> row =
+            draw_row(rules[i], range, goal.point(), random);
         if (!row)
             return std::nullopt;
         set_row(e, i, *row);
@@ -277,8 +295,10 @@ std::optional<Exercise> draw_exercise(const Goal &goal, SheetRandom &random)
 }
 
 // Every row of `rule` in a narrow range, with nonzero values inside it,
-// four different ones where the numbers must differ.
-std::vector<Row> list_rows(RowRule rule, NiceRules rules)
+// four different ones where the numbers must differ, and where `point` is
+// given, a + p*u inside it.
+std::vector<Row> list_rows(RowRule rule, NiceRules rules,
+                           std::optional<ValueRange> point = std::nullopt)
 {
     const NonzeroValues values{rules.range};
     std::vector<Row> rows;
@@ -288,6 +308,8 @@ std::vector<Row> list_rows(RowRule rule, NiceRules rules)
         for (std::int64_t a = as.first; a <= as.last; a++) {
             const std::int64_t b = a + d;
             if (a == 0 || b == 0)
+                continue;
+            if (point && !in_range(a + rule.p * u, *point))
                 continue;
             const std::uint64_t bits =
                 values.bit(a) | values.bit(u) | values.bit(b) | values.bit(w);
@@ -576,12 +598,12 @@ std::optional<Exercise> search_rows(const Goal &goal,
                                     SheetRandom &random, std::int64_t &budget)
 {
     std::array<std::vector<Row>, 3> lists;
-    lists[0] = list_rows(rules[0], goal.rules);
+    lists[0] = list_rows(rules[0], goal.rules, goal.point());
     const bool same = rules[1].k == rules[0].k && rules[1].p == rules[0].p &&
                       rules[1].q == rules[0].q && rules[2].k == rules[0].k &&
                       rules[2].p == rules[0].p && rules[2].q == rules[0].q;
     for (std::size_t i = 1; i < 3 && !same; i++)
-        lists[i] = list_rows(rules[i], goal.rules);
+        lists[i] = list_rows(rules[i], goal.rules, goal.point());
     if (same && !can_hold_three(lists[0], goal))
         return std::nullopt;
     const std::vector<Row> *first = &lists[0];

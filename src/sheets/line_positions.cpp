@@ -106,6 +106,30 @@ bool positions_can_be_worked_out(ValueRange range)
            range.upper <= position_value_limit;
 }
 
+ValueRange near_range(ValueRange range)
+{
+    const std::int64_t half =
+        (std::int64_t{range.upper} - std::int64_t{range.lower}) / 2;
+    return {static_cast<std::int32_t>(range.lower - half),
+            static_cast<std::int32_t>(range.upper + half)};
+}
+
+namespace {
+
+// Whether the point of intersection of `solution` lies as `rules` ask.
+bool point_allowed(const PositionSolution &solution, NiceRules rules)
+{
+    if (!rules.near_point || solution.position != Position::intersecting)
+        return true;
+    const ValueRange near = near_range(rules.range);
+    for (const std::int64_t c : solution.point)
+        if (c < near.lower || c > near.upper)
+            return false;
+    return true;
+}
+
+} // namespace
+
 std::optional<PositionSolution> solve_position(const Exercise &p,
                                                NiceRules rules)
 {
@@ -121,7 +145,10 @@ std::optional<PositionSolution> solve_position(const Exercise &p,
     solution.unequal = same(solution.quotients[0], solution.quotients[1])
                            ? std::array<int, 2>{0, 2}
                            : std::array<int, 2>{0, 1};
-    return solve_crossing(p, solution, rules.range);
+    auto crossing = solve_crossing(p, solution, rules.range);
+    if (crossing && !point_allowed(*crossing, rules))
+        return std::nullopt;
+    return crossing;
 }
 
 PositionSolution identical_solution(const Exercise &exercise)

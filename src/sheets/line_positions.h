@@ -72,7 +72,14 @@ enum class Numbers { different, repeated };
 struct NiceRules {
     ValueRange range;                     // of shown and hidden values
     Numbers numbers = Numbers::different; // repeated: only nonzero
+    // Whether each coordinate of the point of intersection lies near the
+    // range: within it widened by half its width on each side.
+    bool near_point = false;
 };
+
+// The range widened by half its width (rounded down) on each side, in
+// which the point of intersection lies where it must lie near the range.
+ValueRange near_range(ValueRange range);
 
 // True when every value of `range` lies within position_value_limit.
 bool positions_can_be_worked_out(ValueRange range);

@@ -7,7 +7,10 @@
 #include <cstdint>
 
 // How sheet numbers draw sheets; links carry it, so later rules keep old links.
-constexpr int sheet_rules_version = 2;
+constexpr int sheet_rules_version = 3;
+// The oldest rules still drawn as they were; a link of older ones is drawn
+// by these.
+constexpr int oldest_kept_rules = 2;
 // Sheet numbers that draw sheets.
 constexpr std::int64_t first_sheet_number = 1;
 constexpr std::int64_t last_sheet_number = 999999;

@@ -29,6 +29,8 @@ struct SheetSettings {
     // shown numbers may repeat.
     PositionChoice positions = {true, true, true, true};
     Numbers numbers = Numbers::different;
+    // Whether each point of intersection lies near the range (NiceRules).
+    bool near_points = false;
 };
 
 // Whether a sheet could be drawn.

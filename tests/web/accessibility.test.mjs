@@ -211,7 +211,7 @@ inEachEngine({
       '#sheet-from', '#sheet-to', '#sheet-kind', '#sheet-count',
       '#sheet-groups', '#sheet-solutions', '#sheet-test', '#sheet-gemischt-i',
       '#sheet-gemischt-p', '#sheet-gemischt-s', '#sheet-gemischt-w',
-      '#sheet-numbers', '#sheet-title', '#sheet-line', '#sheet-room',
+      '#sheet-numbers', '#sheet-points', '#sheet-title', '#sheet-line', '#sheet-room',
       '#sheet-number', '#sheet-new', '#sheet-print',
       '#sheet .sheet-help summary']);
     await sheet.close();
