@@ -7,7 +7,9 @@
 // 4 intersecting, 8 skew, as the page passes them), with REPEATED 1 where
 // shown numbers may repeat.
 //   sheet_dump LOWER UPPER PER_GROUP GROUPS SHEET_NUMBER
-//              [gemischt [POSITIONS [REPEATED]]]
+//              [gemischt [POSITIONS [REPEATED [RULES]]]]
+// RULES is the version of the rules that draw the sheet, the newest where
+// not given.
 #include "document/json_writer.h"
 #include "documents/sheet_document.h"
 #include "documents/sheet_json.h"
@@ -75,9 +77,9 @@ std::string solved_json(const SheetGroups &groups)
 int main(int argc, char **argv)
 {
     const bool mixed = argc >= 7 && std::strcmp(argv[6], "gemischt") == 0;
-    if (argc < 6 || argc > 9 || (argc > 6 && !mixed)) {
+    if (argc < 6 || argc > 10 || (argc > 6 && !mixed)) {
         std::fputs("usage: sheet_dump LOWER UPPER PER_GROUP GROUPS SHEET "
-                   "[gemischt [POSITIONS [REPEATED]]]\n",
+                   "[gemischt [POSITIONS [REPEATED [RULES]]]]\n",
                    stderr);
         return 2;
     }
@@ -97,6 +99,8 @@ int main(int argc, char **argv)
             link.positions[p] = (positions >> p & 1) != 0;
         if (argc >= 9 && std::atoi(argv[8]) != 0)
             link.numbers = Numbers::repeated;
+        if (argc >= 10)
+            link.version = std::atoi(argv[9]);
     }
     const SheetDocument drawn = draw_document(link, no_progress(), total);
     const std::string text = "{\"total\":" + total_json(range, total) +

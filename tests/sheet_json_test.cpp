@@ -195,7 +195,7 @@ TEST(SheetJson, TotalsAndAnIdenticalSheet)
               R"("exerciseData":{"nummer":"1","art":"identisch",)"
               R"("werte":"1 3 9 6 5 2 7 8 11 12 10 4"},"solutionData":)"
               R"({"nummer":"1","art":"identisch","k":"2","s":"1"}}]],)"
-        R"("solutionsLines":[""]})");
+              R"("solutionsLines":[""]})");
 }
 
 // One exercise of each position on a mixed sheet, and one whose equations

@@ -335,8 +335,13 @@ function practiceView(elements, uses) {
         show(place + 1);
     });
     const whole = layout.solution(item);
-    whole.querySelector('h3').textContent = 'Der ganze Lösungsweg';
-    stage.append(element('div', {class: 'practice-solution'}, [whole]),
+    const heading = 'Der ganze Lösungsweg';
+    whole.querySelector('h3').textContent = heading;
+    // It scrolls sideways where a wide system does not fit a phone, so it
+    // can be reached by the keyboard.
+    stage.append(element('div', {class: 'practice-solution', tabindex: '0',
+                                 role: 'region', 'aria-label': heading},
+                         [whole]),
                  onward);
     onward.focus();
   }

@@ -16,7 +16,7 @@ import {createRequire} from 'node:module';
 import path from 'node:path';
 import {after} from 'node:test';
 import {buildDir, fragment, inEachEngine, mixedSheet, openSheet, pageUrl,
-        setting} from './page.mjs';
+        rulesVersion, setting} from './page.mjs';
 
 const sheetDump = setting('GERADEN_SHEET_DUMP');
 const axeSource = readFileSync(
@@ -32,9 +32,9 @@ const practiceFragment = (s, group = '') =>
 
 // The exercises of group `group` of the sheet `s`, as the native core
 // draws them.
-function exercisesOf(s, group = 0) {
+function exercisesOf(s, group = 0, rules = rulesVersion) {
   const dumped = JSON.parse(execFileSync(sheetDump, [
-    s.from, s.to, s.perGroup, s.groups, s.sheet, 'gemischt', 15, 0]
+    s.from, s.to, s.perGroup, s.groups, s.sheet, 'gemischt', 15, 0, rules]
     .map(String)));
   // Each with the numbers of its solution beside the page's.
   return dumped.sheet.groups[group].map(
@@ -302,11 +302,12 @@ inEachEngine({
     const first = await page.waitFor('group B', shownExercise);
     assert.equal(first.werte, groupB[0].values.join(' '));
     await page.close();
-    // A link of older rules: the exercises of the rules now, and a note.
+    // A link without a version: the exercises of the oldest rules kept,
+    // 2, and a note.
     const old = await browser.open(
       pageUrl + practiceFragment(practised).replace(/&v=\d+/, ''), 1000, 800);
     const again = await old.waitFor('group A', shownExercise);
-    assert.equal(again.werte, exercisesOf(practised)[0].values.join(' '));
+    assert.equal(again.werte, exercisesOf(practised, 0, 2)[0].values.join(' '));
     assert.match(await old.evaluate(() =>
       document.getElementById('practice-status').textContent),
     /früheren Version/);

@@ -248,7 +248,9 @@ function expectedPieces(e) {
   // Where equations I and II do not determine r and t, the solution says
   // so before it takes another pair.
   if (e.pair[0] !== 0 || e.pair[1] !== 1)
-    pieces.push('IundIIbestimmenrundtnicht');
+    pieces.push(['IundIIbestimmenrundtnicht',
+                 'IundIIhabendieselbelinkeSeite',
+                 'DielinkenSeitenvonIundIIunterscheidensichnurimVorzeichen']);
   if (e.point)
     pieces.push(`imPunktS(${e.point.map(minus).join('|')}).`);
   return pieces;
@@ -596,7 +598,7 @@ inEachEngine({
     // The second sheet has solutions that pass over I and II.
     const items = [];
     const solutions = [];
-    for (const s of [mixedSheet, {...mixedSheet, groups: 1}]) {
+    for (const s of [mixedSheet, {...mixedSheet, groups: 1, sheet: 11}]) {
       items.push(...coreSheet(s).sheet.groups.flat());
       const page = await openSheet(browser, s);
       solutions.push(...await page.evaluate(solutionTexts));
@@ -605,8 +607,9 @@ inEachEngine({
     assert.equal(solutions.length, items.length, 'one solution per exercise');
     items.forEach((e, n) => {
       const {text, formulas} = solutions[n];
+      // A piece of several wordings is written in one of them.
       for (const piece of expectedPieces(e)) {
-        assert.ok(text.includes(piece),
+        assert.ok([].concat(piece).some((one) => text.includes(one)),
                   `solution ${n + 1} (${e.art}) writes ${piece}: ${text}`);
       }
       // Terms as a school writes them: no 1r or −1t, no r · 5.
@@ -790,23 +793,26 @@ inEachEngine({
     // A value out of range gives the nearest allowed one, which the form
     // and the address show; one not understood, the default.
     const most = {...defaultSheet, perGroup: 30};
+    // A link without a version is drawn by the oldest rules kept, 2.
     const cases = [
       [withoutVersion, 'Dieser Link stammt aus einer früheren Version der ' +
        'Seite: Das Blatt wurde nach den neuen Regeln gezogen und kann vom ' +
-       'damaligen abweichen.', defaultSheet],
+       'damaligen abweichen.', defaultSheet,
+       fragment(defaultSheet).replace(/&v=\d+$/, '&v=2')],
       [fragment(defaultSheet).replace('anzahl=6', 'anzahl=31'),
-       'Im Link außerhalb der Grenzen: „anzahl=31“ (stattdessen 30).', most],
+       'Im Link außerhalb der Grenzen: „anzahl=31“ (stattdessen 30).', most,
+       fragment(most)],
       [fragment(defaultSheet).replace('anzahl=6', 'anzahl=1e9'),
        'Im Link nicht verstanden: „anzahl=1e9“ (stattdessen 6).',
-       defaultSheet],
+       defaultSheet, fragment(defaultSheet)],
     ];
-    for (const [link, note, s] of cases) {
+    for (const [link, note, s, hash] of cases) {
       const page = await browser.open(pageUrl + link);
       await page.waitFor('the sheet', sheetShown);
       const shown = await page.evaluate(readSheet);
       expectCoreSheet(shown, coreSheet(s), s);
       assert.equal(await page.evaluate(noteShown), note, link);
-      assert.equal(shown.hash, fragment(s),
+      assert.equal(shown.hash, hash,
                    'the address, of these rules and settings');
       assert.equal(await page.evaluate(() =>
         document.getElementById('sheet-count').value), String(s.perGroup),
