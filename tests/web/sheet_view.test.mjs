@@ -16,8 +16,8 @@ import os from 'node:os';
 import path from 'node:path';
 import {after} from 'node:test';
 import {defaultSheet, fragment, inEachEngine, mixedSheet, onlyLocal,
-        openSheet, pageUrl, question, setting, sheetShown, statusShows,
-        waitForText} from './page.mjs';
+        openSheet, pageUrl, question, rulesVersion, setting, sheetShown,
+        statusShows, waitForText} from './page.mjs';
 
 const sheetDump = setting('GERADEN_SHEET_DUMP');
 const scratch = mkdtempSync(path.join(os.tmpdir(), 'geraden-browser-'));
@@ -829,6 +829,28 @@ inEachEngine({
       assert.equal(await page.evaluate(noteShown), null, 'after a change');
       await page.close();
     }
+  },
+
+  // A mixed sheet of rules 2 stays one of rules 2 when a setting changes,
+  // and "Neues Blatt" draws one of the newest rules.
+  async 'sheet: a link of rules 2 keeps them until a new sheet is drawn'(
+      browser) {
+    const old = fragment(mixedSheet).replace(/&v=\d+$/, '&v=2');
+    const page = await browser.open(pageUrl + old, 1000, 800);
+    await page.waitFor('the sheet', sheetShown);
+    assert.equal(await page.evaluate(() => location.hash), old);
+    await page.evaluate(() => {
+      const field = document.getElementById('sheet-title');
+      field.value = 'Test';
+      field.dispatchEvent(new Event('input', {bubbles: true}));
+    });
+    await page.waitFor('the title in the address', () =>
+      location.hash.includes('titel=Test'));
+    assert.match(await page.evaluate(() => location.hash), /&v=2$/);
+    await page.evaluate(() => document.getElementById('sheet-new').click());
+    await page.waitFor('a new sheet of the newest rules', (v) =>
+      location.hash.endsWith(`&v=${v}`), [rulesVersion]);
+    await page.close();
   },
 
   // The links that geraden-blatt reads too (tests/sheet_link_test.cpp),
