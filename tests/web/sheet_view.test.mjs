@@ -573,6 +573,23 @@ inEachEngine({
     assert.equal(stray, null, 'out of its cell');
   },
 
+  async 'sheet: a long title wraps beside "Gruppe A"'(browser) {
+    const title = 'Übungsblatt zur gegenseitigen Lage von Geraden im Raum ' +
+      'für den Leistungskurs Mathematik der Jahrgangsstufe 12, zweites ' +
+      'Halbjahr';
+    const page = await openSheet(browser, {...defaultSheet, groups: 2, title});
+    const placed = await page.evaluate(() => {
+      const header = document.querySelector('#sheet-pages .page header');
+      const heading = header.querySelector('h2').getBoundingClientRect();
+      const group = header.querySelector('.group').getBoundingClientRect();
+      return {lines: heading.height, group: group.top - heading.top,
+              beside: group.left >= heading.right - 1};
+    });
+    await page.close();
+    assert.ok(placed.beside && placed.group < placed.lines / 2,
+              JSON.stringify(placed));
+  },
+
   async 'mixed sheet: from its fragment, as the core draws it, printed'(
       browser) {
     const core = coreSheet(mixedSheet);
