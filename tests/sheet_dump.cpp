@@ -14,6 +14,7 @@
 #include "documents/sheet_document.h"
 #include "documents/sheet_json.h"
 #include "kinds/lines/line_exercise.h"
+#include "kinds/lines/lines_sheet_words.h"
 #include "kinds/positions/positions_kind.h"
 #include "search/exercise_numbers.h"
 
@@ -24,14 +25,12 @@
 
 namespace {
 
-const char *const position_words[] = {"identisch", "parallel", "schneidend",
-                                      "windschief"};
-
 void write_solved(JsonWriter &json, const LineExercise &e)
 {
     const PositionSolution &s = e.solution;
     json.begin_object();
-    json.word_field("art", position_words[static_cast<int>(s.position)]);
+    json.word_field("art",
+                    line_positions[static_cast<std::size_t>(s.position)].word);
     if (s.position == Position::identical)
         json.integer_field("number", e.number);
     json.key("values");

@@ -57,16 +57,9 @@ std::string option_text(std::string_view option, std::string_view text)
 // positions of those that choose among several.
 std::string kind_options()
 {
-    std::string arts;
-    const auto kinds = every_kind();
-    for (std::size_t i = 0; i < kinds.size(); i++)
-        arts += std::string(i == 0                  ? ""
-                            : i + 1 == kinds.size() ? " oder "
-                                                    : ", ") +
-                kinds[i]->art;
-    std::string out =
-        option_text("--art ART", arts + " (Vorgabe " + first_kind().art + ")");
-    for (const ExerciseKind *kind : kinds) {
+    std::string out = option_text("--art ART", every_art() + " (Vorgabe " +
+                                                   first_kind().art + ")");
+    for (const ExerciseKind *kind : every_kind()) {
         if (kind->positions.empty())
             continue;
         std::string letters =

@@ -185,10 +185,8 @@ ValueRead read_kind(const ExerciseKind *&kind, std::string_view value)
         kind = named;
         return {};
     }
-    const auto kinds = every_kind();
-    return unreadable(
-        "Im Link ist " + quoted("art", value) + " nicht " +
-        either(kinds, [](const ExerciseKind *k) { return k->art; }) + ".");
+    return unreadable("Im Link ist " + quoted("art", value) + " nicht " +
+                      every_art() + ".");
 }
 
 // Reads the setting `name` with its `value` into `link`.
@@ -522,6 +520,11 @@ LinkReading read_form(const std::vector<Pair> &pairs)
 }
 
 } // namespace
+
+std::string every_art()
+{
+    return either(every_kind(), [](const ExerciseKind *k) { return k->art; });
+}
 
 std::string position_letters_of(const ExerciseKind &kind,
                                 const PositionChoice &positions)

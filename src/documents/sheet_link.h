@@ -85,6 +85,10 @@ std::string sheet_fragment(const SheetLink &link);
 // "#ueben&blatt=...&v=2", with "&gruppe=B" for group B.
 std::string practice_fragment(const SheetLink &link, int group);
 
+// Every kind's value of "art", as a message lists them: "identisch oder
+// gemischt".
+std::string every_art();
+
 // The letters of the positions of `kind` that `positions` chooses, in
 // their order, as a link names them: "ipsw" for all four of two lines; for
 // a kind without a choice of positions, those of kind_to_practise().

@@ -134,7 +134,7 @@ MixedProblem check(const SheetSettings &settings, MixedSheet &sheet,
         return MixedProblem::empty_range;
     if (!positions_can_be_worked_out(range))
         return MixedProblem::values_too_large;
-    const NiceRules rules{range, settings.numbers, settings.near_points};
+    const NiceRules rules = nice_rules(settings);
     if (rules.numbers == Numbers::different && nonzero_values(range) < 12)
         return MixedProblem::too_few_values;
     int available = 0;
@@ -186,10 +186,8 @@ MixedSheet draw_mixed_sheet(const SheetSettings &settings,
         sheet.problem = MixedProblem::stopped;
         return sheet;
     }
-    DrawnGroups drawn =
-        draw_groups(order, settings.groups,
-                    {settings.range, settings.numbers, settings.near_points},
-                    random, steps);
+    DrawnGroups drawn = draw_groups(order, settings.groups,
+                                    nice_rules(settings), random, steps);
     if (steps.stopped) {
         sheet.problem = MixedProblem::stopped;
         return sheet;

@@ -32,7 +32,7 @@ bool has_chosen_position(const SheetSettings &settings)
     const ValueRange range = settings.range;
     if (range.lower > range.upper || !positions_can_be_worked_out(range))
         return false;
-    const NiceRules rules{range, settings.numbers, settings.near_points};
+    const NiceRules rules = nice_rules(settings);
     if (rules.numbers == Numbers::different && nonzero_values(range) < 12)
         return false;
     for (std::size_t p = 0; p < settings.positions.size(); p++) {

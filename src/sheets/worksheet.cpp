@@ -10,6 +10,11 @@
 #include <algorithm>
 #include <utility>
 
+NiceRules nice_rules(const SheetSettings &settings)
+{
+    return {settings.range, settings.numbers, settings.near_points};
+}
+
 bool settings_in_bounds(const SheetSettings &settings)
 {
     const SheetSettings &s = settings;

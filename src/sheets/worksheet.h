@@ -33,6 +33,9 @@ struct SheetSettings {
     bool near_points = false;
 };
 
+// The rules of a nice exercise that a mixed sheet of `settings` draws by.
+NiceRules nice_rules(const SheetSettings &settings);
+
 // Whether a sheet could be drawn.
 enum class SheetProblem {
     none,              // the sheet is drawn

@@ -21,7 +21,7 @@ DrawnSheet draw_identical(const SheetSettings &asked, ProgressAction progress,
         known ? *known
               : count_exercises(asked.range, numbered_exercise_limit, progress);
     if (total.state == CountState::stopped) {
-        drawn.problem = "Das Zählen wurde abgebrochen.";
+        drawn.problem = stopped_count_text();
         return drawn;
     }
     if (total.state == CountState::limit_reached) {

@@ -178,6 +178,11 @@ std::string range_text(const SheetSettings &settings)
     return shown_range(settings.range.lower, settings.range.upper);
 }
 
+std::string stopped_count_text()
+{
+    return "Das Zählen wurde abgebrochen.";
+}
+
 std::string lower_above_upper_text()
 {
     return "Die untere Grenze liegt über der oberen.";

@@ -28,6 +28,9 @@ extern const char *const position_step;   // step 3
 // The range of `settings` as a reader sees it: "−6 bis 6".
 std::string range_text(const SheetSettings &settings);
 
+// Why a sheet whose count was stopped has none.
+std::string stopped_count_text();
+
 // Why a sheet whose lower bound lies above its upper one has none.
 std::string lower_above_upper_text();
 

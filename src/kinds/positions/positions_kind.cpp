@@ -9,8 +9,6 @@
 #include "kinds/lines/lines_sheet_words.h"
 #include "sheets/mixed_sheet.h"
 
-#include <cstdlib>
-
 namespace {
 
 DrawnSheet draw_positions(const SheetSettings &asked, ProgressAction progress,
@@ -21,8 +19,7 @@ DrawnSheet draw_positions(const SheetSettings &asked, ProgressAction progress,
         drawn.problem = lower_above_upper_text();
         return drawn;
     }
-    if (std::llabs(asked.range.lower) > position_value_limit ||
-        std::llabs(asked.range.upper) > position_value_limit) {
+    if (!positions_can_be_worked_out(asked.range)) {
         drawn.problem = too_wide_text(asked);
         return drawn;
     }
@@ -35,7 +32,7 @@ DrawnSheet draw_positions(const SheetSettings &asked, ProgressAction progress,
     } else if (numbered) {
         total = count_exercises(asked.range, numbered_exercise_limit, progress);
         if (total.state == CountState::stopped) {
-            drawn.problem = "Das Zählen wurde abgebrochen.";
+            drawn.problem = stopped_count_text();
             return drawn;
         }
     }
