@@ -78,8 +78,8 @@ TEST(SheetLink, ReadsTheSharedTableAsThePageDoes)
 TEST(SheetLink, RefusesWhatItCannotReadWithOneGermanLine)
 {
     struct Case {
-        const char *link;
-        const char *problem;
+        std::string link;
+        std::string problem;
     };
     const Case cases[] = {
         {"#blatt=0", "Im Link ist \u201eblatt=0\u201c keine ganze Zahl von 1 "
@@ -105,8 +105,10 @@ TEST(SheetLink, RefusesWhatItCannotReadWithOneGermanLine)
                             "parallel, schneidend, windschief)."},
         {"#blatt=5&hoehe=2", "Im Link ist \u201ehoehe=2\u201c keine ganze "
                              "Zahl von 3 bis 15."},
-        {"#blatt=5&v=4", "Im Link ist \u201ev=4\u201c keine ganze Zahl von 1 "
-                         "bis 3."},
+        {"#blatt=5&v=" + std::to_string(sheet_rules_version + 1),
+         "Im Link ist \u201ev=" + std::to_string(sheet_rules_version + 1) +
+             "\u201c keine ganze Zahl von 1 bis " +
+             std::to_string(sheet_rules_version) + "."},
         {"#blatt=5&farbe=rot",
          "Der Link hat die unbekannte Einstellung \u201efarbe\u201c."},
         {"#von=-6&bis=6", "Der Link nennt kein Blatt (etwa "
@@ -189,6 +191,8 @@ std::optional<Fields> lenient_fields(const std::string &text)
 }
 
 const std::string v = "&v=" + std::to_string(sheet_rules_version);
+// The newest rules, as a link writes them.
+const std::string newest = std::to_string(sheet_rules_version);
 
 TEST(LenientLink, ReadsAFragmentIntoSettings)
 {
@@ -396,9 +400,10 @@ TEST(LenientLink, ReadsLinksToPractiseASheetsExercises)
         {"#ueben&blatt=4711&gruppen=2&gruppe=C", sheet, 0},
         // Without a sheet, a new one of mixed exercises, of the newest
         // rules.
-        {"#ueben", with(drawn, {{"art", "gemischt"}, {"v", "3"}}), 0},
+        {"#ueben", with(drawn, {{"art", "gemischt"}, {"v", newest.c_str()}}),
+         0},
         {"#ueben&art=identisch&von=1&bis=12",
-         with(drawn, {{"von", "1"}, {"bis", "12"}, {"v", "3"}}), 0},
+         with(drawn, {{"von", "1"}, {"bis", "12"}, {"v", newest.c_str()}}), 0},
     };
     for (const Case &c : cases) {
         const LinkReading reading =
@@ -482,7 +487,7 @@ TEST(FormLink, TakesTheFormsGoodValues)
                                      {"art", "gemischt"},
                                      {"gruppen", "2"},
                                      {"loesungen", "0"},
-                                     {"v", "3"}});
+                                     {"v", newest.c_str()}});
     struct Case {
         std::string fields;
         Fields expected;

@@ -617,6 +617,7 @@ SheetSettings settings_of(const SheetLink &link, std::int64_t total)
     settings.positions = link.positions;
     settings.numbers = link.numbers;
     settings.near_points = link.version >= 3 && !link.far_points;
+    settings.fair_exercises = link.version >= 4;
     return settings;
 }
 

@@ -23,10 +23,20 @@
 // group B first; where none of them builds an exercise of a class not yet
 // on the sheet, it draws as group A does. So group B repeats a key where
 // group A does, and both are equally hard.
+//
+// Where the groups are to be fair, group B also passes over the very tuple
+// of group A's exercise i, so that neighbours do not find the same r and
+// t, and keeps an exercise only when it asks for the same work: the same
+// pair of equations determining r and t, eliminated with the factor 1 in
+// both or in neither (where one of its orders of rows does, that order is
+// taken), and a point of intersection of comparable size. No two
+// exercises of such a sheet show the same pair of lines, whichever points
+// and directions show them.
 #include "sheets/group_draw.h"
 
 #include "sheets/exercise_builder.h"
 #include "sheets/sheet_limits.h"
+#include "sheets/written_solution.h"
 
 #include <algorithm>
 #include <array>
@@ -194,6 +204,94 @@ bool admissible(Position position, const Tuple &v)
     return position != Position::parallel || v[1] != v[2] || v[1] != v[3];
 }
 
+// Whether x and y have one direction: their cross product is 0.
+bool parallel(const Vector &x, const Vector &y)
+{
+    return x[1] * y[2] == x[2] * y[1] && x[2] * y[0] == x[0] * y[2] &&
+           x[0] * y[1] == x[1] * y[0];
+}
+
+// Whether the line through a in direction u is the one through b in
+// direction w.
+bool same_line(const Vector &a, const Vector &u, const Vector &b,
+               const Vector &w)
+{
+    return parallel(u, w) &&
+           parallel({b[0] - a[0], b[1] - a[1], b[2] - a[2]}, u);
+}
+
+// The six orders of an exercise's rows, the given one first.
+constexpr std::array<std::array<std::size_t, 3>, 6> row_orders_of = {{
+    {0, 1, 2},
+    {0, 2, 1},
+    {1, 0, 2},
+    {1, 2, 0},
+    {2, 0, 1},
+    {2, 1, 0},
+}};
+
+// `e` with row i taken from row order[i].
+Exercise reordered(const Exercise &e, const std::array<std::size_t, 3> &order)
+{
+    Exercise made = e;
+    for (std::size_t i = 0; i < 3; i++) {
+        made.a[i] = e.a[order[i]];
+        made.u[i] = e.u[order[i]];
+        made.b[i] = e.b[order[i]];
+        made.w[i] = e.w[order[i]];
+    }
+    return made;
+}
+
+// Whether x and y show the same two lines, in any order of their rows and
+// of the lines, through any of their points and in any of their
+// directions.
+bool same_pair(const Exercise &x, const Exercise &y)
+{
+    for (const auto &order : row_orders_of) {
+        const Exercise z = reordered(y, order);
+        if ((same_line(x.a, x.u, z.a, z.u) && same_line(x.b, x.w, z.b, z.w)) ||
+            (same_line(x.a, x.u, z.b, z.w) && same_line(x.b, x.w, z.a, z.u)))
+            return true;
+    }
+    return false;
+}
+
+// The work a student does on an exercise, where groups are compared.
+struct Work {
+    std::array<int, 2> pair; // the equations that determine r and t
+    bool plain;              // eliminated with the factor 1 on both sides
+    std::int64_t point_size; // |S1| + |S2| + |S3| of intersecting lines
+};
+
+Work work_of(const Exercise &e, const PositionSolution &solution)
+{
+    Work work{{0, 1}, true, 0};
+    if (solution.position != Position::intersecting &&
+        solution.position != Position::skew)
+        return work;
+    const WrittenSolution written = write_solution(e, solution);
+    const Elimination &elimination = written.system->elimination;
+    work.pair = solution.pair;
+    work.plain = elimination.factors[0] == 1 && elimination.factors[1] == 1;
+    if (solution.position == Position::intersecting)
+        for (const std::int64_t c : solution.point)
+            work.point_size += std::abs(c);
+    return work;
+}
+
+// Whether `found` asks for the work of `model` in a range of `range`:
+// points of intersection whose sizes differ by at most a quarter of the
+// width of the range in which they lie.
+bool same_work(const Work &model, const Work &found, ValueRange range)
+{
+    const ValueRange near = near_range(range);
+    const std::int64_t spread =
+        std::max<std::int64_t>(1, (std::int64_t{near.upper} - near.lower) / 4);
+    return model.pair == found.pair && model.plain == found.plain &&
+           std::abs(model.point_size - found.point_size) <= spread;
+}
+
 // The drawing of one position's tuples through a sheet.
 struct PositionDraw {
     Position position;
@@ -245,47 +343,98 @@ enum class Built { exercise, nothing, classes_taken };
 // The draws of one sheet: its rules, generator, progress and the classes
 // already on it.
 struct SheetDraw {
-    NiceRules rules;
+    const GroupRules &rules;
     SheetRandom &random;
     ProgressCounter &steps;
     std::vector<ExerciseClass> classes;
+    std::vector<Exercise> shown; // fair groups: every exercise on the sheet
     std::array<std::optional<PositionDraw>, 4> positions;
     std::int64_t builds = 0;
+
+    NiceRules rules_of(Position position) const
+    {
+        return rules.of_position[static_cast<std::size_t>(position)];
+    }
 
     PositionDraw &draw_of(Position position)
     {
         std::optional<PositionDraw> &draw =
             positions[static_cast<std::size_t>(position)];
         if (!draw)
-            draw = position_draw(position, rules);
+            draw = position_draw(position, rules_of(position));
         return *draw;
     }
 
-    bool taken(const ExerciseClass &c) const
+    bool taken(const Exercise &e) const
     {
-        return std::find(classes.begin(), classes.end(), c) != classes.end();
+        if (std::find(classes.begin(), classes.end(), class_of(e)) !=
+            classes.end())
+            return true;
+        return std::any_of(shown.begin(), shown.end(),
+                           [&](const Exercise &x) { return same_pair(x, e); });
     }
 
-    // An exercise of a class not yet on the sheet from the tuple `v`.
+    void put_on_sheet(const Exercise &e)
+    {
+        classes.push_back(class_of(e));
+        if (rules.fair)
+            shown.push_back(e);
+    }
+
+    // `e` of `solution`, in the first order of its rows that asks for the
+    // work of `model`: any order for intersecting lines, whose r and t
+    // hold in every equation, the one built for the others.
+    std::optional<LineExercise> like_model(const Exercise &e,
+                                           const PositionSolution &solution,
+                                           const Drawn &model) const
+    {
+        const Position position = solution.position;
+        const NiceRules nice = rules_of(position);
+        const Work wanted =
+            work_of(model.exercise.exercise, model.exercise.solution);
+        const std::size_t orders =
+            position == Position::intersecting ? row_orders_of.size() : 1;
+        for (std::size_t o = 0; o < orders; o++) {
+            const Exercise z = reordered(e, row_orders_of[o]);
+            const std::optional<PositionSolution> of_z =
+                o == 0 ? solution : solve_position(z, nice);
+            if (of_z && of_z->position == position &&
+                same_work(wanted, work_of(z, *of_z), nice.range))
+                return LineExercise{0, z, *of_z};
+        }
+        return std::nullopt;
+    }
+
+    // An exercise of a class not yet on the sheet from the tuple `v`; where
+    // the groups are fair and `model` is given, one that asks for its work.
     Built build(Position position, const Tuple &v, Drawn &drawn,
-                int tries = class_tries)
+                int tries = class_tries, const Drawn *model = nullptr)
     {
         const HiddenValues hidden = hidden_of(position, v);
+        const NiceRules nice = rules_of(position);
         for (int attempt = 0; attempt < tries; attempt++) {
             if (!steps.step() || ++builds > sheet_builds)
                 return Built::nothing;
             const std::optional<Exercise> e =
-                build_exercise(hidden, rules, random);
+                build_exercise(hidden, nice, random);
             if (!e)
                 return Built::nothing;
-            if (taken(class_of(*e)))
+            if (taken(*e))
                 continue;
             std::optional<PositionSolution> solution =
                 position == Position::identical
                     ? std::optional<PositionSolution>(identical_solution(*e))
-                    : solve_position(*e, rules);
+                    : solve_position(*e, nice);
             if (!solution || solution->position != position)
                 return Built::nothing;
+            if (rules.fair && model != nullptr) {
+                const std::optional<LineExercise> like =
+                    like_model(*e, *solution, *model);
+                if (!like)
+                    continue;
+                drawn = {v, *like};
+                return Built::exercise;
+            }
             drawn = {v, {0, *e, *solution}};
             return Built::exercise;
         }
@@ -360,10 +509,17 @@ struct SheetDraw {
         return std::nullopt;
     }
 
-    // A listed tuple whose magnitudes lie nearest those of `model` (the
+    // Whether a tuple of group B must be passed over: where the groups
+    // are fair, the one of its model in group A.
+    bool passed_over(const Tuple &v, const Drawn &model) const
+    {
+        return rules.fair && v == model.tuple;
+    }
+
+    // A listed tuple whose magnitudes lie nearest those of `model`'s (the
     // least sum of differences), its key not in `keys` where one may be;
     // ties in random order.
-    std::optional<Drawn> draw_nearest(PositionDraw &draw, const Tuple &model,
+    std::optional<Drawn> draw_nearest(PositionDraw &draw, const Drawn &model,
                                       const std::vector<Key> &keys)
     {
         std::vector<std::uint64_t> alive;
@@ -375,7 +531,7 @@ struct SheetDraw {
             const Tuple v = draw.tuple_at(index);
             std::int64_t sum = 0;
             for (std::size_t j = 0; j < draw.slots.size(); j++)
-                sum += std::abs(std::abs(v[j]) - std::abs(model[j]));
+                sum += std::abs(std::abs(v[j]) - std::abs(model.tuple[j]));
             return sum;
         };
         std::vector<std::pair<std::int64_t, std::uint64_t>> order;
@@ -394,9 +550,10 @@ struct SheetDraw {
                 const bool known =
                     std::find(keys.begin(), keys.end(),
                               key_of(draw.position, v)) != keys.end();
-                if (known == fresh)
+                if (known == fresh || passed_over(v, model))
                     continue;
-                const Built built = build(draw.position, v, drawn);
+                const Built built =
+                    build(draw.position, v, drawn, class_tries, &model);
                 if (built == Built::exercise)
                     return drawn;
                 if (built == Built::nothing)
@@ -408,29 +565,29 @@ struct SheetDraw {
         return std::nullopt;
     }
 
-    // A tuple with the magnitudes of `model`, its signs drawn, its key not
-    // in `keys` where one may be; else, where tuples are listed, one of the
-    // nearest magnitudes; else any, as draw_any draws, which tries tuples
-    // whose classes seem taken once more.
-    std::optional<Drawn> draw_like(PositionDraw &draw, const Tuple &model,
+    // A tuple with the magnitudes of `model`'s, its signs drawn, its key
+    // not in `keys` where one may be; else, where tuples are listed, one of
+    // the nearest magnitudes; else any, as draw_any draws, which tries
+    // tuples whose classes seem taken once more.
+    std::optional<Drawn> draw_like(PositionDraw &draw, const Drawn &model,
                                    const std::vector<Key> &keys)
     {
         const std::size_t n = draw.slots.size();
         std::vector<std::uint64_t> signs;
         for (std::uint64_t bits = 0; bits < (std::uint64_t{1} << n); bits++) {
-            Tuple v = model;
+            Tuple v = model.tuple;
             bool holds = true;
             for (std::size_t j = 0; j < n; j++) {
                 if ((bits >> j & 1) != 0)
                     v[j] = -v[j];
                 holds = holds && draw.slots[j].holds(v[j]);
             }
-            if (holds && admissible(draw.position, v))
+            if (holds && admissible(draw.position, v) && !passed_over(v, model))
                 signs.push_back(bits);
         }
         random.shuffle(signs);
         auto with_signs = [&](std::uint64_t bits) {
-            Tuple v = model;
+            Tuple v = model.tuple;
             for (std::size_t j = 0; j < n; j++)
                 if ((bits >> j & 1) != 0)
                     v[j] = -v[j];
@@ -445,7 +602,8 @@ struct SheetDraw {
                               key_of(draw.position, v)) != keys.end();
                 if (known == fresh)
                     continue;
-                if (build(draw.position, v, drawn) == Built::exercise)
+                if (build(draw.position, v, drawn, class_tries, &model) ==
+                    Built::exercise)
                     return drawn;
                 if (steps.stopped)
                     return std::nullopt;
@@ -460,14 +618,19 @@ struct SheetDraw {
 
 } // namespace
 
+GroupRules same_rules(NiceRules rules, bool fair)
+{
+    return {{rules, rules, rules, rules}, fair};
+}
+
 DrawnGroups draw_groups(const std::vector<Position> &order, int groups,
-                        NiceRules rules, SheetRandom &random,
+                        const GroupRules &rules, SheetRandom &random,
                         ProgressCounter &steps)
 {
-    SheetDraw draw{rules, random, steps, {}, {}, 0};
+    SheetDraw draw{rules, random, steps, {}, {}, {}, 0};
     DrawnGroups drawn_groups{{}, true, Position::identical, 0};
     LineGroups &sheet = drawn_groups.groups;
-    std::vector<Tuple> first_group;
+    std::vector<Drawn> first_group;
     std::array<int, 4> held{};
     for (int g = 0; g < groups; g++) {
         std::vector<LineExercise> group;
@@ -485,10 +648,10 @@ DrawnGroups draw_groups(const std::vector<Position> &order, int groups,
             }
             keys[p].push_back(key_of(position, drawn->tuple));
             held[p]++;
-            draw.classes.push_back(class_of(drawn->exercise.exercise));
+            draw.put_on_sheet(drawn->exercise.exercise);
             group.push_back(drawn->exercise);
             if (g == 0)
-                first_group.push_back(drawn->tuple);
+                first_group.push_back(*drawn);
         }
         sheet.push_back(group);
     }

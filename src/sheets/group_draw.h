@@ -4,7 +4,10 @@
 // exercises of one position share their hidden values while the range has
 // others; exercise i of group B has the position of exercise i of group A
 // and hidden values of the same sizes where the range allows; no class is
-// on a sheet twice. Pure: no I/O.
+// on a sheet twice. Where the groups are to be fair, no pair of lines is on
+// a sheet twice, not even with its points swapped, and exercise i of group
+// B asks for the same work as exercise i of group A with other hidden
+// values. Pure: no I/O.
 #pragma once
 
 #include "search/actions.h"
@@ -12,6 +15,7 @@
 #include "sheets/sheet_exercise.h"
 #include "sheets/sheet_random.h"
 
+#include <array>
 #include <vector>
 
 // What draw_groups drew.
@@ -25,12 +29,26 @@ struct DrawnGroups {
     int found;
 };
 
+// What the exercises of a sheet are drawn by.
+struct GroupRules {
+    // The rules of a nice exercise for each position, indexed by Position.
+    std::array<NiceRules, 4> of_position;
+    // Whether exercise i of group B must ask for the same work as
+    // exercise i of group A (the same case of the linear system, a point
+    // of intersection of comparable size) without its hidden values, and
+    // no two exercises of the sheet may show the same pair of lines.
+    bool fair;
+};
+
+// The same `rules` for every position, for groups drawn fair or not.
+GroupRules same_rules(NiceRules rules, bool fair);
+
 // The exercises of a sheet whose groups each hold the positions `order`
-// in that order, for `groups` groups, nice by `rules`, drawn with `random`
+// in that order, for `groups` groups, by `rules`, drawn with `random`
 // as the header comment says, with their worked solutions; identical ones
 // still without their numbers. Incomplete when `steps` was stopped or no
 // exercise of a class not yet on the sheet could be found within the
 // bounded number of builds a sheet may take.
 DrawnGroups draw_groups(const std::vector<Position> &order, int groups,
-                        NiceRules rules, SheetRandom &random,
+                        const GroupRules &rules, SheetRandom &random,
                         ProgressCounter &steps);

@@ -5,6 +5,7 @@
 #include "sheets/line_positions.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 
 namespace {
@@ -128,12 +129,20 @@ bool point_allowed(const PositionSolution &solution, NiceRules rules)
     return true;
 }
 
+// Whether a direction's three components have one size.
+bool one_size(const Vector &v)
+{
+    return std::abs(v[0]) == std::abs(v[1]) && std::abs(v[0]) == std::abs(v[2]);
+}
+
 } // namespace
 
 std::optional<PositionSolution> solve_position(const Exercise &p,
                                                NiceRules rules)
 {
     if (!nice_numbers(p, rules))
+        return std::nullopt;
+    if (rules.plain_directions && (one_size(p.u) || one_size(p.w)))
         return std::nullopt;
     PositionSolution solution{};
     for (std::size_t i = 0; i < 3; i++)

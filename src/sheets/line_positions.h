@@ -75,6 +75,10 @@ struct NiceRules {
     // Whether each coordinate of the point of intersection lies near the
     // range: within it widened by half its width on each side.
     bool near_point = false;
+    // Whether no direction may have three components of one size, like
+    // (1 | 1 | 1) or (2 | -2 | 2): where numbers repeat, lines in one
+    // direction would have them far more often than others.
+    bool plain_directions = false;
 };
 
 // The range widened by half its width (rounded down) on each side, in

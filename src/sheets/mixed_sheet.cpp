@@ -125,7 +125,7 @@ std::vector<Position> draw_positions(const std::vector<Position> &available,
 // sheet; none when they may. Fills in which chosen positions occur, their
 // classes and the most per group.
 MixedProblem check(const SheetSettings &settings, MixedSheet &sheet,
-                   ClassCounts &classes)
+                   ClassCounts &classes, GroupRules &drawn_by)
 {
     const ValueRange range = settings.range;
     if (!settings_in_bounds(settings))
@@ -138,9 +138,15 @@ MixedProblem check(const SheetSettings &settings, MixedSheet &sheet,
     if (rules.numbers == Numbers::different && nonzero_values(range) < 12)
         return MixedProblem::too_few_values;
     int available = 0;
+    drawn_by = same_rules(rules, settings.fair_exercises);
     for (std::size_t p = 0; p < positions_count; p++) {
-        sheet.positions[p] = settings.positions[p] &&
-                             position_occurs(static_cast<Position>(p), rules);
+        const std::optional<NiceRules> of_position =
+            settings.positions[p]
+                ? position_rules(static_cast<Position>(p), settings)
+                : std::nullopt;
+        sheet.positions[p] = of_position.has_value();
+        if (of_position)
+            drawn_by.of_position[p] = *of_position;
         available += sheet.positions[p] ? 1 : 0;
     }
     if (available == 0)
@@ -169,7 +175,8 @@ MixedSheet draw_mixed_sheet(const SheetSettings &settings,
 {
     MixedSheet sheet{MixedProblem::none, {}, 0, {}};
     ClassCounts classes{};
-    sheet.problem = check(settings, sheet, classes);
+    GroupRules drawn_by{};
+    sheet.problem = check(settings, sheet, classes, drawn_by);
     if (sheet.problem != MixedProblem::none)
         return sheet;
     std::vector<Position> available;
@@ -186,8 +193,8 @@ MixedSheet draw_mixed_sheet(const SheetSettings &settings,
         sheet.problem = MixedProblem::stopped;
         return sheet;
     }
-    DrawnGroups drawn = draw_groups(order, settings.groups,
-                                    nice_rules(settings), random, steps);
+    DrawnGroups drawn =
+        draw_groups(order, settings.groups, drawn_by, random, steps);
     if (steps.stopped) {
         sheet.problem = MixedProblem::stopped;
         return sheet;

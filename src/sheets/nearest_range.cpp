@@ -37,7 +37,7 @@ bool has_chosen_position(const SheetSettings &settings)
         return false;
     for (std::size_t p = 0; p < settings.positions.size(); p++) {
         if (settings.positions[p] &&
-            position_occurs(static_cast<Position>(p), rules))
+            position_rules(static_cast<Position>(p), settings))
             return true;
     }
     return false;

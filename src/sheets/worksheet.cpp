@@ -12,7 +12,22 @@
 
 NiceRules nice_rules(const SheetSettings &settings)
 {
-    return {settings.range, settings.numbers, settings.near_points};
+    return {settings.range, settings.numbers, settings.near_points,
+            settings.fair_exercises};
+}
+
+std::optional<NiceRules> position_rules(Position position,
+                                        const SheetSettings &settings)
+{
+    NiceRules rules = nice_rules(settings);
+    if (position_occurs(position, rules))
+        return rules;
+    if (!rules.plain_directions)
+        return std::nullopt;
+    rules.plain_directions = false;
+    if (position_occurs(position, rules))
+        return rules;
+    return std::nullopt;
 }
 
 bool settings_in_bounds(const SheetSettings &settings)
@@ -92,6 +107,7 @@ Sheet draw_sheet(const SheetSettings &settings)
     // since u and k*u both lie in it; a total that says otherwise is not
     // the range's.
     const NiceRules rules{range, Numbers::different};
+    const GroupRules drawn_by = same_rules(rules, settings.fair_exercises);
     if (!positions_can_be_worked_out(range) ||
         !position_occurs(Position::identical, rules)) {
         sheet.problem = SheetProblem::bad_settings;
@@ -102,7 +118,7 @@ Sheet draw_sheet(const SheetSettings &settings)
     DrawnGroups drawn = draw_groups(
         std::vector<Position>(static_cast<std::size_t>(settings.per_group),
                               Position::identical),
-        settings.groups, rules, random, steps);
+        settings.groups, drawn_by, random, steps);
     if (!drawn.complete) {
         sheet.problem = SheetProblem::too_few_exercises;
         return sheet;

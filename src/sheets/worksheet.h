@@ -11,6 +11,7 @@
 #include "sheets/sheet_limits.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 // Which positions a mixed sheet may hold, indexed by Position.
@@ -31,10 +32,21 @@ struct SheetSettings {
     Numbers numbers = Numbers::different;
     // Whether each point of intersection lies near the range (NiceRules).
     bool near_points = false;
+    // Whether directions of three components of one size are left out
+    // where the range has exercises without them (NiceRules), and group B
+    // is drawn fair to group A (GroupRules).
+    bool fair_exercises = false;
 };
 
 // The rules of a nice exercise that a mixed sheet of `settings` draws by.
 NiceRules nice_rules(const SheetSettings &settings);
+
+// The rules by which a mixed sheet of `settings` draws exercises of
+// `position`: nice_rules, but where they leave out directions of one size
+// and the range has no exercise of the position without them, with them;
+// nothing where the range has no exercise of it at all.
+std::optional<NiceRules> position_rules(Position position,
+                                        const SheetSettings &settings);
 
 // Whether a sheet could be drawn.
 enum class SheetProblem {
