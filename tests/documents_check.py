@@ -4,8 +4,11 @@
 For a table of sheets (both kinds, groups, solutions, every option, a
 hostile title) the core's sheet, as tests/sheet_dump prints it for the
 page tests, is the reference:
-  latex   the LaTeX compiles with pdflatex, and the PDF's text holds each
-          exercise's twelve numbers and each solution's answer;
+  latex   the LaTeX compiles with pdflatex, run twice, with every page
+          reference resolved; the PDF's text holds each exercise's twelve
+          numbers and each solution's answer, and each page's footer names
+          the sheet, its group and its page within its part, a test's
+          student pages nothing of the sheet;
   moodle  the XML parses, every cloze gap has the syntax that Moodle
           documents for embedded answers, and each exercise's right
           answers are among its gaps' full-mark answers;
@@ -45,6 +48,9 @@ SHEETS = [
      ['-8', '8', '6', '1', '77', 'gemischt', '12', '1']),
     ('#blatt=3&von=-20&bis=20&anzahl=4&gruppen=2&loesungen=1&art=gemischt'
      '&lagen=ip&v=4', ['-20', '20', '4', '2', '3', 'gemischt', '3']),
+    # A test of two groups, so that every page has a footer.
+    ('#blatt=815&von=-6&bis=6&anzahl=5&gruppen=2&loesungen=1&klassenarbeit=1'
+     '&art=gemischt&v=4', ['-6', '6', '5', '2', '815', 'gemischt']),
 ]
 
 ANSWERS = {'identisch': 'identisch', 'parallel': 'echt parallel',
@@ -96,6 +102,70 @@ def point_text(point):
     return 'S(' + '|'.join(str(v) for v in point) + ')'
 
 
+def expected_parts(link, groups):
+    """The words of each part's footer, in order, without its page."""
+    number = re.search(r'blatt=(\d+)', link).group(1)
+    test = '&klassenarbeit=1' in link
+    parts = []
+    for g in range(len(groups)):
+        group = [f'Gruppe {"AB"[g]}'] if len(groups) == 2 else []
+        sheet = [f'Blatt {number}'] + group
+        parts.append(', '.join(group if test else sheet))
+        if '&loesungen=1' in link:
+            parts.append(', '.join(['Lösungen'] + sheet))
+    return parts
+
+
+FOOTER = re.compile(r'^(.*?)(?:, )?Seite (\d+) von (\d+)$')
+
+
+def check_footers(link, footers, parts):
+    """Each page's footer names its part, and where the part has more
+    than one page, its page: "Seite 1 von 2", counted from 1 in each part."""
+    at = 0
+    while at < len(footers) and parts:
+        words = parts.pop(0)
+        found = FOOTER.match(footers[at])
+        if not found:
+            if footers[at] != words:
+                fail(f'{link}: page {at + 1}: footer "{footers[at]}", '
+                     f'expected "{words}"')
+            at += 1
+            continue
+        pages = int(found.group(3))
+        wanted = [f'{words}, Seite {p} von {pages}' if words else
+                  f'Seite {p} von {pages}' for p in range(1, pages + 1)]
+        if pages < 2 or footers[at:at + pages] != wanted:
+            fail(f'{link}: pages {at + 1} to {at + pages}: footers '
+                 f'{footers[at:at + pages]}, expected {wanted}')
+        at += max(pages, 1)
+    if at != len(footers) or parts:
+        fail(f'{link}: {len(footers)} pages, the footers of {at} of them '
+             f'checked, parts {parts} left over')
+
+
+def compiled(link, tex, folder):
+    """The PDF's text, TeX run twice so that "Seite x von n" knows n;
+    None where pdflatex failed."""
+    for _ in range(2):
+        done = run(['pdflatex', '-halt-on-error', '-interaction=nonstopmode',
+                    '-output-directory', folder, tex])
+        if done.returncode != 0:
+            fail(f'{link}: pdflatex: {done.stdout.decode()[-2000:]}')
+            return None
+    with open(tex[:-4] + '.log', encoding='latin-1') as log:
+        said = log.read()
+    for warning in ('undefined', 'Rerun', 'may have changed'):
+        if warning in said:
+            fail(f'{link}: the second run still says "{warning}"')
+    # The text in the order TeX set it, so that a solution's steps side by
+    # side stay under its heading; composed, where the fonts set an umlaut
+    # as its letter and an accent.
+    return unicodedata.normalize('NFC', run(
+        ['pdftotext', '-raw', '-enc', 'UTF-8', tex[:-4] + '.pdf',
+         '-']).stdout.decode())
+
+
 def check_latex(program, dump):
     with tempfile.TemporaryDirectory() as folder:
         for n, (link, args) in enumerate(SHEETS):
@@ -104,26 +174,35 @@ def check_latex(program, dump):
             tex = os.path.join(folder, f'blatt{n}.tex')
             with open(tex, 'w', encoding='utf-8') as out:
                 out.write(blatt(program, link, '--format=latex'))
-            done = run(['pdflatex', '-halt-on-error', '-interaction=nonstopmode',
-                        '-output-directory', folder, tex])
-            if done.returncode != 0:
-                fail(f'{link}: pdflatex: {done.stdout.decode()[-2000:]}')
+            text = compiled(link, tex, folder)
+            if text is None:
                 continue
-            # The text in the order TeX set it, so that a solution's steps
-            # side by side stay under its heading; the fonts set an umlaut
-            # as its letter and an accent.
-            text = unicodedata.normalize('NFC', run(
-                ['pdftotext', '-raw', '-enc', 'UTF-8', tex[:-4] + '.pdf',
-                 '-']).stdout.decode())
+            if '??' in text:
+                fail(f'{link}: "??" in the PDF')
+            # Each page ends with its footer; kept apart from what stands
+            # above it.
+            pages = [page.rstrip('\n').rsplit('\n', 1)
+                     for page in text.split('\f') if page.strip()]
+            check_footers(link, [page[-1] for page in pages],
+                          expected_parts(link, groups))
+            if '&klassenarbeit=1' in link:
+                number = re.search(r'blatt=(\d+)', link).group(1)
+                for p, (above, footer) in enumerate(pages):
+                    if 'Lösungen' in footer:
+                        continue
+                    for named in (number, 'Blatt', 'Bereich', 'blatt=',
+                                  'geraden-aufgaben'):
+                        if named in above + footer:
+                            fail(f'{link}: student page {p + 1} names '
+                                 f'"{named}"')
+            text = ''.join(page[0] + '\n\f' for page in pages)
             # Every exercise and solution begins with its heading and ends
-            # before its page's footer.
+            # with its page.
             parts = re.split(r'^\f?Aufgabe (\d+) *$', text, flags=re.M)[1:]
             chunks = []
             for place, body in zip(parts[0::2], parts[1::2]):
-                end = min((i for i in (body.find('\f'), body.find('\nBlatt '),
-                                       body.find('\nLösungen'))
-                           if i >= 0), default=len(body))
-                chunks.append((int(place), body[:end]))
+                end = body.find('\f')
+                chunks.append((int(place), body if end < 0 else body[:end]))
             expected = []
             for group in groups:
                 expected += [('exercise', i + 1, e) for i, e in enumerate(group)]

@@ -229,11 +229,12 @@ TEST(TestSheet, StudentPagesNameNoSheetAndSolutionsCarryPoints)
         ASSERT_NE(start, std::string::npos);
         ASSERT_NE(solutions, std::string::npos);
         const std::string student = latex.substr(start, solutions - start);
-        for (const char *named : {"815", "Bereich", "blatt=", "Link: "})
+        for (const char *named : {"815", "Bereich", "blatt=", "Link"})
             EXPECT_EQ(student.find(named), std::string::npos) << named;
         const std::string key = latex.substr(solutions, 2000);
-        EXPECT_NE(key.find("Blatt 815"), std::string::npos);
-        EXPECT_NE(key.find("Link: "), std::string::npos);
+        EXPECT_NE(key.find("{Lösungen, Blatt 815, Gruppe "), std::string::npos);
+        EXPECT_NE(key.find("Blatt 815 $\\cdot$ Bereich $-$6 bis 6"),
+                  std::string::npos);
     }
     int group_sum = 0;
     for (const SheetExercise &e : document.groups[0]) {
@@ -247,13 +248,18 @@ TEST(TestSheet, StudentPagesNameNoSheetAndSolutionsCarryPoints)
                                                  std::to_string(sum) + " BE."),
                   std::string::npos);
     }
-    EXPECT_EQ(solutions_line(document.link, document.groups[0]),
-              "Erwartungshorizont: zusammen " + std::to_string(group_sum) +
-                  " BE");
+    const std::string settings =
+        "Blatt 815 \u00b7 Bereich \u22126 bis 6 \u00b7 "
+        "gemischt";
+    EXPECT_EQ(solutions_lines(document.link, document.groups[0]),
+              (std::vector<std::string>{
+                  settings, "Erwartungshorizont: zusammen " +
+                                std::to_string(group_sum) + " BE"}));
     // Without it, nothing is added.
     SheetLink usual = document.link;
     usual.test = false;
-    EXPECT_EQ(solutions_line(usual, document.groups[0]), "");
+    EXPECT_EQ(solutions_lines(usual, document.groups[0]),
+              std::vector<std::string>{settings});
     EXPECT_EQ(
         exercise_document(usual, document.groups[0][0]).solution.rows.size(),
         usual.kind->document(document.groups[0][0]).solution.rows.size());
@@ -287,4 +293,107 @@ TEST(Task, OnceAGroupAndFittedToThePositions)
             uses++;
         EXPECT_EQ(uses, 2u) << row.fragment; // once for each group
     }
+}
+
+// The footers name the sheet, the group and the page, as a teacher reads
+// them, and no more: a test's student pages not even the sheet.
+TEST(Footers, NameTheSheetTheGroupAndThePage)
+{
+    struct Row {
+        const char *fragment;
+        const char *group;
+        const char *student;
+        const char *solutions;
+    };
+    const Row rows[] = {
+        {"#blatt=4711&gruppen=2&v=3", "A", "Blatt 4711, Gruppe A",
+         "Lösungen, Blatt 4711, Gruppe A"},
+        {"#blatt=4711&gruppen=2&art=gemischt&lagen=sw&zahlen=wiederholt&v=3",
+         "B", "Blatt 4711, Gruppe B", "Lösungen, Blatt 4711, Gruppe B"},
+        {"#blatt=123456&v=3", "", "Blatt 123\u202f456",
+         "Lösungen, Blatt 123\u202f456"},
+        {"#blatt=815&gruppen=2&klassenarbeit=1&v=3", "A", "Gruppe A",
+         "Lösungen, Blatt 815, Gruppe A"},
+        {"#blatt=815&klassenarbeit=1&v=3", "", "", "Lösungen, Blatt 815"},
+    };
+    for (const Row &row : rows) {
+        const SheetLink link = *read_sheet_link(row.fragment).link;
+        EXPECT_EQ(student_footer(link, row.group), row.student) << row.fragment;
+        EXPECT_EQ(solutions_footer(link, row.group), row.solutions)
+            << row.fragment;
+    }
+    const std::string page = page_number_text("1", "2");
+    EXPECT_EQ(footer_text("Blatt 4711, Gruppe A", page),
+              "Blatt 4711, Gruppe A, Seite 1 von 2");
+    EXPECT_EQ(footer_text("", page), "Seite 1 von 2");
+    EXPECT_EQ(footer_text("Blatt 4711", ""), "Blatt 4711");
+}
+
+// The Lösungsblatt says once, under its heading, what makes the sheet
+// again; the footers do not.
+TEST(Footers, TheSettingsStandUnderTheSolutionsHeading)
+{
+    struct Row {
+        const char *fragment;
+        const char *settings;
+    };
+    const Row rows[] = {
+        {"#blatt=4711&gruppen=2&v=3", "Blatt 4711 · Bereich \u22126 bis 6"},
+        {"#blatt=9&von=-20&bis=20&art=gemischt&lagen=sw&zahlen=wiederholt&v=3",
+         "Blatt 9 · Bereich \u221220 bis 20 · gemischt (schneidend, "
+         "windschief; Zahlen wiederholt)"},
+    };
+    for (const Row &row : rows) {
+        const SheetDocument document =
+            draw_document(*read_sheet_link(row.fragment).link, no_progress());
+        ASSERT_EQ(document.problem, "") << row.fragment;
+        for (const auto &group : document.groups)
+            EXPECT_EQ(solutions_lines(document.link, group),
+                      std::vector<std::string>{row.settings})
+                << row.fragment;
+    }
+}
+
+// Each part of a LaTeX sheet (a group's exercises, its solutions) begins
+// on a page of its own numbered 1, and its footer counts the pages up to
+// the label at its own end; the link stands only in comments.
+TEST(LatexSheet, EachPartCountsItsOwnPages)
+{
+    const SheetDocument document = draw_document(
+        *read_sheet_link("#blatt=8&art=gemischt&gruppen=2&v=3").link,
+        no_progress());
+    ASSERT_EQ(document.problem, "");
+    const std::string latex = latex_sheet(document);
+    const std::string body = latex.substr(latex.find("\\begin{document}"));
+    std::vector<std::string> labels;
+    for (std::size_t at = body.find("\\clearpage\n"); at != std::string::npos;
+         at = body.find("\\clearpage\n", at + 1)) {
+        const std::size_t next = body.find("\\clearpage\n", at + 1);
+        const std::string part = body.substr(at, next - at);
+        EXPECT_EQ(part.find("\\clearpage\n\\setcounter{page}{1}\n"), 0u);
+        const std::size_t named = part.find("\\Teilfusszeile{");
+        ASSERT_NE(named, std::string::npos) << part.substr(0, 200);
+        const std::size_t from = named + std::string("\\Teilfusszeile{").size();
+        const std::string label =
+            part.substr(from, part.find('}', from) - from);
+        EXPECT_NE(part.find("Seite \\thepage{} von \\pageref{" + label + "}}"),
+                  std::string::npos)
+            << label;
+        EXPECT_NE(part.find("\\label{" + label + "}\n"), std::string::npos)
+            << label;
+        labels.push_back(label);
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"Aufgaben-A", "Loesungen-A",
+                                                "Aufgaben-B", "Loesungen-B"}));
+    std::size_t start = 0;
+    while (start < latex.size()) {
+        const std::size_t end = latex.find('\n', start);
+        const std::string line = latex.substr(start, end - start);
+        if (line.find("blatt=") != std::string::npos) {
+            EXPECT_EQ(line.rfind("% ", 0), 0u) << line;
+        }
+        start = end + 1;
+    }
+    EXPECT_NE(latex.find("\n% geraden-aufgaben.html#blatt=8&"),
+              std::string::npos);
 }

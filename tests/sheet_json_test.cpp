@@ -28,9 +28,8 @@ std::string without_documents(const std::string &json)
         for (const char *key :
              {",\"title\":", ",\"task\":", ",\"names\":", ",\"footers\":",
               ",\"groupHeadings\":", ",\"sheetName\":", ",\"nameFields\":",
-              ",\"pageNumber\":", ",\"heading\":", ",\"practiceHelp\":",
-              ",\"solutionsFooters\":", ",\"solutionsTitle\":", ",\"numbers\":",
-              ",\"label\":", ",\"lines\":", ",\"solution\":",
+              ",\"heading\":", ",\"practiceHelp\":", ",\"solutionsFooters\":",
+              ",\"solutionsTitle\":", ",\"lines\":", ",\"solution\":",
               ",\"practice\":"}) {
             const std::size_t at = json.find(key, i);
             if (at < found)
@@ -142,8 +141,9 @@ TEST(SheetJson, CarriesTheWordsAndFormulasOfTheSheet)
     EXPECT_NE(document_json(drawn(link, 912, {}))
                   .find(R"("title":"Gegenseitige Lage von Geraden")"),
               std::string::npos);
-    // A teacher's title, the footers of both groups and the numbers of the
-    // identical exercises among the solutions.
+    // A teacher's title, the footers of both groups, for a part of one page
+    // and of more, and the number of an identical exercise on its solution
+    // alone.
     link.title = "Übung \"1\"";
     const MixedSheet sheet_of_two{
         MixedProblem::none, {true, true, true, true}, 4, {{}, {}}};
@@ -153,25 +153,34 @@ TEST(SheetJson, CarriesTheWordsAndFormulasOfTheSheet)
     EXPECT_NE(words.find(R"("title":"Übung \"1\"","task":"Untersuchen Sie )"),
               std::string::npos)
         << words;
-    EXPECT_NE(words.find(R"("footers":["Blatt 31 · Bereich −20 bis 20 · )"
-                         R"(gemischt · Gruppe A","Blatt 31 · Bereich −20 bis )"
-                         R"(20 · gemischt · Gruppe B"],"solutionsFooters":[)"
-                         R"("Lösungen · Blatt 31 · Bereich −20 bis 20 · )"
-                         R"(gemischt · Gruppe A",)"),
-              std::string::npos)
-        << words;
-    EXPECT_NE(words.find(R"("solutionsTitle":"Lösungen: Übung \"1\"",)"
-                         R"("numbers":{"before":" · identische: ",)"
-                         R"("after":" von 912"})"),
-              std::string::npos)
+    EXPECT_NE(
+        words.find(R"("footers":[{"onePage":"Blatt 31, Gruppe A",)"
+                   R"("pages":"Blatt 31, Gruppe A, Seite {seite} von )"
+                   R"({seiten}"},{"onePage":"Blatt 31, Gruppe B",)"
+                   R"("pages":"Blatt 31, Gruppe B, Seite {seite} von )"
+                   R"({seiten}"}],"solutionsFooters":[{"onePage":)"
+                   R"("Lösungen, Blatt 31, Gruppe A","pages":)"
+                   R"("Lösungen, Blatt 31, Gruppe A, Seite {seite} von )"
+                   R"({seiten}"},{"onePage":"Lösungen, Blatt 31, )"
+                   R"(Gruppe B","pages":"Lösungen, Blatt 31, Gruppe B, )"
+                   R"(Seite {seite} von {seiten}"}],)"
+                   R"("solutionsTitle":"Lösungen: Übung \"1\"","groups":)"),
+        std::string::npos)
         << words;
     EXPECT_NE(words.find(R"("groupHeadings":["Gruppe A","Gruppe B"],)"
                          R"("sheetName":"Arbeitsblatt","nameFields":["Name:",)"
-                         R"("Klasse:","Datum:"],"pageNumber":"Seite {seite} )"
-                         R"(von {seiten}",)"),
+                         R"("Klasse:","Datum:"],"footers":)"),
               std::string::npos)
         << words;
-    EXPECT_NE(words.find(R"("heading":"Aufgabe 1","label":"1: Nr. 17")"),
+    EXPECT_NE(words.find(R"({"heading":"Aufgabe 1","lines":)"),
+              std::string::npos)
+        << words;
+    EXPECT_NE(words.find(R"("solutionData":{"nummer":"17",)"),
+              std::string::npos)
+        << words;
+    EXPECT_NE(words.find(R"("solutionsLines":[["Blatt 31 · Bereich −20 bis )"
+                         R"(20 · gemischt"],["Blatt 31 · Bereich −20 bis 20 )"
+                         R"(· gemischt"]])"),
               std::string::npos)
         << words;
 }
@@ -195,7 +204,7 @@ TEST(SheetJson, TotalsAndAnIdenticalSheet)
               R"("exerciseData":{"nummer":"1","art":"identisch",)"
               R"("werte":"1 3 9 6 5 2 7 8 11 12 10 4"},"solutionData":)"
               R"({"nummer":"1","art":"identisch","k":"2","s":"1"}}]],)"
-              R"("solutionsLines":[""]})");
+              R"("solutionsLines":[["Blatt 5 · Bereich 1 bis 12"]]})");
 }
 
 // One exercise of each position on a mixed sheet, and one whose equations
@@ -238,7 +247,8 @@ TEST(SheetJson, MixedSheetWithEveryPosition)
         R"("t":"1"}},{"heading":"Aufgabe 3","narrowFirst":true,)"
         R"("exerciseData":{"art":"schneidend","werte":"1 -2 7 2 3 5 9 10 )"
         R"(16 4 6 -1"},"solutionData":{"art":"schneidend","r":"2",)"
-        R"("t":"-1","punkt":"5 4 17"}}]],"solutionsLines":["",""]})");
+        R"("t":"-1","punkt":"5 4 17"}}]],"solutionsLines":[["Blatt 5 · Bereich −20 bis 20 · )"
+        R"(gemischt"],["Blatt 5 · Bereich −20 bis 20 · gemischt"]]})");
 }
 
 // A sheet that is none: why, and what the page offers instead.

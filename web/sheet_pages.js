@@ -95,16 +95,6 @@ function sheetPages(walker) {
     return shown(s.from) + ' bis ' + shown(s.to);
   }
 
-  // The numbers of the identical exercises solved on a page of
-  // solutions, each `{item, place}`, in the core's words; '' where none
-  // has one.
-  function numbersText(numbers, solved) {
-    const labels = solved.filter(function (one) { return one.item.label; })
-      .map(function (one) { return one.item.label; });
-    return labels.length === 0 ? '' :
-      numbers.before + labels.join(', ') + numbers.after;
-  }
-
   function pageHeader(title, group, teachers) {
     const heading = element('h2', null, [title]);
     if (teachers !== undefined)
@@ -167,10 +157,9 @@ function sheetPages(walker) {
     return pages;
   }
 
-  // Footers stay on one line: a long one (many large numbers, a mixed
-  // sheet's settings) is set smaller, measured on a page as the others,
-  // with some room to spare for a preview's scale, at which text is not
-  // always exactly as wide.
+  // Footers stay on one line: one too long for it is set smaller,
+  // measured on a page as the others, with some room to spare for a
+  // preview's scale, at which text is not always exactly as wide.
   function fitFooters(footers) {
     const probe = element('div', 'page measuring', footers);
     document.body.append(probe);
@@ -185,25 +174,19 @@ function sheetPages(walker) {
   }
 
   // The pages of a part, its blocks measured: the first page begins with
-  // the part's `top`, every other one with a header of its own.
+  // the part's `top`, every other one with a header of its own. Each
+  // page's footer is the core's, numbered within the part where it has
+  // more than one page.
   function makePages(part) {
     const laidOut = pagesOf(part);
-    let place = 0;
     return laidOut.map(function (blocks, index) {
       const page = element('div', 'page', index === 0 ? part.top :
                            [pageHeader(part.title, part.group)]);
       page.append.apply(page, blocks);
-      const solved = blocks.map(function () {
-        place += 1;
-        return {item: part.items[place - 1], place: place};
-      });
-      const footer = [part.footer(solved)];
-      if (laidOut.length > 1) {
-        footer.push(part.pageNumber.replace('{seite}', shown(index + 1))
-          .replace('{seiten}', shown(laidOut.length)));
-      }
-      page.append(element('footer', null, [
-        footer.filter(function (text) { return text; }).join(' · ')]));
+      const footer = laidOut.length === 1 ? part.footers.onePage :
+        part.footers.pages.replace('{seite}', shown(index + 1))
+          .replace('{seiten}', shown(laidOut.length));
+      page.append(element('footer', null, [footer]));
       return page;
     });
   }
@@ -235,29 +218,23 @@ function sheetPages(walker) {
           function (field) { return element('span', null, [field]); })));
         first.push.apply(first, walker.paragraphs(sheet.names, 'names'));
         first.push(element('p', 'task', [sheet.task]));
-        const footer = sheet.footers[g];
         parts.push({section: section, title: title, group: group,
-                    pageNumber: sheet.pageNumber, items: items, top: first,
-                    blocks: items.map(function (item, i) {
+                    top: first, footers: sheet.footers[g],
+                    blocks: items.map(function (item) {
                       const made = exerciseBlock(null, item);
                       if (room)
                         made.append(roomBlock(room, s.roomHeight));
                       return made;
-                    }),
-                    footer: function () { return footer; }});
+                    })});
         if (s.solutions) {
           const solutionsTitle = sheet.solutionsTitle;
-          const top = [pageHeader(solutionsTitle, group)];
-          if (sheet.solutionsLines[g])
-            top.push(element('p', 'line', [sheet.solutionsLines[g]]));
+          const top = [pageHeader(solutionsTitle, group)].concat(
+            sheet.solutionsLines[g].map(function (line) {
+              return element('p', 'line solutions-line', [line]);
+            }));
           parts.push({section: section, title: solutionsTitle, group: group,
-                      pageNumber: sheet.pageNumber, items: items,
-                      top: top,
-                      blocks: items.map(solutionBlock),
-                      footer: function (solved) {
-                        return sheet.solutionsFooters[g] +
-                          numbersText(sheet.numbers, solved);
-                      }});
+                      top: top, footers: sheet.solutionsFooters[g],
+                      blocks: items.map(solutionBlock)});
         }
         return section;
       });

@@ -1,5 +1,5 @@
 // The LaTeX sheet: a preamble with one environment per exercise and per
-// solution and a macro for the two lines, then per group its exercises
+// solution and the footers of its parts, then per group its exercises
 // and, on pages of their own, its solutions.
 #include "documents/latex_sheet.h"
 
@@ -181,44 +181,37 @@ std::string solution_text(const Solution &solution)
 }
 
 const char *const preamble = R"(\documentclass[11pt]{article}
-% T1 prints every sign of a title as typed; Latin Modern draws it, where
-% it is installed, else TeX's own fonts do.
+% T1 and Latin Modern print every sign of a title as typed, and copied
+% from the PDF an umlaut stays one letter.
 \usepackage[T1]{fontenc}
 \usepackage[utf8]{inputenc}
-\IfFileExists{lmodern.sty}{\usepackage{lmodern}}{}
+\usepackage{lmodern}
 \usepackage[ngerman]{babel}
 \usepackage{amsmath}
-\usepackage{color}
-
+\usepackage{xcolor}
+\usepackage{refcount}
 % A4 with margins of 2 cm, as the page prints it.
-\setlength{\paperwidth}{210mm}
-\setlength{\paperheight}{297mm}
-\setlength{\pdfpagewidth}{\paperwidth}
-\setlength{\pdfpageheight}{\paperheight}
-\setlength{\textwidth}{170mm}
-\setlength{\oddsidemargin}{-5.4mm}
-\setlength{\evensidemargin}{-5.4mm}
-\setlength{\topmargin}{-5.4mm}
-\setlength{\headheight}{0pt}
-\setlength{\headsep}{0pt}
-\setlength{\textheight}{245mm}
-\setlength{\footskip}{12mm}
+\usepackage[a4paper, hmargin=20mm, top=20mm, textheight=245mm, nohead,
+  footskip=12mm]{geometry}
+\usepackage{fancyhdr}
+
 \setlength{\parindent}{0pt}
 \setlength{\parskip}{0.5ex}
 \definecolor{raster}{gray}{0.75}
 
-% The footer: the sheet's settings, the page, and the sheet's link.
+% The footer under a rule, as the page has it. Each part (a group's
+% exercises, its solutions) counts its pages from 1 and ends with a
+% \label; \Teilfusszeile{label}{one page}{more pages} gives the part's
+% footer, with "Seite x von n" where the part has more than one page.
+\pagestyle{fancy}
+\fancyhf{}
+\renewcommand{\headrulewidth}{0pt}
+\renewcommand{\footrulewidth}{0.4pt}
 \newcommand{\Fusszeile}{}
-\newcommand{\Linkzeile}{}
-\makeatletter
-\def\@oddfoot{\parbox[t]{\textwidth}{\raggedright\footnotesize\Fusszeile
-  \hfill\Seitenzahl\Linkzeile}}
-\let\@evenfoot\@oddfoot
-\let\@oddhead\@empty
-\let\@evenhead\@empty
-\makeatother
+\fancyfoot[L]{\footnotesize\Fusszeile}
+\newcommand{\Teilfusszeile}[3]{\ifnum\getpagerefnumber{#1}>1 #3\else #2\fi}
 
-% The head of a group's first page: title, group, the teacher's line.
+% The head of a part's first page: title, group, the lines under them.
 \newcommand{\Kopf}[3]{%
   {\Large\bfseries #1}\hfill{\large #2}\par
   \if\relax\detokenize{#3}\relax\else #3\par\fi
@@ -282,51 +275,8 @@ std::string given_text(const ExerciseDocument &document)
     return out + " \\]\n";
 }
 
-// Where the solutions' footer names the exercises' numbers in the range.
-std::string numbers_text(const SheetDocument &document,
-                         const std::vector<SheetExercise> &group)
-{
-    std::string listed;
-    for (std::size_t i = 0; i < group.size(); i++) {
-        if (group[i].number == 0)
-            continue;
-        listed += (listed.empty() ? "" : ", ") +
-                  number_label(document.link, i + 1, group[i].number);
-    }
-    if (listed.empty())
-        return "";
-    const NumbersWords words = numbers_words(document.link, document.total);
-    return words.before + listed + words.after;
-}
-
-std::string link_text(const SheetLink &link)
-{
-    // The link breaks after each setting, and inside a long one (a title)
-    // before each encoded byte.
-    std::string out;
-    for (const char c : "geraden-aufgaben.html" + sheet_fragment(link)) {
-        if (c == '%')
-            out += "\\allowbreak{}";
-        out += latex_text(std::string(1, c));
-        if (c == '&')
-            out += "\\allowbreak{}";
-    }
-    return out;
-}
-
-// The footer's second line from here on: the sheet's link where `shown`,
-// else none.
-std::string link_line(const SheetLink &link, bool shown)
-{
-    return "\\renewcommand{\\Linkzeile}{" +
-           (shown ? "\\\\\\scriptsize Link: \\texttt{" + link_text(link) + "}"
-                  : std::string()) +
-           "}\n";
-}
-
 // The words of a sheet's fixed parts as the preamble's macros use them:
-// an exercise's heading, the page's number and the fields for the
-// student's name.
+// an exercise's heading and the fields for the student's name.
 std::string fixed_words()
 {
     std::string fields;
@@ -334,10 +284,32 @@ std::string fixed_words()
         fields += (fields.empty() ? "" : "\\quad ") + latex_text(field) +
                   " \\hrulefill";
     return "\\newcommand{\\Aufgabentitel}{" + exercise_heading("\\theaufgabe") +
-           "}\n\\newcommand{\\Seitenzahl}{" +
-           page_number_text("\\thepage", "") +
            "}\n\\newcommand{\\Namenszeile}{%\n  " + fields +
            "\\par\n  \\medskip}\n";
+}
+
+// The beginning of a part (a group's exercises or its solutions) on a
+// page of its own, its pages counted from 1 under the footer `words`; the
+// part ends at \label{`label`}, where TeX finds how many pages it has.
+std::string part_start(const std::string &label, std::string_view words)
+{
+    const std::string footer = latex_text(words);
+    return "\\clearpage\n\\setcounter{page}{1}\n"
+           "\\renewcommand{\\Fusszeile}{\\Teilfusszeile{" +
+           label + "}\n  {" + footer_text(footer, "") + "}\n  {" +
+           footer_text(footer, page_number_text("\\thepage{}",
+                                                "\\pageref{" + label + "}")) +
+           "}}\n";
+}
+
+// The lines under the head of a part, one paragraph each.
+std::string head_lines(const std::vector<std::string> &lines)
+{
+    std::string out;
+    for (const std::string &line : lines)
+        if (!line.empty())
+            out += (out.empty() ? "" : "\\par ") + latex_text(line);
+    return out;
 }
 
 std::string group_part(const SheetDocument &document, std::size_t g)
@@ -346,36 +318,37 @@ std::string group_part(const SheetDocument &document, std::size_t g)
     const std::string group = group_letter(link, g);
     const std::string title = latex_text(sheet_title(link));
     const std::string group_words = group_heading(group);
+    const std::string suffix = group.empty() ? "" : "-" + group;
     const auto &exercises = document.groups[g];
     const ExerciseKind &kind = *link.kind;
     std::string out =
         "% ---- " + (group.empty() ? std::string("Aufgaben") : group_words) +
-        " ----\n\\clearpage\n\\renewcommand{\\Fusszeile}{" +
-        latex_text(student_footer(link, group)) + "}\n" +
-        link_line(link, !link.test) + "\\setcounter{aufgabe}{0}\n\\Kopf{" +
-        title + "}{" + group_words + "}{" + latex_text(link.line) +
-        "}\n\\Namenszeile\n" + paragraphs({kind.names}) + "\\Auftrag\\par\n";
+        " ----\n" +
+        part_start("Aufgaben" + suffix, student_footer(link, group)) +
+        "\\setcounter{aufgabe}{0}\n\\Kopf{" + title + "}{" + group_words +
+        "}{" + head_lines({link.line}) + "}\n\\Namenszeile\n" +
+        paragraphs({kind.names}) + "\\Auftrag\\par\n";
     for (const SheetExercise &e : exercises) {
         out += "\\begin{aufgabe}\n" + given_text(exercise_document(link, e));
         if (link.room != Room::none)
             out += "\\Platz\n";
         out += "\\end{aufgabe}\n";
     }
+    out += "\\label{Aufgaben" + suffix + "}\n";
     if (!link.solutions)
         return out;
     out += "\n% ---- Lösungen" +
            (group.empty() ? std::string() : " der Gruppe " + group) +
-           " ----\n\\clearpage\n\\renewcommand{\\Fusszeile}{" +
-           latex_text(solutions_footer(link, group) +
-                      numbers_text(document, exercises)) +
-           "}\n" + link_line(link, true) + "\\setcounter{aufgabe}{0}\n\\Kopf{" +
+           " ----\n" +
+           part_start("Loesungen" + suffix, solutions_footer(link, group)) +
+           "\\setcounter{aufgabe}{0}\n\\Kopf{" +
            latex_text(solutions_title(link)) + "}{" + group_words + "}{" +
-           latex_text(solutions_line(link, exercises)) + "}\n";
+           head_lines(solutions_lines(link, exercises)) + "}\n";
     for (const SheetExercise &e : exercises)
         out += "\\begin{loesung}\n" +
                solution_text(exercise_document(link, e).solution) +
                "\\end{loesung}\n";
-    return out;
+    return out + "\\label{Loesungen" + suffix + "}\n";
 }
 
 } // namespace
@@ -425,14 +398,28 @@ std::string latex_text(std::string_view text)
 std::string latex_sheet(const SheetDocument &document)
 {
     const SheetLink &link = document.link;
-    std::string out = "% " + std::string("Arbeitsblatt ") +
-                      std::to_string(link.sheet_number) +
-                      ", gemacht von geraden-aufgaben. Übersetzen mit:\n"
-                      "%   pdflatex arbeitsblatt-" +
-                      std::to_string(link.sheet_number) +
-                      ".tex\n% (mit den Debian-Paketen texlive-latex-base und "
-                      "texlive-lang-german).\n" +
-                      preamble;
+    const std::string file =
+        "arbeitsblatt-" + std::to_string(link.sheet_number) + ".tex";
+    // The link stands only in the source: no printed page names it, so
+    // that a test's student pages cannot.
+    std::string out =
+        "% " + sheet_name() + " " + std::to_string(link.sheet_number) +
+        ", gemacht von geraden-aufgaben aus dem Link\n% geraden-aufgaben.html" +
+        sheet_fragment(link) +
+        "\n%\n"
+        "% Die Lösungen sind ausgeschrieben und folgen Änderungen der "
+        "Aufgaben\n"
+        "% nicht: Wer eine Aufgabe ändert (etwa die Vektoren von g oder h in\n"
+        "% \\begin{aufgabe} ... \\end{aufgabe}), muss ihre Lösung von Hand\n"
+        "% anpassen.\n"
+        "%\n"
+        "% Zweimal übersetzen; erst der zweite Lauf kennt die Seiten jedes\n"
+        "% Teils für „Seite x von n“ in den Fußzeilen:\n"
+        "%   pdflatex " +
+        file + "\n%   pdflatex " + file +
+        "\n% (mit den Debian-Paketen texlive-latex-base, "
+        "texlive-latex-recommended,\n% texlive-lang-german und lmodern).\n" +
+        preamble;
     out += fixed_words() + "\\newcommand{\\Auftrag}{" +
            latex_text(task_text(link)) + "}\n" + room_macro(link) +
            "\n\\begin{document}\n";

@@ -248,7 +248,7 @@ std::string moodle_sheet(const SheetDocument &document)
         out += category(
             "$course$/top/" + category_name(sheet) +
                 (group.empty() ? "" : std::string("/") + group_heading(group)),
-            "<p>" + xml_text(settings_text(link, group)) +
+            "<p>" + xml_text(settings_text(link)) +
                 "</p>\n<p>Link zum Blatt: "
                 "geraden-aufgaben.html" +
                 xml_text(sheet_fragment(link)) + "</p>");

@@ -37,7 +37,7 @@ std::string sheet_title(const SheetLink &link)
     return link.kind->title;
 }
 
-std::string settings_text(const SheetLink &link, std::string_view group)
+std::string settings_text(const SheetLink &link)
 {
     std::string text = "Blatt " + shown_number(link.sheet_number) +
                        " \u00b7 Bereich " + shown_range(link.lower, link.upper);
@@ -60,8 +60,6 @@ std::string settings_text(const SheetLink &link, std::string_view group)
         text += " \u00b7 " + std::string(link.kind->art) +
                 (choices.empty() ? "" : " (" + choices + ")");
     }
-    if (!group.empty())
-        text += " \u00b7 Gruppe " + std::string(group);
     return text;
 }
 
@@ -101,9 +99,30 @@ std::string solutions_title(const SheetLink &link)
     return "Lösungen: " + sheet_title(link);
 }
 
+namespace {
+
+// `first` and `second`, each where not empty, as a footer joins its parts.
+std::string joined(std::string_view first, std::string_view second)
+{
+    if (first.empty() || second.empty())
+        return std::string(first.empty() ? second : first);
+    std::string text(first);
+    text += ", ";
+    text += second;
+    return text;
+}
+
+std::string sheet_footer(const SheetLink &link, std::string_view group)
+{
+    return joined("Blatt " + shown_number(link.sheet_number),
+                  group_heading(group));
+}
+
+} // namespace
+
 std::string solutions_footer(const SheetLink &link, std::string_view group)
 {
-    return "Lösungen \u00b7 " + settings_text(link, group);
+    return joined("Lösungen", sheet_footer(link, group));
 }
 
 std::string task_text(const SheetLink &link)
@@ -113,7 +132,12 @@ std::string task_text(const SheetLink &link)
 
 std::string student_footer(const SheetLink &link, std::string_view group)
 {
-    return link.test ? group_heading(group) : settings_text(link, group);
+    return link.test ? group_heading(group) : sheet_footer(link, group);
+}
+
+std::string footer_text(std::string_view words, std::string_view page_number)
+{
+    return joined(words, page_number);
 }
 
 namespace {
@@ -144,28 +168,17 @@ ExerciseDocument exercise_document(const SheetLink &link,
     return document;
 }
 
-std::string solutions_line(const SheetLink &link,
-                           const std::vector<SheetExercise> &exercises)
+std::vector<std::string>
+solutions_lines(const SheetLink &link,
+                const std::vector<SheetExercise> &exercises)
 {
+    std::vector<std::string> lines{settings_text(link)};
     if (!link.test)
-        return "";
+        return lines;
     int sum = 0;
     for (const SheetExercise &e : exercises)
         sum += sum_of(link.kind->document(e).points);
-    return "Erwartungshorizont: zusammen " + std::to_string(sum) + " BE";
-}
-
-NumbersWords numbers_words(const SheetLink &link, std::int64_t total)
-{
-    return {!link.kind->positions.empty() ? " \u00b7 identische: "
-                                          : " \u00b7 Nr. ",
-            " von " + shown_number(total)};
-}
-
-std::string number_label(const SheetLink &link, std::size_t place,
-                         std::int64_t number)
-{
-    if (!link.kind->positions.empty())
-        return std::to_string(place) + ": Nr. " + shown_number(number);
-    return shown_number(number);
+    lines.push_back("Erwartungshorizont: zusammen " + std::to_string(sum) +
+                    " BE");
+    return lines;
 }

@@ -10,7 +10,6 @@
 #include "search/exercise_numbers.h"
 #include "sheets/sheet_exercise.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,10 +41,10 @@ SheetDocument document_for(const SheetLink &link, const SheetDocument &shown,
 // The title of the sheet: the teacher's, or the one of its kind.
 std::string sheet_title(const SheetLink &link);
 
-// The footer's text of the settings of `link`, as the page's pages have
-// it: "Blatt 4711 · Bereich −6 bis 6 · gemischt (...)", with the group's
-// letter where `group` is not empty.
-std::string settings_text(const SheetLink &link, std::string_view group);
+// The settings that make the sheet of `link` again: "Blatt 4711 · Bereich
+// −6 bis 6 · gemischt (...)", with the positions chosen and repeated
+// numbers.
+std::string settings_text(const SheetLink &link);
 
 // The letter of group `g` (0 for A) of the sheet of `link`, "" where it
 // has one group.
@@ -73,41 +72,31 @@ std::string page_number_text(std::string_view page, std::string_view pages);
 // The title of the solutions of `link`: "Lösungen: " and its title.
 std::string solutions_title(const SheetLink &link);
 
-// The footer of the solutions of `link`: "Lösungen · " and its settings'
-// text.
+// The footer of the Lösungsblatt of group `group` ("A", or "" for a sheet
+// of one group), without its page: "Lösungen, Blatt 4711, Gruppe A".
 std::string solutions_footer(const SheetLink &link, std::string_view group);
 
 // The task of the sheet of `link`, said once above its exercises.
 std::string task_text(const SheetLink &link);
 
 // The footer of the student pages of group `group` ("A", or "" for a
-// sheet of one group): the sheet's settings, or for a test only the
-// group, so that the pages name neither the sheet nor its range.
+// sheet of one group), without their page: "Blatt 4711, Gruppe A", for a
+// test only the group, so that the pages do not name the sheet.
 std::string student_footer(const SheetLink &link, std::string_view group);
+
+// The footer of a page: `words`, a footer as student_footer or
+// solutions_footer write it, then `page_number` (page_number_text) where
+// not empty: "Blatt 4711, Gruppe A, Seite 1 von 2".
+std::string footer_text(std::string_view words, std::string_view page_number);
 
 // What a sheet of `link` writes of `exercise`: its kind's document, and
 // for a test, under its solution, the Bewertungseinheiten of each step.
 ExerciseDocument exercise_document(const SheetLink &link,
                                    const SheetExercise &exercise);
 
-// The line under the heading of the Lösungsblatt of `exercises`: for a
-// test, the sum of their Bewertungseinheiten; "" otherwise.
-std::string solutions_line(const SheetLink &link,
-                           const std::vector<SheetExercise> &exercises);
-
-// How the footer of solutions names the numbers of the identical
-// exercises among them: what stands before the list, as " · Nr. ", and
-// after it, as " von 912", in a range of `total` identical exercises.
-struct NumbersWords {
-    std::string before; // " · Nr. " or " · identische: "
-    std::string after;  // " von 912"
-};
-
-// The words around the list of numbers on a sheet of `link`.
-NumbersWords numbers_words(const SheetLink &link, std::int64_t total);
-
-// How the list of numbers names exercise `place` (from 1) of a group,
-// whose number in its range is `number`: "17", or on a mixed sheet
-// "3: Nr. 17".
-std::string number_label(const SheetLink &link, std::size_t place,
-                         std::int64_t number);
+// The lines under the heading of the Lösungsblatt of `exercises`, on its
+// first page: the settings that make the sheet again, and for a test the
+// sum of their Bewertungseinheiten.
+std::vector<std::string>
+solutions_lines(const SheetLink &link,
+                const std::vector<SheetExercise> &exercises);

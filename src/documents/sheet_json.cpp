@@ -89,19 +89,47 @@ void add_document(JsonWriter &json, const SheetLink &link,
     add_data(json, "solutionData", document.solution_data);
 }
 
-void add_strings(JsonWriter &json, std::string_view key,
-                 const std::vector<std::string> &texts)
+void write_strings(JsonWriter &json, const std::vector<std::string> &texts)
 {
-    json.key(key);
     json.begin_array();
     for (const std::string &text : texts)
         json.string(text);
     json.end_array();
 }
 
-// The words of the sheet of `link` that stand around its exercises, in a
-// range of `total` identical exercises.
-void add_words(JsonWriter &json, const SheetLink &link, std::int64_t total)
+void add_strings(JsonWriter &json, std::string_view key,
+                 const std::vector<std::string> &texts)
+{
+    json.key(key);
+    write_strings(json, texts);
+}
+
+// The footers of a part's pages, of `words`: for a part of one page, and
+// with the page's number, which the page fills in once it has laid the
+// part out.
+void add_footer(JsonWriter &json, const std::string &words)
+{
+    json.begin_object();
+    json.key("onePage");
+    json.string(footer_text(words, ""));
+    json.key("pages");
+    json.string(footer_text(words, page_number_text("{seite}", "{seiten}")));
+    json.end_object();
+}
+
+// The footers of every group's pages, written by `footer`.
+void add_footers(JsonWriter &json, std::string_view key, const SheetLink &link,
+                 std::string (*footer)(const SheetLink &, std::string_view))
+{
+    json.key(key);
+    json.begin_array();
+    for (std::size_t g = 0; g < static_cast<std::size_t>(link.groups); g++)
+        add_footer(json, footer(link, group_letter(link, g)));
+    json.end_array();
+}
+
+// The words of the sheet of `link` that stand around its exercises.
+void add_words(JsonWriter &json, const SheetLink &link)
 {
     const ExerciseKind &kind = *link.kind;
     json.key("title");
@@ -112,34 +140,18 @@ void add_words(JsonWriter &json, const SheetLink &link, std::int64_t total)
     write_paragraphs(json, {kind.names});
     json.key("practiceHelp");
     write_paragraphs(json, kind.practice_help);
-    std::vector<std::string> footers;
-    std::vector<std::string> solutions_footers;
     std::vector<std::string> group_headings;
-    for (std::size_t g = 0; g < static_cast<std::size_t>(link.groups); g++) {
-        const std::string group = group_letter(link, g);
-        footers.push_back(student_footer(link, group));
-        solutions_footers.push_back(solutions_footer(link, group));
-        group_headings.push_back(group_heading(group));
-    }
+    group_headings.reserve(static_cast<std::size_t>(link.groups));
+    for (std::size_t g = 0; g < static_cast<std::size_t>(link.groups); g++)
+        group_headings.push_back(group_heading(group_letter(link, g)));
     add_strings(json, "groupHeadings", group_headings);
     json.key("sheetName");
     json.string(sheet_name());
     add_strings(json, "nameFields", name_fields());
-    // The page numbers its pages once it has laid them out.
-    json.key("pageNumber");
-    json.string(page_number_text("{seite}", "{seiten}"));
-    add_strings(json, "footers", footers);
-    add_strings(json, "solutionsFooters", solutions_footers);
+    add_footers(json, "footers", link, student_footer);
+    add_footers(json, "solutionsFooters", link, solutions_footer);
     json.key("solutionsTitle");
     json.string(solutions_title(link));
-    const NumbersWords numbers = numbers_words(link, total);
-    json.key("numbers");
-    json.begin_object();
-    json.key("before");
-    json.string(numbers.before);
-    json.key("after");
-    json.string(numbers.after);
-    json.end_object();
 }
 
 void add_sheet_exercise(JsonWriter &json, const SheetLink &link,
@@ -148,10 +160,6 @@ void add_sheet_exercise(JsonWriter &json, const SheetLink &link,
     json.begin_object();
     json.key("heading");
     json.string(exercise_heading(std::to_string(place)));
-    if (e.number != 0) {
-        json.key("label");
-        json.string(number_label(link, place, e.number));
-    }
     add_document(json, link, e);
     json.end_object();
 }
@@ -193,13 +201,13 @@ std::string document_json(const SheetDocument &document)
     json.string(document.status);
     json.word_field("offer", offer_word(document.offer));
     json.integer_field("largest", document.largest);
-    add_words(json, document.link, document.total);
+    add_words(json, document.link);
     add_groups(json, document.link, document.groups);
-    std::vector<std::string> lines;
-    lines.reserve(document.groups.size());
+    json.key("solutionsLines");
+    json.begin_array();
     for (const auto &group : document.groups)
-        lines.push_back(solutions_line(document.link, group));
-    add_strings(json, "solutionsLines", lines);
+        write_strings(json, solutions_lines(document.link, group));
+    json.end_array();
     json.end_object();
     return json.text();
 }

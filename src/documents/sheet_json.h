@@ -21,19 +21,17 @@ std::string total_json(ValueRange range, const ExerciseTotal &total);
 // The words are "title", "task", "names" and "practiceHelp" (paragraphs,
 // as paragraphs_json.h writes them), "groupHeadings" ("Gruppe A", or "" for a
 // sheet of one group), "sheetName", the "nameFields" for the student,
-// "pageNumber"
-// ("Seite {seite} von {seiten}", for the page to fill in), "footers" and
-// "solutionsFooters" (one per group),
-// "solutionsTitle", and "numbers":{"before":..,"after":..}, the words
-// around the list of the identical exercises' numbers in a footer of
-// solutions.
+// "footers" and "solutionsFooters", one per group, each {"onePage": the
+// footer of a part of one page, "pages": that of a page of a longer part,
+// "Seite {seite} von {seiten}" in it for the page to fill in},
+// "solutionsTitle", and "solutionsLines", per group the lines under the
+// heading of its Lösungsblatt.
 //
-// Each exercise, of whatever kind, is {"heading":"Aufgabe 3", "label" (in
-// the list of numbers, where it has one), "lines", the formulas it shows,
-// "solution", its worked solution as rows of cells of paragraphs, both as
-// paragraphs_json.h writes them, "narrowFirst" (whether the first cell of
-// each row is the narrower), "practice", the forms of its steps as
-// form_json.h writes them, and "exerciseData" and "solutionData", the data
-// attributes of the exercise and its solution on the page, names without
-// "data-" to strings}.
+// Each exercise, of whatever kind, is {"heading":"Aufgabe 3", "lines", the
+// formulas it shows, "solution", its worked solution as rows of cells of
+// paragraphs, both as paragraphs_json.h writes them, "narrowFirst"
+// (whether the first cell of each row is the narrower), "practice", the
+// forms of its steps as form_json.h writes them, and "exerciseData" and
+// "solutionData", the data attributes of the exercise and its solution on
+// the page, names without "data-" to strings}.
 std::string document_json(const SheetDocument &document);

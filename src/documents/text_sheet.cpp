@@ -33,9 +33,8 @@ std::string text_sheet(const SheetDocument &document)
             continue;
         out += "\nL\u00f6sungen" +
                (group.empty() ? std::string() : " der Gruppe " + group) + "\n";
-        const std::string points = solutions_line(link, exercises);
-        if (!points.empty())
-            out += points + "\n";
+        for (const std::string &line : solutions_lines(link, exercises))
+            out += line + "\n";
         for (std::size_t i = 0; i < exercises.size(); i++)
             out += std::string("\n") + exercise_heading(std::to_string(i + 1)) +
                    "\n" +
