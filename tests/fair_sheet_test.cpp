@@ -1,6 +1,7 @@
 // Fair mixed sheets, over many sheets of several ranges: every point of
 // intersection near the range; no pair of lines twice on a sheet, not even
-// with its points swapped; exercise i of group B of the same position as
+// with its points swapped (identical lines: no exercise twice with g and h
+// swapped); exercise i of group B of the same position as
 // exercise i of group A, with the same case of the linear system, a point
 // of comparable size and other hidden values; and directions of three
 // components of one size as rare in one position as in another. Prints
@@ -57,6 +58,19 @@ bool same_lines(const Exercise &x, const Exercise &y)
             (one_line(x.a, x.u, b, w) && one_line(x.b, x.w, a, u)))
             return true;
     }
+    return false;
+}
+
+// Whether y is x with g and h swapped, in any order of its rows.
+bool swapped_exercise(const Exercise &x, const Exercise &y)
+{
+    const Exercise swapped{y.b, y.w, y.a, y.u, 0, 0};
+    const std::array<std::array<int, 3>, 6> orders = {
+        {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
+    for (const auto &o : orders)
+        if (permuted(swapped.a, o) == x.a && permuted(swapped.u, o) == x.u &&
+            permuted(swapped.b, o) == x.b && permuted(swapped.w, o) == x.w)
+            return true;
     return false;
 }
 
@@ -130,10 +144,18 @@ Figures figures_of(ValueRange range, Numbers numbers, bool fair, int sheets)
                             if (!in_range(c, near))
                                 f.far_points++;
                 }
+            // Identical lines through other points are other exercises;
+            // the same ones with g and h swapped are not.
             for (std::size_t i = 0; i < all.size(); i++)
-                for (std::size_t j = i + 1; j < all.size(); j++)
-                    if (same_lines(all[i]->exercise, all[j]->exercise))
+                for (std::size_t j = i + 1; j < all.size(); j++) {
+                    const Exercise &x = all[i]->exercise;
+                    const Exercise &y = all[j]->exercise;
+                    const bool identical =
+                        all[i]->solution.position == Position::identical &&
+                        all[j]->solution.position == Position::identical;
+                    if (identical ? swapped_exercise(x, y) : same_lines(x, y))
                         f.same_lines++;
+                }
             if (sheet.groups.size() < 2)
                 continue;
             for (std::size_t i = 0; i < sheet.groups[0].size(); i++) {
@@ -175,14 +197,14 @@ double share(const Figures &f, std::size_t p)
                : static_cast<double>(f.one_size[p]) / f.exercises[p];
 }
 
-void print(const char *rules, ValueRange range, const Figures &f)
+void print(const char *rules, ValueRange range, bool repeated, const Figures &f)
 {
-    std::cout << rules << " " << range.lower << ".." << range.upper << ": "
-              << f.pairs << " pairs of A and B, " << f.same_lines
-              << " on the same lines, " << f.other_case
-              << " of another case of the system, " << f.same_hidden
-              << " with the same r and t, sizes of S up to " << f.most_point_gap
-              << " apart; " << f.far_points
+    std::cout << rules << " " << range.lower << ".." << range.upper
+              << (repeated ? " (repeated)" : "") << ": " << f.pairs
+              << " pairs of A and B, " << f.same_lines << " on the same lines, "
+              << f.other_case << " of another case of the system, "
+              << f.same_hidden << " with the same r and t, sizes of S up to "
+              << f.most_point_gap << " apart; " << f.far_points
               << " coordinates of S outside the near range; directions of one"
               << " size: " << shares(f) << "\n";
 }
@@ -193,13 +215,13 @@ TEST(FairSheets, GroupsAskForTheSameWorkAndNothingNamesThePosition)
         ValueRange range;
         Numbers numbers;
     };
-    const Row rows[] = {{{-6, 6}, Numbers::different},
-                        {{-10, 10}, Numbers::different},
-                        {{1, 9}, Numbers::repeated},
-                        {{-3, 3}, Numbers::repeated}};
+    const Row rows[] = {
+        {{-6, 6}, Numbers::different}, {{-10, 10}, Numbers::different},
+        {{-6, 6}, Numbers::repeated},  {{-10, 10}, Numbers::repeated},
+        {{1, 9}, Numbers::repeated},   {{-3, 3}, Numbers::repeated}};
     for (const Row &row : rows) {
         const Figures f = figures_of(row.range, row.numbers, true, 200);
-        print("fair", row.range, f);
+        print("fair", row.range, row.numbers == Numbers::repeated, f);
         EXPECT_GT(f.pairs, 0);
         EXPECT_EQ(f.same_lines, 0);
         EXPECT_EQ(f.other_case, 0);
@@ -211,9 +233,25 @@ TEST(FairSheets, GroupsAskForTheSameWorkAndNothingNamesThePosition)
             for (std::size_t q = 0; q < 4; q++)
                 EXPECT_LE(std::abs(share(f, p) - share(f, q)), 0.05)
                     << shares(f);
-        print("unfair", row.range,
+        print("unfair", row.range, row.numbers == Numbers::repeated,
               figures_of(row.range, row.numbers, false, 200));
     }
 }
 
+// Where a range has exercises of a position only with directions of one
+// size, as 1..3 has parallel lines only in the direction (1 | 1 | 1), the
+// sheet keeps them rather than lose the position.
+TEST(FairSheets, KeepsAPositionThatHasOnlyDirectionsOfOneSize)
+{
+    SheetSettings settings{
+        {1, 3}, -1, 2, 1, 5, {false, true, false, false}, Numbers::repeated};
+    settings.near_points = true;
+    settings.fair_exercises = true;
+    const MixedSheet sheet = draw_mixed_sheet(settings, no_progress());
+    ASSERT_EQ(sheet.problem, MixedProblem::none);
+    for (const LineExercise &e : sheet.groups[0]) {
+        EXPECT_EQ(e.solution.position, Position::parallel);
+        EXPECT_EQ(e.exercise.u, (Vector{1, 1, 1}));
+    }
+}
 } // namespace

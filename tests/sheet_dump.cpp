@@ -2,12 +2,13 @@
 // hold the page against: prints {"total":...,"sheet":...,"solved":...} as
 // JSON: the page's answer for the sheet, and for each of its exercises the
 // numbers it shows and those of its solution, as the tests recompute them;
-// the sheet of identical lines or, with "gemischt", the mixed one, of all
-// positions or those of the bit mask POSITIONS (1 identical, 2 parallel,
-// 4 intersecting, 8 skew, as the page passes them), with REPEATED 1 where
-// shown numbers may repeat.
+// the sheet of identical lines (KIND identisch, or none) or, with
+// "gemischt", the mixed one, of all positions or those of the bit mask
+// POSITIONS (1 identical, 2 parallel, 4 intersecting, 8 skew, as the page
+// passes them; not read for identical lines), with REPEATED 1 where shown
+// numbers may repeat.
 //   sheet_dump LOWER UPPER PER_GROUP GROUPS SHEET_NUMBER
-//              [gemischt [POSITIONS [REPEATED [RULES]]]]
+//              [KIND [POSITIONS [REPEATED [RULES]]]]
 // RULES is the version of the rules that draw the sheet, the newest where
 // not given.
 #include "document/json_writer.h"
@@ -76,9 +77,10 @@ std::string solved_json(const SheetGroups &groups)
 int main(int argc, char **argv)
 {
     const bool mixed = argc >= 7 && std::strcmp(argv[6], "gemischt") == 0;
-    if (argc < 6 || argc > 10 || (argc > 6 && !mixed)) {
+    const bool identical = argc < 7 || std::strcmp(argv[6], "identisch") == 0;
+    if (argc < 6 || argc > 10 || (!mixed && !identical)) {
         std::fputs("usage: sheet_dump LOWER UPPER PER_GROUP GROUPS SHEET "
-                   "[gemischt [POSITIONS [REPEATED [RULES]]]]\n",
+                   "[identisch|gemischt [POSITIONS [REPEATED [RULES]]]]\n",
                    stderr);
         return 2;
     }
@@ -98,9 +100,9 @@ int main(int argc, char **argv)
             link.positions[p] = (positions >> p & 1) != 0;
         if (argc >= 9 && std::atoi(argv[8]) != 0)
             link.numbers = Numbers::repeated;
-        if (argc >= 10)
-            link.version = std::atoi(argv[9]);
     }
+    if (argc >= 10)
+        link.version = std::atoi(argv[9]);
     const SheetDocument drawn = draw_document(link, no_progress(), total);
     const std::string text = "{\"total\":" + total_json(range, total) +
                              ",\"sheet\":" + document_json(drawn) +

@@ -31,7 +31,8 @@
 // both or in neither (where one of its orders of rows does, that order is
 // taken), and a point of intersection of comparable size. No two
 // exercises of such a sheet show the same pair of lines, whichever points
-// and directions show them.
+// and directions show them, nor, for identical lines, the same exercise
+// with g and h swapped.
 #include "sheets/group_draw.h"
 
 #include "sheets/exercise_builder.h"
@@ -243,6 +244,17 @@ Exercise reordered(const Exercise &e, const std::array<std::size_t, 3> &order)
     return made;
 }
 
+// `e` with g and h swapped.
+Exercise swapped(const Exercise &e)
+{
+    Exercise made = e;
+    made.a = e.b;
+    made.u = e.w;
+    made.b = e.a;
+    made.w = e.u;
+    return made;
+}
+
 // Whether x and y show the same two lines, in any order of their rows and
 // of the lines, through any of their points and in any of their
 // directions.
@@ -365,11 +377,25 @@ struct SheetDraw {
         return *draw;
     }
 
-    bool taken(const Exercise &e) const
+    bool has_class(const Exercise &e) const
     {
-        if (std::find(classes.begin(), classes.end(), class_of(e)) !=
-            classes.end())
+        return std::find(classes.begin(), classes.end(), class_of(e)) !=
+               classes.end();
+    }
+
+    // Whether `e`, of `position`, is on the sheet already: its class, or
+    // where the groups are fair, the same lines with g and h swapped, and
+    // for lines that are not identical, the same two lines through other
+    // points. Identical lines through other points are other exercises:
+    // a range has too few lines for a sheet of them otherwise.
+    bool taken(const Exercise &e, Position position) const
+    {
+        if (has_class(e))
             return true;
+        if (!rules.fair)
+            return false;
+        if (position == Position::identical)
+            return has_class(swapped(e));
         return std::any_of(shown.begin(), shown.end(),
                            [&](const Exercise &x) { return same_pair(x, e); });
     }
@@ -419,7 +445,7 @@ struct SheetDraw {
                 build_exercise(hidden, nice, random);
             if (!e)
                 return Built::nothing;
-            if (taken(*e))
+            if (taken(*e, position))
                 continue;
             std::optional<PositionSolution> solution =
                 position == Position::identical
