@@ -2,12 +2,14 @@
 // Wires the page together, the one place where its parts meet: each other
 // script of the page defines one part and uses no other by its name. This
 // one makes the three views from their elements and the parts they use,
-// and switches between them, by the buttons at the top and by the
-// address's fragment, which holds a sheet's settings, so that a link
-// brings a sheet back, or its exercises to practise (#ueben&...). Each
-// sheet and each view shown is an entry of the history, and the view
-// always shows what the address says: a sheet where the fragment names
-// one, else the program, as the bare address opens.
+// and switches between them and the start, which offers them: by the
+// buttons at the top, the offers of the start and the page's title, and by
+// the address's fragment, which holds a sheet's settings, so that a link
+// brings a sheet back, or its exercises to practise (#ueben&...), or names
+// the program (#programm). Each sheet and each view shown is an entry of
+// the history, and the page always shows what the address says: a sheet
+// where the fragment names one, the program where it names that, else the
+// start, as the bare address opens.
 (function () {
   // The elements of `ids`, by the same names.
   function elementsOf(ids) {
@@ -15,11 +17,19 @@
       ([name, id]) => [name, document.getElementById(id)]));
   }
 
-  const views = elementsOf({program: 'program', sheet: 'sheet',
-                            practice: 'practice',
-                            showProgram: 'show-program',
-                            showSheet: 'show-sheet',
-                            showPractice: 'show-practice'});
+  const viewNames = ['start', 'program', 'sheet', 'practice'];
+  const views = elementsOf({start: 'start', program: 'program',
+                            sheet: 'sheet', practice: 'practice'});
+  // What shows each view at the top: the page's title the start, a button
+  // each of the others.
+  const shows = elementsOf({start: 'show-start', program: 'show-program',
+                            sheet: 'show-sheet', practice: 'show-practice'});
+  // The start's offer of each view.
+  const offers = elementsOf({program: 'start-program', sheet: 'start-sheet',
+                             practice: 'start-practice'});
+  // The fragments that name a view without settings; any other is read
+  // by the core.
+  const viewOfFragment = new Map([['', 'start'], ['#programm', 'program']]);
   const settings = sheetSettings(workerStart.sheetCore, sheetLimits,
                                  Math.random);
   // Each view with settings has a link to copy.
@@ -102,37 +112,52 @@
   // address shows nothing once something else has been asked for.
   let asked = 0;
 
-  // Shows the view `name` (program, sheet or practice); the view's address
-  // is a new entry of the history where `push`.
+  // Shows the view `name` (start, program, sheet or practice); the view's
+  // address is a new entry of the history where `push`.
   function showView(name, push) {
     asked++;
-    ['program', 'sheet', 'practice'].forEach(function (view) {
+    viewNames.forEach(function (view) {
       const shown = view === name;
       views[view].hidden = !shown;
-      const button = 'show' + view[0].toUpperCase() + view.slice(1);
-      views[button].setAttribute('aria-pressed', String(shown));
+      if (view === 'start')
+        shows.start.setAttribute('aria-current', shown ? 'page' : 'false');
+      else
+        shows[view].setAttribute('aria-pressed', String(shown));
+      // The other classes of the body, such as the program's end, stay.
+      document.body.classList.toggle('show-' + view, shown);
     });
-    document.body.className = 'show-' + name;
     if (name === 'sheet') {
       sheet.shown(push);
     } else if (name === 'practice') {
       practice.shown(push);
-    } else {
-      // The program's view has no settings for the address to keep.
-      showAddress('', push);
+    } else if (name === 'program') {
+      showAddress('#programm', push);
       terminal.shown();
+    } else {
+      showAddress('', push);
     }
   }
 
-  // Shows what the address says: the sheet of its fragment, where it names
+  // Shows the view `name` from the start's offer of it. The offer goes
+  // with the start: the focus goes to the view's button at the top, unless
+  // the view has taken it.
+  function openOffer(name) {
+    showView(name, true);
+    const focused = document.activeElement;
+    if (focused === null || focused === document.body ||
+        views.start.contains(focused))
+      shows[name].focus();
+  }
+
+  // Shows what the address says: the start or the program where it names
+  // a view without settings, else the sheet of its fragment, where it names
   // one, with what its settings came to, or its exercises to practise;
-  // else the program.
+  // else the start.
   function openAddress() {
     if (location.hash === shownHash)
       return;
-    // The bare address opens the program without asking the core.
-    if (location.hash === '') {
-      showView('program', false);
+    if (viewOfFragment.has(location.hash)) {
+      showView(viewOfFragment.get(location.hash), false);
       return;
     }
     const opening = ++asked;
@@ -141,7 +166,7 @@
       if (opening !== asked)
         return;
       if (read.settings === null) {
-        showView('program', false);
+        showView('start', false);
       } else if (read.practice) {
         practice.open(read.settings, read.practice.group, read.note);
         showView('practice', false);
@@ -151,7 +176,7 @@
       }
     }, function () {
       if (opening === asked)
-        showView('program', false);
+        showView('start', false);
     });
   }
 
@@ -187,14 +212,23 @@
     link.copy.addEventListener('click', function () { copyLink(link); });
   });
 
-  views.showProgram.addEventListener('click', function () {
-    showView('program', true);
+  ['program', 'sheet', 'practice'].forEach(function (name) {
+    shows[name].addEventListener('click', function () {
+      showView(name, true);
+    });
+    offers[name].addEventListener('click', function () {
+      openOffer(name);
+    });
   });
-  views.showSheet.addEventListener('click', function () {
-    showView('sheet', true);
-  });
-  views.showPractice.addEventListener('click', function () {
-    showView('practice', true);
+  // The title is a link to the bare address, which a new tab or window
+  // opens on the start too; a plain click shows the start here, without
+  // loading the page again.
+  shows.start.addEventListener('click', function (event) {
+    if (event.button !== 0 || event.ctrlKey || event.metaKey ||
+        event.shiftKey || event.altKey)
+      return;
+    event.preventDefault();
+    showView('start', true);
   });
   // The sheet shown, as exercises to practise: group A of its settings.
   document.getElementById('sheet-practice').addEventListener(

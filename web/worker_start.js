@@ -129,8 +129,8 @@ const workerStart = (function () {
     };
   }
 
-  // A page opened without a fragment shows the program first.
-  if (location.hash === '')
+  // A page opened on the program's address shows the program first.
+  if (location.hash === '#programm')
     early = start('program');
 
   return {

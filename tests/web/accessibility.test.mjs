@@ -1,7 +1,8 @@
 // The page's accessibility in every engine: axe-core's audit against WCAG
-// 2.0 and 2.1, levels A and AA, in each view and state; the whole page by
-// keyboard alone; every control in reach at 200 % zoom; no sideways
-// scrolling at 320 CSS pixels; and what screen readers are given.
+// 2.0 and 2.1, levels A and AA, in the start and in each view and state;
+// the whole page by keyboard alone; every control in reach at 200 % zoom;
+// no sideways scrolling at 320 CSS pixels; and what screen readers are
+// given.
 //   GERADEN_WEB_DIR=build-web node --test tests/web/accessibility.test.mjs
 // GERADEN_ENGINES=firefox,webkit picks engines, GERADEN_ONLY=text the
 // cases whose names hold the text.
@@ -9,8 +10,8 @@ import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {defaultSheet, fragment, inEachEngine, mixedSheet, openProgram,
-        openSheet, pageUrl, pausePrompt, question, runEmptyRange, sheetShown,
-        statusShows, waitForText} from './page.mjs';
+        openSheet, pageUrl, pausePrompt, programFragment, question,
+        runEmptyRange, sheetShown, statusShows, waitForText} from './page.mjs';
 
 const axeSource = readFileSync(
   createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -35,6 +36,9 @@ function focused() {
           shows: style.outlineStyle !== 'none' &&
                  parseFloat(style.outlineWidth) > 0};
 }
+
+// Runs in the page: the start is shown.
+const startShown = () => !document.getElementById('start').hidden;
 
 // Runs in the page: the first of the controls `selectors` that, scrolled
 // to, does not lie wholly inside the window and on top, or a scroller
@@ -75,6 +79,14 @@ inEachEngine({
       for (const fault of await accessibilityFaults(page))
         faults.push(`${state}: ${fault}`);
     };
+    const start = await browser.open(pageUrl);
+    await start.waitFor('the start', startShown);
+    await audit('start', start);
+    await start.close();
+    const phone = await browser.open(pageUrl, 390, 844);
+    await phone.waitFor('the start', startShown);
+    await audit('start on a phone', phone);
+    await phone.close();
     const running = await openProgram(browser);
     await audit('terminal running', running);
     await runEmptyRange(running);
@@ -198,7 +210,13 @@ inEachEngine({
     // inside the window, on top; neither the page nor the sheet's preview
     // may scroll sideways. (Inside the preview's shrunk pages, WebKit
     // gives the boxes of elements unshrunk, so they are not asked.)
-    const program = await browser.open(pageUrl, 640, 360);
+    const start = await browser.open(pageUrl, 640, 360);
+    await start.waitFor('the start', startShown);
+    const startFault = await start.evaluate(outOfReach, [
+      '#show-start', '#show-program', '#show-sheet', '#show-practice',
+      '#start-sheet', '#start-practice', '#start-program']);
+    await start.close();
+    const program = await browser.open(pageUrl + programFragment, 640, 360);
     await waitForText(program, question);
     const programFault = await program.evaluate(outOfReach, [
       '#show-program', '#show-sheet', '#restart', '#output', '#input',
@@ -215,6 +233,7 @@ inEachEngine({
       '#sheet-number', '#sheet-new', '#sheet-print',
       '#sheet .sheet-help summary']);
     await sheet.close();
+    assert.equal(startFault, null, 'start');
     assert.equal(programFault, null, 'program view');
     assert.equal(sheetFault, null, 'sheet view');
   },
@@ -223,7 +242,12 @@ inEachEngine({
       browser) {
     // MiniBrowser's window is never narrower than 447 pixels.
     const width = browser.name === 'webkit' ? 447 : 320;
-    const program = await browser.open(pageUrl, width, 640);
+    const start = await browser.open(pageUrl, width, 640);
+    await start.waitFor('the start', startShown);
+    const startWide = await start.evaluate(sidewaysScroll);
+    await start.close();
+    const program = await browser.open(pageUrl + programFragment, width,
+                                       640);
     await waitForText(program, question);
     const programWide = await program.evaluate(sidewaysScroll);
     await program.close();
@@ -232,6 +256,7 @@ inEachEngine({
     await sheet.waitFor('the sheet', sheetShown);
     const sheetWide = await sheet.evaluate(sidewaysScroll);
     await sheet.close();
+    assert.equal(startWide, null, 'how the start scrolls');
     assert.equal(programWide, null, 'how the program view scrolls');
     assert.equal(sheetWide, null, 'how the sheet view scrolls');
   },

@@ -1,5 +1,5 @@
 // What the files of page tests share: their settings, one suite per engine,
-// and opening either view of the page and waiting in it.
+// and opening a view of the page and waiting in it.
 import {after, before, describe, test} from 'node:test';
 import {readFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
@@ -52,9 +52,12 @@ export function inEachEngine(cases) {
   }
 }
 
-// True when every request of a page stayed inside the file `url`.
+// True when every request of a page stayed inside the file `url`, whatever
+// the fragments.
 export function onlyLocal(requests, url) {
-  return requests.every((u) => u === url || u.startsWith('file:') ||
+  const file = (u) => u.split('#')[0];
+  return requests.every((u) => file(u) === file(url) ||
+                               u.startsWith('file:') ||
                                u.startsWith('blob:') || u.startsWith('data:'));
 }
 
@@ -70,8 +73,15 @@ export function waitForText(page, text, count = 1) {
   }, [text, count]);
 }
 
+// The fragment of the program's view; the bare address opens the start.
+export const programFragment = '#programm';
+
+// Opens the page at `url` on the program's view, and waits for the view
+// and the program's question.
 export async function openProgram(browser, url = pageUrl) {
-  const page = await browser.open(url);
+  const page = await browser.open(url + programFragment);
+  await page.waitFor('the program\'s view', () =>
+    !document.getElementById('program').hidden);
   await waitForText(page, question);
   return page;
 }

@@ -15,8 +15,8 @@ import http from 'node:http';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 import {buildDir, inEachEngine, onlyLocal, openProgram, pagePath, pageUrl,
-        pausePrompt, question, runEmptyRange, screen, setting,
-        waitForText} from './page.mjs';
+        pausePrompt, programFragment, question, runEmptyRange, screen,
+        setting, waitForText} from './page.mjs';
 
 // The Linux program's output of a default run and of a run over 1..12.
 const transcriptPath = setting('GERADEN_TRANSCRIPT');
@@ -276,7 +276,7 @@ inEachEngine({
 
   async 'program: on a phone the open guide leaves the output half'(
       browser) {
-    const page = await browser.open(pageUrl, 390, 844);
+    const page = await browser.open(pageUrl + programFragment, 390, 844);
     await waitForText(page, question);
     await page.click('#program summary');
     const measured = await page.evaluate(() => new Promise((resolve) => {
@@ -303,7 +303,8 @@ inEachEngine({
 
   async 'program: the spaced-out title whole on narrow screens'(browser) {
     for (const [width, height] of [[390, 844], [320, 568]]) {
-      const page = await browser.open(pageUrl, width, height);
+      const page = await browser.open(pageUrl + programFragment, width,
+                                      height);
       await waitForText(page, question);
       const title = await page.evaluate(linesOfWord,
                                         'A U F G A B E N - G E N E R A T O R');

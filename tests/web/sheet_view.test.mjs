@@ -23,19 +23,19 @@ const sheetDump = setting('GERADEN_SHEET_DUMP');
 const scratch = mkdtempSync(path.join(os.tmpdir(), 'geraden-browser-'));
 after(() => rmSync(scratch, {recursive: true, force: true}));
 
-// The native core's total and sheet for the settings `s`; a mixed sheet's
-// positions (letters of ipsw) and repeated numbers follow "gemischt".
-function coreSheet(s) {
-  const mixed = [];
-  if (s.kind === 'gemischt') {
-    // The positions as the page passes them: a bit for each letter.
-    const letters = s.positions || 'ipsw';
-    const bits = [...'ipsw'].reduce(
-      (sum, p, i) => sum + (letters.includes(p) ? 1 << i : 0), 0);
-    mixed.push('gemischt', bits, s.repeated ? 1 : 0);
-  }
+// The native core's total and sheet for the settings `s`, drawn by the
+// rules `rules`: a mixed sheet's positions (letters of ipsw) and repeated
+// numbers follow "gemischt".
+function coreSheet(s, rules = rulesVersion) {
+  const mixed = s.kind === 'gemischt';
+  // The positions as the page passes them: a bit for each letter.
+  const letters = (mixed && s.positions) || 'ipsw';
+  const bits = [...'ipsw'].reduce(
+    (sum, p, i) => sum + (letters.includes(p) ? 1 << i : 0), 0);
+  const kind = [mixed ? 'gemischt' : 'identisch', bits,
+                mixed && s.repeated ? 1 : 0, rules];
   const dumped = JSON.parse(execFileSync(sheetDump, [
-    s.from, s.to, s.perGroup, s.groups, s.sheet, ...mixed].map(String)));
+    s.from, s.to, s.perGroup, s.groups, s.sheet, ...kind].map(String)));
   // Each exercise with the numbers of its solution beside the page's.
   dumped.sheet.groups.forEach((group, g) => group.forEach(
     (e, i) => Object.assign(e, dumped.solved[g][i])));
@@ -301,23 +301,23 @@ inEachEngine({
     assert.deepEqual(first.errors, [], 'errors in the page');
     assert.ok(onlyLocal(first.requests, pageUrl + fragment(defaultSheet)),
               `requests left the file: ${first.requests.join(' ')}`);
-    // The students' footers name what makes the sheet again, the
-    // Lösungsblatt's also the numbers of the exercises solved on a page.
+    // The footers name the sheet, the group and the page; the
+    // Lösungsblatt says once under its heading what makes the sheet
+    // again, and its solutions carry the exercises' numbers.
     const footers = await first.evaluate(() => [...document.querySelectorAll(
       '#sheet-pages section[data-gruppe="A"] .page')].map((page) => ({
       text: page.querySelector('footer').textContent,
+      lines: [...page.querySelectorAll('p.line')].map((p) => p.textContent),
       numbers: [...page.querySelectorAll('.solution')]
         .map((e) => e.dataset.nummer),
     })));
-    assert.equal(footers[0].text, 'Blatt 4711 · Bereich \u22126 bis 6 · ' +
-                 'Gruppe A', 'the first page\'s footer');
-    const solved = footers.filter((f) => f.numbers.length > 0);
-    solved.forEach((f, n) => assert.equal(f.text, 'Lösungen · Blatt 4711 · ' +
-      `Bereich \u22126 bis 6 · Gruppe A · Nr. ${f.numbers.join(', ')} ` +
-      'von 912' + (solved.length > 1 ?
-        ` · Seite ${n + 1} von ${solved.length}` : ''),
-                                           'a footer of the Lösungsblatt'));
-    assert.deepEqual(solved.flatMap((f) => f.numbers),
+    assert.deepEqual(footers.map((f) => f.text),
+                     ['Blatt 4711, Gruppe A', 'Lösungen, Blatt 4711, Gruppe A'],
+                     'the footers of group A');
+    assert.deepEqual(footers.map((f) => f.lines),
+                     [[], ['Blatt 4711 · Bereich \u22126 bis 6']],
+                     'the lines under the headings');
+    assert.deepEqual(footers.flatMap((f) => f.numbers),
                      core.sheet.groups[0].map((e) => String(e.number)),
                      'every number on the Lösungsblatt');
     await first.close();
@@ -337,7 +337,7 @@ inEachEngine({
     // exercises fill one page, their solutions another, in every engine.
     assert.equal(kinds, 'EA LA EB LB', 'pages of the printed sheet');
     texts.forEach((text, p) => {
-      assert.ok(text.includes('Blatt 4711 · Bereich'),
+      assert.ok(text.includes('Blatt 4711, Gruppe'),
                 `page ${p + 1} names its sheet`);
       assert.ok(kinds.split(' ')[p][0] === 'L' ?
         !text.includes('Zeigen Sie') : !text.includes('Punktprobe'),
@@ -507,9 +507,7 @@ inEachEngine({
                     lines: Math.round((footer.clientHeight -
                       parseFloat(style.paddingTop)) /
                       parseFloat(style.lineHeight)),
-                    whole: footer.scrollWidth <= footer.clientWidth,
-                    solutions: footer.parentNode.querySelector('.solution') !==
-                      null};
+                    whole: footer.scrollWidth <= footer.clientWidth};
           }),
         };
       });
@@ -541,9 +539,8 @@ inEachEngine({
       for (const footer of shown.footers) {
         assert.deepEqual([footer.lines, footer.whole], [1, true],
                          `one whole line: ${footer.text}`);
-        // On the students' pages no numbers of exercises.
-        assert.equal(/Nr\./.test(footer.text), footer.solutions &&
-                     s.kind === 'identisch', footer.text);
+        // No footer names the exercises' numbers or the range.
+        assert.ok(!/Nr\.|Bereich/.test(footer.text), footer.text);
       }
     }
   },
@@ -605,9 +602,10 @@ inEachEngine({
     await page.close();
     assert.match(kinds, /^(EA )+(LA )+(EB )+(LB )*LB$/,
                  'pages of the printed mixed sheet');
-    assert.ok(texts[0].includes('Untersuchen Sie die gegenseitige Lage') &&
-              texts[0].includes('gemischt'),
-              'the task and the footer say mixed');
+    assert.ok(texts[0].includes('Untersuchen Sie die gegenseitige Lage'),
+              'the task of a mixed sheet');
+    assert.ok(texts[kinds.split(' ').indexOf('LA')].includes('gemischt'),
+              'the Lösungsblatt says the sheet is mixed');
   },
 
   async 'mixed sheet: every solution written out with the core\'s numbers'(
@@ -815,7 +813,7 @@ inEachEngine({
       [withoutVersion, 'Dieser Link stammt aus einer früheren Version der ' +
        'Seite: Das Blatt wurde nach den neuen Regeln gezogen und kann vom ' +
        'damaligen abweichen.', defaultSheet,
-       fragment(defaultSheet).replace(/&v=\d+$/, '&v=2')],
+       fragment(defaultSheet).replace(/&v=\d+$/, '&v=2'), 2],
       [fragment(defaultSheet).replace('anzahl=6', 'anzahl=31'),
        'Im Link außerhalb der Grenzen: „anzahl=31“ (stattdessen 30).', most,
        fragment(most)],
@@ -823,11 +821,11 @@ inEachEngine({
        'Im Link nicht verstanden: „anzahl=1e9“ (stattdessen 6).',
        defaultSheet, fragment(defaultSheet)],
     ];
-    for (const [link, note, s, hash] of cases) {
+    for (const [link, note, s, hash, rules] of cases) {
       const page = await browser.open(pageUrl + link);
       await page.waitFor('the sheet', sheetShown);
       const shown = await page.evaluate(readSheet);
-      expectCoreSheet(shown, coreSheet(s), s);
+      expectCoreSheet(shown, coreSheet(s, rules), s);
       assert.equal(await page.evaluate(noteShown), note, link);
       assert.equal(shown.hash, hash,
                    'the address, of these rules and settings');
@@ -923,13 +921,52 @@ inEachEngine({
           assert.ok(!p.text.includes(named), `${named} in: ${p.text}`);
       }
     }
-    // The sum of each group under the heading of its Lösungsblatt.
-    assert.equal(pages.filter((p) =>
-      /Erwartungshorizont: zusammen \d+ BE/.test(p.text)).length, 2);
+    // The sum of each group under the heading of its Lösungsblatt, below
+    // the settings that make the sheet again.
+    const lines = await page.evaluate(() => [...document.querySelectorAll(
+      '#sheet-pages .page')].map((p) => [...p.querySelectorAll('p.line')]
+      .map((line) => line.textContent)).filter((l) => l.length > 0));
+    assert.equal(lines.length, 2, 'lines under two headings');
+    for (const [settings, points] of lines) {
+      assert.equal(settings, 'Blatt 815 · Bereich \u22126 bis 6 · gemischt');
+      assert.match(points, /^Erwartungshorizont: zusammen \d+ BE$/);
+    }
     assert.equal(await page.evaluate(() =>
       document.getElementById('sheet-test').value), '1');
     assert.equal(await page.evaluate(() => location.hash), fragment(s));
     await page.close();
+  },
+
+  async 'sheet: the footers number the pages of each part from 1'(browser) {
+    for (const s of [mixedSheet, {...mixedSheet, sheet: 815, test: 1}]) {
+      const page = await openSheet(browser, s);
+      const pages = await page.evaluate(() => [...document.querySelectorAll(
+        '#sheet-pages .page')].map((p) => ({
+        group: p.parentNode.dataset.gruppe,
+        solutions: p.querySelector('h2').textContent.startsWith('Lösungen'),
+        footer: p.querySelector('footer').textContent})));
+      await page.close();
+      // The pages of each part, a group's exercises or its solutions.
+      const parts = [];
+      pages.forEach((p, n) => {
+        const before = pages[n - 1];
+        if (!before || before.group !== p.group ||
+            before.solutions !== p.solutions)
+          parts.push([]);
+        parts[parts.length - 1].push(p);
+      });
+      assert.equal(parts.length, 4, `${fragment(s)}: the parts`);
+      for (const part of parts) {
+        const {group, solutions} = part[0];
+        const words = solutions ? `Lösungen, Blatt ${s.sheet}, Gruppe ${group}` :
+          s.test ? `Gruppe ${group}` : `Blatt ${s.sheet}, Gruppe ${group}`;
+        assert.deepEqual(part.map((p) => p.footer), part.length === 1 ?
+          [words] : part.map((p, n) => `${words}, Seite ${n + 1} von ` +
+                             `${part.length}`), fragment(s));
+      }
+      assert.ok(parts.every((part) => part.length > 1),
+                `${fragment(s)}: every part on more than one page`);
+    }
   },
 
   async 'sheet: a change of setting updates the fragment and the sheet'(
@@ -952,7 +989,7 @@ inEachEngine({
     await page.close();
   },
 
-  async 'sheet: Back shows the sheet before, the bare address the program'(
+  async 'sheet: Back shows the sheet before, the bare address the start'(
       browser) {
     const page = await browser.open(pageUrl + fragment(defaultSheet));
     await page.waitFor('the sheet', sheetShown);
@@ -1001,13 +1038,13 @@ inEachEngine({
       'sheet-status').textContent.startsWith('Blatt 815:'));
     await back(await page.evaluate(sheetOf));
     assert.deepEqual(await shownNow(), first, 'Back before the typing');
-    // An address without a sheet shows the view the bare address opens
-    // with, and so does one the page does not know.
+    // An address without a sheet shows the start, which the bare address
+    // opens with, and so does one the page does not know.
     for (const bare of ['', '#foo']) {
       await page.evaluate((hash) => { location.hash = hash; }, bare);
-      await page.waitFor('the program', () =>
+      await page.waitFor('the start', () =>
         document.getElementById('sheet').hidden &&
-        !document.getElementById('program').hidden);
+        !document.getElementById('start').hidden);
       assert.equal(await page.evaluate(() => location.hash), '', bare);
     }
     await page.close();
@@ -1211,8 +1248,8 @@ inEachEngine({
     const after = await page.evaluate(program);
     assert.equal(after.status, 'Das Programm läuft.');
     assert.equal(after.output, before.output, 'its first words, once');
-    assert.equal(await page.evaluate(() => location.hash), '',
-                 'the program view has no fragment');
+    assert.equal(await page.evaluate(() => location.hash), '#programm',
+                 'the program view\'s fragment');
     await page.click('#show-sheet');
     await page.waitFor('the sheet view\'s fragment',
                        () => location.hash.startsWith('#blatt='));

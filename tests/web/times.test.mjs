@@ -19,8 +19,8 @@ import {after} from 'node:test';
 import {pathToFileURL} from 'node:url';
 import {launch} from './driver.mjs';
 import {buildDir, defaultSheet, inEachEngine, mixedSheet, openProgram,
-        openSheet, pagePath, pageUrl, pausePrompt, question, screen, setting,
-        waitForText} from './page.mjs';
+        openSheet, pagePath, pageUrl, pausePrompt, programFragment, question,
+        screen, setting, waitForText} from './page.mjs';
 
 const transcript = readFileSync(setting('GERADEN_TRANSCRIPT'), 'latin1');
 
@@ -190,7 +190,8 @@ inEachEngine({
     const times = {page: [], trivial: []};
     try {
       for (let round = 0; round < 5; round++) {
-        times.page.push(await firstLoad(browser.name, pageUrl));
+        times.page.push(await firstLoad(browser.name,
+                                        pageUrl + programFragment));
         times.trivial.push(await firstLoad(browser.name,
                                            pathToFileURL(trivial).href));
       }
@@ -219,7 +220,7 @@ inEachEngine({
     const times = [];
     for (let load = 1; load <= 15; load++) {
       await page.goto('about:blank');
-      await page.goto(`${pageUrl}?load=${load}`);
+      await page.goto(`${pageUrl}?load=${load}${programFragment}`);
       times.push(await page.evaluate(firstOutputTime));
     }
     assert.ok((await screen(page)).startsWith('Dies ist ein A U F G A B E N'),
