@@ -109,6 +109,15 @@ TEST(SheetLink, RefusesWhatItCannotReadWithOneGermanLine)
          "Im Link ist \u201ev=" + std::to_string(sheet_rules_version + 1) +
              "\u201c keine ganze Zahl von 1 bis " +
              std::to_string(sheet_rules_version) + "."},
+        {"#blatt=5&loesungen=ja",
+         "Im Link ist \u201eloesungen=ja\u201c nicht 0, 1 oder kurz."},
+        {"#blatt=5&loesungen=2", "Im Link ist \u201eloesungen=2\u201c keine "
+                                 "ganze Zahl von 0 bis 1."},
+        {"#blatt=5&druck=alles",
+         "Im Link ist \u201edruck=alles\u201c nicht gruppen, "
+         "loesungen-zuletzt oder nur-loesungen."},
+        {"#blatt=5&layout=breit",
+         "Im Link ist \u201elayout=breit\u201c nicht normal oder kompakt."},
         {"#blatt=5&farbe=rot",
          "Der Link hat die unbekannte Einstellung \u201efarbe\u201c."},
         {"#von=-6&bis=6", "Der Link nennt kein Blatt (etwa "
@@ -138,7 +147,11 @@ Fields fields_of(const SheetLink &link)
         {"art", link.kind->art},
         {"anzahl", std::to_string(link.per_group)},
         {"gruppen", std::to_string(link.groups)},
-        {"loesungen", link.solutions ? "1" : "0"},
+        {"loesungen", link.answer_key  ? "kurz"
+                      : link.solutions ? "1"
+                                       : "0"},
+        {"layout", link.compact ? "kompakt" : "normal"},
+        {"druck", std::string(order_word(link.order))},
         {"lagen", position_letters_of(*link.kind, link.positions)},
         {"zahlen",
          link.numbers == Numbers::repeated ? "wiederholt" : "verschieden"},
@@ -159,6 +172,8 @@ const Fields drawn = {
     {"anzahl", "6"},
     {"gruppen", "1"},
     {"loesungen", "1"},
+    {"layout", "normal"},
+    {"druck", "gruppen"},
     {"lagen", "ipsw"},
     {"zahlen", "verschieden"},
     {"platz", "keiner"},
@@ -221,6 +236,15 @@ TEST(LenientLink, ReadsAFragmentIntoSettings)
         {"#blatt=7&lagen=ipsw&zahlen=verschieden",
          with(drawn, {{"blatt", "7"}})},
         {"#blatt=7&lagen=i", with(drawn, {{"blatt", "7"}, {"lagen", "i"}})},
+        // The answer key, the compact layout and the order of printing.
+        {"#blatt=7&loesungen=kurz&layout=kompakt&druck=loesungen-zuletzt",
+         with(drawn, {{"blatt", "7"},
+                      {"loesungen", "kurz"},
+                      {"layout", "kompakt"},
+                      {"druck", "loesungen-zuletzt"}})},
+        {"#blatt=7&loesungen=1&layout=normal&druck=gruppen",
+         with(drawn, {{"blatt", "7"}})},
+        {"#blatt=7&layout=breit&druck=alles", with(drawn, {{"blatt", "7"}})},
         // Missing settings keep their defaults.
         {"#blatt=7", with(drawn, {{"blatt", "7"}})},
         {"#blatt=", drawn},

@@ -32,7 +32,12 @@ void write_settings(JsonWriter &json, const SheetLink &link)
     json.integer_field("perGroup", link.per_group);
     json.integer_field("groups", link.groups);
     json.integer_field("solutions", link.solutions ? 1 : 0);
+    json.key("answerKey");
+    json.boolean(link.answer_key);
     json.integer_field("test", link.test ? 1 : 0);
+    json.key("compact");
+    json.boolean(link.compact);
+    json.word_field("order", order_word(link.order));
     // Practice of a sheet of a kind without a choice of positions starts
     // from the positions its exercises have.
     const std::string chosen = position_letters_of(*link.kind, link.positions);

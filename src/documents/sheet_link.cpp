@@ -16,16 +16,21 @@ namespace {
 
 // The settings a link may hold, in the order in which the page names what
 // a link gets wrong and the form says which field is wrong first.
-constexpr std::array<std::string_view, 16> setting_names{
-    "blatt",     "von",           "bis",   "art",    "anzahl", "gruppen",
-    "loesungen", "klassenarbeit", "lagen", "zahlen", "punkte", "platz",
-    "hoehe",     "titel",         "zeile", "v"};
+constexpr std::array<std::string_view, 18> setting_names{
+    "blatt",     "von",           "bis",    "art",   "anzahl", "gruppen",
+    "loesungen", "klassenarbeit", "layout", "druck", "lagen",  "zahlen",
+    "punkte",    "platz",         "hoehe",  "titel", "zeile",  "v"};
 
 constexpr std::array<std::string_view, 2> number_words{"verschieden",
                                                        "wiederholt"};
 constexpr std::array<std::string_view, 2> point_words{"nah", "weit"};
 constexpr std::array<std::string_view, 3> room_words{"keiner", "linien",
                                                      "kaestchen"};
+constexpr std::array<std::string_view, 2> layout_words{"normal", "kompakt"};
+constexpr std::array<std::string_view, 3> order_words{
+    "gruppen", "loesungen-zuletzt", "nur-loesungen"};
+// The value of "loesungen" for the answer key, beside 0 and 1.
+constexpr std::string_view answer_key_word = "kurz";
 
 // Why a value was not taken: a whole number below or above its bounds, or
 // a value that is not one the setting knows.
@@ -178,6 +183,24 @@ ValueRead read_word(Choice &target, std::string_view name,
                       ".");
 }
 
+// The solutions that "loesungen" asks for: none (0), the Lösungsblatt (1)
+// or the answer key (kurz).
+ValueRead read_solutions(SheetLink &link, std::string_view value)
+{
+    if (value == answer_key_word) {
+        link.solutions = false;
+        link.answer_key = true;
+        return {};
+    }
+    ValueRead read = read_whole(link.solutions, "loesungen", value, 0, 1);
+    if (read.fault == Fault::none)
+        link.answer_key = false;
+    else if (read.fault == Fault::unreadable)
+        read.problem = "Im Link ist " + quoted("loesungen", value) +
+                       " nicht 0, 1 oder " + std::string(answer_key_word) + ".";
+    return read;
+}
+
 // The kind whose value of "art" is `value`, read into `kind`.
 ValueRead read_kind(const ExerciseKind *&kind, std::string_view value)
 {
@@ -206,9 +229,13 @@ ValueRead read_value(SheetLink &link, std::string_view name,
     if (name == "gruppen")
         return read_whole(link.groups, name, value, fewest_groups, most_groups);
     if (name == "loesungen")
-        return read_whole(link.solutions, name, value, 0, 1);
+        return read_solutions(link, value);
     if (name == "klassenarbeit")
         return read_whole(link.test, name, value, 0, 1);
+    if (name == "layout")
+        return read_word(link.compact, name, value, layout_words);
+    if (name == "druck")
+        return read_word(link.order, name, value, order_words);
     if (name == "art")
         return read_kind(link.kind, value);
     if (name == "lagen")
@@ -236,6 +263,13 @@ ValueRead read_value(SheetLink &link, std::string_view name,
                       visible(name) + "\u201c.");
 }
 
+// The value of "loesungen" of `link`: 0, 1 or kurz.
+std::string solutions_word(const SheetLink &link)
+{
+    return link.answer_key ? std::string(answer_key_word)
+                           : std::string(link.solutions ? "1" : "0");
+}
+
 // The value of the setting `name` that `link` holds, as a note names
 // what it took instead of a link's value.
 std::string shown_setting(const SheetLink &link, std::string_view name)
@@ -253,9 +287,13 @@ std::string shown_setting(const SheetLink &link, std::string_view name)
     if (name == "gruppen")
         return std::to_string(link.groups);
     if (name == "loesungen")
-        return link.solutions ? "1" : "0";
+        return solutions_word(link);
     if (name == "klassenarbeit")
         return link.test ? "1" : "0";
+    if (name == "layout")
+        return std::string(layout_words[link.compact ? 1 : 0]);
+    if (name == "druck")
+        return std::string(order_word(link.order));
     if (name == "lagen") {
         std::string letters = position_letters_of(*link.kind, link.positions);
         if (letters != every_letter(*link.kind))
@@ -542,6 +580,16 @@ std::string_view room_word(Room room)
     return room_words[static_cast<std::size_t>(room)];
 }
 
+std::string_view order_word(PrintOrder order)
+{
+    return order_words[static_cast<std::size_t>(order)];
+}
+
+bool has_solutions(const SheetLink &link)
+{
+    return link.solutions || link.answer_key;
+}
+
 bool is_link_setting(std::string_view name)
 {
     return std::find(setting_names.begin(), setting_names.end(), name) !=
@@ -582,9 +630,13 @@ std::string sheet_fragment(const SheetLink &link)
                        "&bis=" + std::to_string(link.upper) +
                        "&anzahl=" + std::to_string(link.per_group) +
                        "&gruppen=" + std::to_string(link.groups) +
-                       "&loesungen=" + (link.solutions ? "1" : "0");
+                       "&loesungen=" + solutions_word(link);
     if (link.test)
         text += "&klassenarbeit=1";
+    if (link.compact)
+        text += "&layout=" + std::string(layout_words[1]);
+    if (link.order != PrintOrder::by_group)
+        text += "&druck=" + std::string(order_word(link.order));
     if (link.kind != &first_kind())
         text += std::string("&art=") + link.kind->art;
     if (!link.kind->positions.empty()) {

@@ -20,6 +20,13 @@
 // The room to write under each exercise.
 enum class Room { none, lines, squares };
 
+// What a sheet prints after the student pages, and in which order.
+enum class PrintOrder {
+    by_group,       // gruppen: each group's pages, then its solutions
+    solutions_last, // loesungen-zuletzt: every group, then the solutions
+    solutions_only, // nur-loesungen: the solutions alone
+};
+
 // Everything a link says about a sheet.
 struct SheetLink {
     std::int64_t sheet_number = 0;            // blatt
@@ -28,8 +35,11 @@ struct SheetLink {
     const ExerciseKind *kind = &first_kind(); // art
     int per_group = usual_per_group;          // anzahl
     int groups = usual_groups;                // gruppen
-    bool solutions = usual_solutions == 1;    // loesungen
-    bool test = false; // klassenarbeit: the student pages name no sheet
+    bool solutions = usual_solutions == 1;    // loesungen: the Lösungsblatt
+    bool answer_key = false; // loesungen=kurz: one line per exercise instead
+    bool test = false;       // klassenarbeit: the student pages name no sheet
+    bool compact = false;    // layout=kompakt: exercises two to a row
+    PrintOrder order = PrintOrder::by_group;             // druck
     PositionChoice positions = {true, true, true, true}; // lagen
     Numbers numbers = Numbers::different;                // zahlen
     bool far_points = false; // punkte=weit: a point of intersection may lie
@@ -97,6 +107,14 @@ std::string position_letters_of(const ExerciseKind &kind,
 
 // The word of `room` in a link: keiner, linien or kaestchen.
 std::string_view room_word(Room room);
+
+// The word of `order` in a link: gruppen, loesungen-zuletzt or
+// nur-loesungen.
+std::string_view order_word(PrintOrder order);
+
+// Whether a sheet of `link` prints any solutions: its Lösungsblatt or its
+// answer key.
+bool has_solutions(const SheetLink &link);
 
 // The settings that draw the sheet of `link`, with its range's `total`.
 SheetSettings settings_of(const SheetLink &link, std::int64_t total);

@@ -92,6 +92,8 @@ struct ExerciseDocument {
     DataAttributes solution_data; // of its worked solution on the page
     // The Bewertungseinheiten of each step of its solution, from step 1.
     std::vector<int> points;
+    // Its answer in one line, as an answer key has it.
+    Paragraph brief = {};
 };
 
 // A position an exercise of a kind can have, where the teacher chooses

@@ -563,6 +563,47 @@ std::vector<int> step_points(const LineExercise &e)
     return {2, kollinear(e) ? 2 : 3, crossing ? 3 : 1};
 }
 
+// The answer in one line: the position, and what shows it.
+Paragraph brief_answer(const LineExercise &e)
+{
+    const PositionSolution &s = e.solution;
+    std::vector<Piece> pieces{words(
+        std::string(line_positions[static_cast<std::size_t>(s.position)].name) +
+        ": ")};
+    const Piece directions = formula(
+        row({vector_name("w"), sign(Sign::equals), multiple_of_u(s.k)}));
+    const std::vector<Piece> r_and_t{value_formula("r", s.r), words(", "),
+                                     value_formula("t", s.t)};
+    switch (s.position) {
+    case Position::identical:
+        pieces.insert(pieces.end(),
+                      {directions, words(", B liegt für "),
+                       value_formula("r", s.point_r[0]), words(" auf g.")});
+        break;
+    case Position::parallel:
+        pieces.insert(pieces.end(),
+                      {directions, words(", B liegt nicht auf g.")});
+        break;
+    case Position::intersecting:
+        pieces.push_back(words(point_words("S", s.point) + " mit "));
+        pieces.insert(pieces.end(), r_and_t.begin(), r_and_t.end());
+        pieces.push_back(words("."));
+        break;
+    case Position::skew:
+        pieces.push_back(words(std::string("aus ") + equation_name(s.pair[0]) +
+                               " und " + equation_name(s.pair[1]) + " "));
+        pieces.insert(pieces.end(), r_and_t.begin(), r_and_t.end());
+        pieces.insert(
+            pieces.end(),
+            {words(std::string(", Probe in ") + equation_name(s.check) + ": "),
+             formula(row({number(s.check_left), sign(Sign::unequal),
+                          number(s.check_right)})),
+             words(".")});
+        break;
+    }
+    return {0, std::move(pieces)};
+}
+
 } // namespace
 
 ExerciseDocument lines_exercise_document(const SheetExercise &held)
@@ -578,7 +619,8 @@ ExerciseDocument lines_exercise_document(const SheetExercise &held)
         quiz_answer(exercise),
         {},
         {},
-        step_points(exercise)};
+        step_points(exercise),
+        brief_answer(exercise)};
     add_data(document, exercise);
     return document;
 }
