@@ -97,7 +97,8 @@
     pages: 'sheet-pages', newSheet: 'sheet-new',
     printSheet: 'sheet-print', latex: 'sheet-latex', moodle: 'sheet-moodle',
     title: 'sheet-title', line: 'sheet-line', room: 'sheet-room',
-    roomHeight: 'sheet-room-height',
+    roomHeight: 'sheet-room-height', arrangement: 'sheet-layout',
+    order: 'sheet-order',
   }), coreViewUses);
 
   const practice = practiceView(elementsOf({

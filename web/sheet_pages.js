@@ -64,23 +64,26 @@ function sheetPages(walker) {
   // background, so that it prints where backgrounds do not.
   const SVG = 'http://www.w3.org/2000/svg';
   const ROOM_STEPS = {linien: 8, kaestchen: 5};
+  // A page's text width in mm, and that of one of two exercises of a row
+  // in the compact layout (half of it, less half the gap between them).
   const TEXT_WIDTH = 170;
+  const HALF_WIDTH = 80;
 
-  function roomBlock(room, height) {
+  function roomBlock(room, height, width) {
     const step = ROOM_STEPS[room];
     const tall = height * 10;
     const lines = [];
     for (let y = room === 'linien' ? step : 0; y <= tall; y += step)
-      lines.push('M0 ' + y + 'H' + TEXT_WIDTH);
+      lines.push('M0 ' + y + 'H' + width);
     if (room === 'kaestchen') {
-      for (let x = 0; x <= TEXT_WIDTH; x += step)
+      for (let x = 0; x <= width; x += step)
         lines.push('M' + x + ' 0V' + tall);
     }
     const path = document.createElementNS(SVG, 'path');
     path.setAttribute('d', lines.join(''));
     const made = document.createElementNS(SVG, 'svg');
     made.setAttribute('class', 'room');
-    made.setAttribute('viewBox', '0 0 ' + TEXT_WIDTH + ' ' + tall);
+    made.setAttribute('viewBox', '0 0 ' + width + ' ' + tall);
     made.setAttribute('preserveAspectRatio', 'none');
     made.setAttribute('aria-hidden', 'true');
     made.setAttribute('data-platz', room);
@@ -191,6 +194,110 @@ function sheetPages(walker) {
     });
   }
 
+  // --- Parts: a group's exercises, its Lösungsblatt, the answer key ---
+
+  // The exercise blocks of a group, in the compact layout two to a row
+  // where both fit half the width, each with its room to write.
+  function exerciseBlocks(s, items, room) {
+    const blocks = items.map(function (item) {
+      const made = exerciseBlock(null, item);
+      if (room)
+        made.append(roomBlock(room, s.roomHeight,
+                              s.compact ? HALF_WIDTH : TEXT_WIDTH));
+      return made;
+    });
+    return s.compact ? pairedRows(blocks) : blocks;
+  }
+
+  // Which of `blocks` fit half a page's text width, read from a page that
+  // is laid out but never seen.
+  function fittingHalf(blocks) {
+    const cells = blocks.map(function (block) {
+      return element('div', 'half', [block]);
+    });
+    const probe = element('div', 'page measuring', [
+      element('div', 'exercise-row', cells)]);
+    document.body.append(probe);
+    const fits = cells.map(function (cell) {
+      return cell.scrollWidth <= cell.clientWidth + 1;
+    });
+    probe.remove();
+    blocks.forEach(function (block) { block.remove(); });
+    return fits;
+  }
+
+  // Rows of two blocks each where both fit half the width; a block that
+  // does not has a row of its own, across the page.
+  function pairedRows(blocks) {
+    const fits = fittingHalf(blocks);
+    const rows = [];
+    for (let i = 0; i < blocks.length;) {
+      if (!fits[i]) {
+        rows.push(element('div', 'exercise-row wide', [blocks[i]]));
+        i += 1;
+      } else if (i + 1 < blocks.length && fits[i + 1]) {
+        rows.push(element('div', 'exercise-row', [blocks[i], blocks[i + 1]]));
+        i += 2;
+      } else {
+        rows.push(element('div', 'exercise-row', [blocks[i]]));
+        i += 1;
+      }
+    }
+    return rows;
+  }
+
+  function exercisePart(s, sheet, items, g, room) {
+    const title = sheet.title;
+    const group = sheet.groupHeadings[g];
+    const top = [pageHeader(title, group, title)];
+    if (s.line)
+      top.push(element('p', 'line', [s.line]));
+    top.push(element('div', 'who', sheet.nameFields.map(
+      function (field) { return element('span', null, [field]); })));
+    top.push.apply(top, walker.paragraphs(sheet.names, 'names'));
+    top.push(element('p', 'task', [sheet.task]));
+    return {role: 'aufgaben', letter: 'AB'[g], label: group || sheet.sheetName,
+            title: title, group: group, top: top, footers: sheet.footers[g],
+            blocks: exerciseBlocks(s, items, room)};
+  }
+
+  function solutionsPart(sheet, items, g) {
+    const title = sheet.solutionsTitle;
+    const group = sheet.groupHeadings[g];
+    const top = [pageHeader(title, group)].concat(
+      sheet.solutionsLines[g].map(function (line) {
+        return element('p', 'line solutions-line', [line]);
+      }));
+    return {role: 'loesungen', letter: 'AB'[g],
+            label: [title, group].filter(Boolean).join(', '), title: title,
+            group: group, top: top, footers: sheet.solutionsFooters[g],
+            blocks: items.map(solutionBlock)};
+  }
+
+  // The answer key: under each group's heading one line per exercise.
+  function answerKeyPart(sheet) {
+    const title = sheet.answerKeyTitle;
+    const top = [pageHeader(title, '')];
+    if (sheet.solutionsLines[0])
+      top.push(element('p', 'line solutions-line',
+                       [sheet.solutionsLines[0][0]]));
+    const blocks = [];
+    sheet.groups.forEach(function (items, g) {
+      if (sheet.groupHeadings[g])
+        blocks.push(element('h3', 'key-group', [sheet.groupHeadings[g]]));
+      items.forEach(function (item) {
+        const made = element('div', 'key-line', [
+          element('span', 'key-label', [item.heading])].concat(
+          walker.paragraphs(item.brief)));
+        Object.assign(made.dataset, item.solutionData);
+        blocks.push(made);
+      });
+    });
+    return {role: 'kurzloesungen', letter: '', label: title, title: title,
+            group: '', top: top, footers: sheet.answerKeyFooter,
+            blocks: blocks};
+  }
+
   return {
     shown: shown,
     rangeText: rangeText,
@@ -200,43 +307,53 @@ function sheetPages(walker) {
     stepSolution: stepSolution,
     solution: solutionBlock,
 
-    // Shows in `container` the sheet of the settings `s`, one section per
-    // group: `sheet` is the core's answer with its groups and words.
+    // Shows in `container` the sheet of the settings `s`: `sheet` is the
+    // core's answer with its groups and words. Each group's pages stand in
+    // a section of their own, its Lösungsblatt with them; where the
+    // solutions come after every group or alone, each part has its
+    // section, and the answer key has one at the end.
     show: function (container, s, sheet) {
-      const title = sheet.title;
       const room = s.room && s.room !== 'keiner' ? s.room : null;
-      const parts = [];
-      const sections = sheet.groups.map(function (items, g) {
-        const group = sheet.groupHeadings[g];
-        const section = element('section');
-        section.dataset.gruppe = 'AB'[g];
-        section.setAttribute('aria-label', group || sheet.sheetName);
-        const first = [pageHeader(title, group, title)];
-        if (s.line)
-          first.push(element('p', 'line', [s.line]));
-        first.push(element('div', 'who', sheet.nameFields.map(
-          function (field) { return element('span', null, [field]); })));
-        first.push.apply(first, walker.paragraphs(sheet.names, 'names'));
-        first.push(element('p', 'task', [sheet.task]));
-        parts.push({section: section, title: title, group: group,
-                    top: first, footers: sheet.footers[g],
-                    blocks: items.map(function (item) {
-                      const made = exerciseBlock(null, item);
-                      if (room)
-                        made.append(roomBlock(room, s.roomHeight));
-                      return made;
-                    })});
-        if (s.solutions) {
-          const solutionsTitle = sheet.solutionsTitle;
-          const top = [pageHeader(solutionsTitle, group)].concat(
-            sheet.solutionsLines[g].map(function (line) {
-              return element('p', 'line solutions-line', [line]);
-            }));
-          parts.push({section: section, title: solutionsTitle, group: group,
-                      top: top, footers: sheet.solutionsFooters[g],
-                      blocks: items.map(solutionBlock)});
+      const exercises = [];
+      const solutions = [];
+      sheet.groups.forEach(function (items, g) {
+        exercises.push(exercisePart(s, sheet, items, g, room));
+        if (s.solutions)
+          solutions.push(solutionsPart(sheet, items, g));
+      });
+      let parts = [];
+      if (s.order === 'nur-loesungen')
+        parts = solutions;
+      else if (s.order === 'loesungen-zuletzt')
+        parts = exercises.concat(solutions);
+      else
+        exercises.forEach(function (part, g) {
+          parts.push(part);
+          if (solutions[g])
+            parts.push(solutions[g]);
+        });
+      if (s.answerKey)
+        parts.push(answerKeyPart(sheet));
+      const sections = [];
+      parts.forEach(function (part) {
+        const last = sections[sections.length - 1];
+        // By groups, a group's Lösungsblatt stands in its section.
+        const shared = s.order !== 'loesungen-zuletzt' &&
+          s.order !== 'nur-loesungen' && last && part.role === 'loesungen' &&
+          last.dataset.gruppe === part.letter && !last.dataset.teil;
+        if (shared) {
+          part.section = last;
+          return;
         }
-        return section;
+        part.section = element('section');
+        if (part.letter)
+          part.section.dataset.gruppe = part.letter;
+        if (part.role !== 'aufgaben' &&
+            (s.order === 'loesungen-zuletzt' || s.order === 'nur-loesungen' ||
+             part.role === 'kurzloesungen'))
+          part.section.dataset.teil = part.role;
+        part.section.setAttribute('aria-label', part.label);
+        sections.push(part.section);
       });
       measure(parts);
       const pages = [];

@@ -18,8 +18,9 @@ function sheetView(elements, uses) {
          pages, newSheet, printSheet, nearest} = elements;
   // Whether a point of intersection may lie far outside the range.
   const {points} = elements;
-  // The teacher's title and second line, and the room to write.
-  const {title, line, room, roomHeight} = elements;
+  // The teacher's title and second line, the room to write, the compact
+  // layout, and what is printed in which order.
+  const {title, line, room, roomHeight, arrangement, order} = elements;
   // The buttons that save the sheet as LaTeX and as Moodle XML.
   const {latex, moodle} = elements;
   const {startCore, layout, walker, settings, limits, showFragment} = uses;
@@ -75,7 +76,8 @@ function sheetView(elements, uses) {
     return {
       blatt: number.value, von: from.value, bis: to.value, art: kind.value,
       anzahl: count.value, gruppen: groups.value, loesungen: solutions.value,
-      klassenarbeit: test.value,
+      klassenarbeit: test.value, layout: arrangement.value,
+      druck: order.value,
       lagen: positionBoxes().filter((box) => box.checked)
         .map((box) => box.value).join(''),
       zahlen: numbers.value, punkte: points.value, platz: room.value,
@@ -97,8 +99,10 @@ function sheetView(elements, uses) {
     kind.value = s.kind;
     count.value = s.perGroup;
     groups.value = String(s.groups);
-    solutions.value = String(s.solutions);
+    solutions.value = s.answerKey ? 'kurz' : String(s.solutions);
     test.value = String(s.test);
+    arrangement.value = s.compact ? 'kompakt' : 'normal';
+    order.value = s.order;
     for (const box of positionBoxes())
       box.checked = s.positions.includes(box.value);
     numbers.value = s.repeated ? 'wiederholt' : 'verschieden';

@@ -120,6 +120,26 @@ std::string sheet_footer(const SheetLink &link, std::string_view group)
 
 } // namespace
 
+std::string exercise_label(const SheetLink &link, std::size_t index)
+{
+    if (!link.compact)
+        return exercise_heading(std::to_string(index + 1));
+    std::string letters;
+    for (std::size_t n = index + 1; n > 0; n = (n - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('a' + (n - 1) % 26));
+    return letters + ")";
+}
+
+std::string answer_key_title(const SheetLink &link)
+{
+    return "Kurzlösungen: " + sheet_title(link);
+}
+
+std::string answer_key_footer(const SheetLink &link)
+{
+    return joined("Kurzlösungen", sheet_footer(link, ""));
+}
+
 std::string solutions_footer(const SheetLink &link, std::string_view group)
 {
     return joined("Lösungen", sheet_footer(link, group));

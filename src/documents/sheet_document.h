@@ -58,6 +58,17 @@ std::string exercise_heading(std::string_view place);
 // the sheet has one group.
 std::string group_heading(std::string_view group);
 
+// The heading of exercise `index` (from 0) of a group of `link`'s sheet:
+// "Aufgabe 3", or in the compact layout "c)" ("aa)" after "z)").
+std::string exercise_label(const SheetLink &link, std::size_t index);
+
+// The title of the answer key of `link`: "Kurzlösungen: " and its title.
+std::string answer_key_title(const SheetLink &link);
+
+// The footer of the answer key of `link`, without its page:
+// "Kurzlösungen, Blatt 4711".
+std::string answer_key_footer(const SheetLink &link);
+
 // What a sheet of one group is called where a group would be named.
 std::string sheet_name();
 

@@ -83,6 +83,8 @@ void add_document(JsonWriter &json, const SheetLink &link,
     write_solution(json, document.solution);
     json.key("narrowFirst");
     json.boolean(document.solution.narrow_first);
+    json.key("brief");
+    write_paragraphs(json, {document.brief});
     json.key("practice");
     write_forms(json, kind.practice(e));
     add_data(json, "exerciseData", document.exercise_data);
@@ -152,6 +154,10 @@ void add_words(JsonWriter &json, const SheetLink &link)
     add_footers(json, "solutionsFooters", link, solutions_footer);
     json.key("solutionsTitle");
     json.string(solutions_title(link));
+    json.key("answerKeyTitle");
+    json.string(answer_key_title(link));
+    json.key("answerKeyFooter");
+    add_footer(json, answer_key_footer(link));
 }
 
 void add_sheet_exercise(JsonWriter &json, const SheetLink &link,
@@ -159,7 +165,7 @@ void add_sheet_exercise(JsonWriter &json, const SheetLink &link,
 {
     json.begin_object();
     json.key("heading");
-    json.string(exercise_heading(std::to_string(place)));
+    json.string(exercise_label(link, place - 1));
     add_document(json, link, e);
     json.end_object();
 }
