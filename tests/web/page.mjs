@@ -128,14 +128,17 @@ export function fragment(s) {
     (s.line ? `&zeile=${encodeURIComponent(s.line)}` : '');
   return `#blatt=${s.sheet}&von=${s.from}&bis=${s.to}&anzahl=${s.perGroup}` +
     `&gruppen=${s.groups}&loesungen=${s.solutions}` +
-    `${s.test ? '&klassenarbeit=1' : ''}${mixed}${looks}` +
+    `${s.test ? '&klassenarbeit=1' : ''}` +
+    `${s.compact ? '&layout=kompakt' : ''}` +
+    `${s.order ? `&druck=${s.order}` : ''}${mixed}${looks}` +
     `&v=${rulesVersion}`;
 }
 
 // Run in the page: a sheet is shown, and the core works on nothing more
 // for it (such as the numbers of a mixed sheet's identical lines).
 export const sheetShown = () =>
-  document.querySelectorAll('#sheet-pages .exercise').length > 0 &&
+  document.querySelectorAll('#sheet-pages .exercise, #sheet-pages .solution')
+    .length > 0 &&
   !document.getElementById('sheet-pages').hasAttribute('aria-busy');
 export const statusShows = (text) =>
   document.getElementById('sheet-status').textContent.includes(text);

@@ -115,7 +115,8 @@ function pdfPages(file) {
 // engine prints one; otherwise from the page in its print view, where
 // every sheet page but the last must end with a page break.
 async function printedPages(browser, page, file) {
-  const kind = (title) => (title.startsWith('Lösungen') ? 'L' : 'E') +
+  const kind = (title) => title.startsWith('Kurzlösungen') ? 'K' :
+    (title.startsWith('Lösungen') ? 'L' : 'E') +
     ((/Gruppe ([AB])/.exec(title) || [null, '?'])[1]);
   // The pages as the view lays them out, which print as they are.
   const laidOut = await page.evaluate(() => [...document.querySelectorAll(
@@ -345,6 +346,61 @@ inEachEngine({
     });
     assert.ok(!texts.join('').includes('Neues Blatt'),
               'no controls on the printed pages');
+  },
+
+  // The compact layout puts a group's eight exercises on one page, two to
+  // a row and labelled a) to h); the answer key, one line per exercise
+  // with the core's answer, follows both groups on a page of its own.
+  async 'sheet: compact, with its answer key, a page for each'(browser) {
+    const s = {...mixedSheet, sheet: 815, perGroup: 8, positions: 'sw',
+               solutions: 'kurz', compact: true};
+    const page = await openSheet(browser, s);
+    const file = path.join(scratch, `compact-${browser.name}.pdf`);
+    const {kinds} = await printedPages(browser, page, file);
+    assert.equal(kinds, 'EA EB K', 'pages of the printed sheet');
+    const shown = await page.evaluate(() => ({
+      rows: [...document.querySelectorAll('#sheet-pages .exercise-row')]
+        .map((row) => row.querySelectorAll('.exercise').length),
+      labels: [...document.querySelectorAll('#sheet-pages .exercise h3')]
+        .map((h) => h.textContent),
+      key: [...document.querySelectorAll(
+        '#sheet-pages section[data-teil="kurzloesungen"] .key-line')]
+        .map((line) => ({art: line.dataset.art, text: line.textContent})),
+    }));
+    await page.close();
+    assert.deepEqual(shown.rows, Array(8).fill(2), 'two exercises a row');
+    assert.deepEqual(shown.labels, [...'abcdefghabcdefgh'].map((l) => l + ')'));
+    const solved = coreSheet(s).solved.flat();
+    assert.equal(shown.key.length, solved.length, 'a line per exercise');
+    const plain = (text) => text.replace(/\s/g, '').replace(/\u2212/g, '-');
+    shown.key.forEach((line, i) => {
+      const e = solved[i];
+      assert.equal(line.art, e.art, `line ${i + 1} of the key`);
+      const text = plain(line.text);
+      assert.ok(text.includes(`r=${e.r},t=${e.t}`), text);
+      if (e.point)
+        assert.ok(text.includes(`S(${e.point.join('|')})`), text);
+    });
+  },
+
+  // The solutions after both groups' exercises, or alone; each part
+  // counts its pages from 1.
+  async 'sheet: the solutions printed after both groups, or alone'(browser) {
+    const orders = [['loesungen-zuletzt', 'EA EB LA LB'],
+                    ['nur-loesungen', 'LA LB']];
+    for (const [order, expected] of orders) {
+      const page = await openSheet(browser, {...defaultSheet, order});
+      const file = path.join(scratch, `order-${browser.name}.pdf`);
+      const {kinds, texts} = await printedPages(browser, page, file);
+      const parts = await page.evaluate(() => [...document.querySelectorAll(
+        '#sheet-pages section')].map((section) =>
+        `${section.dataset.teil || 'aufgaben'} ${section.dataset.gruppe}`));
+      await page.close();
+      assert.equal(kinds, expected, order);
+      assert.deepEqual(parts, expected.split(' ').map((k) =>
+        `${k[0] === 'L' ? 'loesungen' : 'aufgaben'} ${k[1]}`), order);
+      texts.forEach((text) => assert.ok(!/Seite \d/.test(text), order));
+    }
   },
 
   async 'sheet: printed with background graphics, the paper is white'(
