@@ -245,3 +245,24 @@ TEST(LinesDocument, WordsAroundTheExercises)
 }
 
 } // namespace
+
+// The answer in one line, as the answer key has it: the position and what
+// shows it, for each position.
+TEST(LinesDocument, AnswerInOneLine)
+{
+    const std::pair<Exercise, const char *> cases[] = {
+        {exercise_of({-6, -5, 5, -3, -2, 2, -2, -3}),
+         "identisch: w = −2u, B liegt für r = −3 auf g.\n"},
+        {lines_of({1, 2, 3, 4, 5, 6, 9, -3, -9, -8, -10, -12}),
+         "echt parallel: w = −2u, B liegt nicht auf g.\n"},
+        {lines_of({1, 2, 3, 4, 5, 6, -5, 14, -2, 10, -7, 11}),
+         "schneidend: S(5\u2009|\u20097\u2009|\u20099) mit r = 1, t = 1.\n"},
+        {lines_of({1, 2, 3, 4, 5, 6, -5, 14, -3, 10, -7, 11}),
+         "windschief: aus I und II r = 1, t = 1, Probe in III: 9 ≠ 8.\n"},
+    };
+    for (const auto &[e, text] : cases)
+        EXPECT_EQ(
+            paragraphs_text(
+                {lines_exercise_document(sheet_exercise(worked(e))).brief}),
+            text);
+}

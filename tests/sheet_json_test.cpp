@@ -30,7 +30,8 @@ std::string without_documents(const std::string &json)
               ",\"groupHeadings\":", ",\"sheetName\":", ",\"nameFields\":",
               ",\"heading\":", ",\"practiceHelp\":", ",\"solutionsFooters\":",
               ",\"solutionsTitle\":", ",\"lines\":", ",\"solution\":",
-              ",\"practice\":"}) {
+              ",\"practice\":", ",\"brief\":", ",\"answerKeyTitle\":",
+              ",\"answerKeyFooter\":"}) {
             const std::size_t at = json.find(key, i);
             if (at < found)
                 found = at;
@@ -133,7 +134,7 @@ TEST(SheetJson, CarriesTheWordsAndFormulasOfTheSheet)
               std::string::npos)
         << json;
     EXPECT_NE(json.find(R"("solution":[[[{"step":1,"pieces":[)"
-                        R"("(1) Richtungsvektoren: ",{"t":[{"f":)"),
+                        R"({"t":["(1) Richtungsvektoren: ",{"f":)"),
               std::string::npos)
         << json;
     const SheetSettings mixed{{-20, 20}, 912, 2, 2, 31};
@@ -164,7 +165,11 @@ TEST(SheetJson, CarriesTheWordsAndFormulasOfTheSheet)
                    R"({seiten}"},{"onePage":"Lösungen, Blatt 31, )"
                    R"(Gruppe B","pages":"Lösungen, Blatt 31, Gruppe B, )"
                    R"(Seite {seite} von {seiten}"}],)"
-                   R"("solutionsTitle":"Lösungen: Übung \"1\"","groups":)"),
+                   R"("solutionsTitle":"Lösungen: Übung \"1\"",)"
+                   R"("answerKeyTitle":"Kurzlösungen: Übung \"1\"",)"
+                   R"("answerKeyFooter":{"onePage":"Kurzlösungen, Blatt 31",)"
+                   R"("pages":"Kurzlösungen, Blatt 31, Seite {seite} von )"
+                   R"({seiten}"},"groups":)"),
         std::string::npos)
         << words;
     EXPECT_NE(words.find(R"("groupHeadings":["Gruppe A","Gruppe B"],)"
@@ -263,6 +268,31 @@ TEST(SheetJson, ProblemsWithoutExercises)
               R"({"problem":"Der Bereich \"1 bis 12\" hat zu wenige.",)"
               R"("status":"","offer":"fewer","largest":6,"groups":[],)"
               R"("solutionsLines":[]})");
+}
+
+} // namespace
+
+namespace {
+
+// The headings of a group's exercises: "Aufgabe 3", or in the compact
+// layout letters, two of them after z.
+TEST(SheetJson, CompactLayoutLabelsExercisesWithLetters)
+{
+    struct Case {
+        bool compact;
+        std::size_t index;
+        const char *label;
+    };
+    const Case cases[] = {{false, 2, "Aufgabe 3"},
+                          {true, 0, "a)"},
+                          {true, 25, "z)"},
+                          {true, 26, "aa)"},
+                          {true, 29, "ad)"}};
+    for (const Case &c : cases) {
+        SheetLink link;
+        link.compact = c.compact;
+        EXPECT_EQ(exercise_label(link, c.index), c.label) << c.index;
+    }
 }
 
 } // namespace

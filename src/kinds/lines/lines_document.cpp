@@ -104,10 +104,11 @@ SolutionCell direction_step(const LineExercise &e,
                    fraction(factor.k.numerator, factor.k.denominator)})});
     }
     SolutionCell out;
-    out.push_back({1,
-                   {words(std::string("(1) ") + directions_step + ": "),
-                    together({formula(asked()), words("?")}),
-                    display(equation_rows(rows))}});
+    out.push_back(
+        {1,
+         {together({words(std::string("(1) ") + directions_step + ": "),
+                    formula(asked()), words("?")}),
+          display(equation_rows(rows))}});
     if (kollinear(e))
         out.push_back({1,
                        {words("Die Richtungsvektoren sind kollinear (linear "
