@@ -51,6 +51,25 @@ SHEETS = [
     # A test of two groups, so that every page has a footer.
     ('#blatt=815&von=-6&bis=6&anzahl=5&gruppen=2&loesungen=1&klassenarbeit=1'
      '&art=gemischt&v=4', ['-6', '6', '5', '2', '815', 'gemischt']),
+    # The compact layout with the answer key after both groups, and with
+    # room to write, the solutions after every group.
+    ('#blatt=815&von=-6&bis=6&anzahl=8&gruppen=2&loesungen=kurz'
+     '&layout=kompakt&art=gemischt&v=4',
+     ['-6', '6', '8', '2', '815', 'gemischt']),
+    ('#blatt=31&von=-6&bis=6&anzahl=5&gruppen=2&loesungen=1&layout=kompakt'
+     '&druck=loesungen-zuletzt&platz=kaestchen&hoehe=4&v=4',
+     ['-6', '6', '5', '2', '31']),
+    # The solutions alone, and the key alone of the widest numbers, which
+    # still fit half the width.
+    ('#blatt=9&von=-10&bis=10&anzahl=4&gruppen=2&loesungen=1'
+     '&druck=nur-loesungen&art=gemischt&v=4',
+     ['-10', '10', '4', '2', '9', 'gemischt']),
+    ('#blatt=2&von=-1000000&bis=1000000&anzahl=6&gruppen=1&loesungen=kurz'
+     '&layout=kompakt&art=gemischt&v=4',
+     ['-1000000', '1000000', '6', '1', '2', 'gemischt']),
+    ('#blatt=2&von=-1000000&bis=1000000&anzahl=6&gruppen=1&loesungen=kurz'
+     '&layout=kompakt&druck=nur-loesungen&art=gemischt&v=4',
+     ['-1000000', '1000000', '6', '1', '2', 'gemischt']),
 ]
 
 ANSWERS = {'identisch': 'identisch', 'parallel': 'echt parallel',
@@ -102,18 +121,126 @@ def point_text(point):
     return 'S(' + '|'.join(str(v) for v in point) + ')'
 
 
+def setting(link, name, usual):
+    found = re.search(r'[#&]' + name + r'=([^&]*)', link)
+    return found.group(1) if found else usual
+
+
+def print_order(link, groups):
+    """The parts of the sheet in the order they print: ('aufgaben', g),
+    ('loesungen', g) and ('kurz', None): each group's exercises, then its
+    solutions, or the solutions after all groups, or alone; the answer
+    key last. A sheet without solutions prints its exercises."""
+    solutions = setting(link, 'loesungen', '1')
+    order = setting(link, 'druck', 'gruppen')
+    if solutions == '0':
+        order = 'gruppen'
+    exercises = [] if order == 'nur-loesungen' else \
+        [('aufgaben', g) for g in range(len(groups))]
+    solved = [('loesungen', g) for g in range(len(groups))] \
+        if solutions == '1' else []
+    if order == 'gruppen':
+        parts = [part for g in range(len(groups))
+                 for part in [exercises[g]] + solved[g:g + 1]]
+    else:
+        parts = exercises + solved
+    return parts + ([('kurz', None)] if solutions == 'kurz' else [])
+
+
 def expected_parts(link, groups):
     """The words of each part's footer, in order, without its page."""
     number = re.search(r'blatt=(\d+)', link).group(1)
     test = '&klassenarbeit=1' in link
     parts = []
-    for g in range(len(groups)):
+    for role, g in print_order(link, groups):
+        if role == 'kurz':
+            parts.append(f'Kurzlösungen, Blatt {number}')
+            continue
         group = [f'Gruppe {"AB"[g]}'] if len(groups) == 2 else []
         sheet = [f'Blatt {number}'] + group
-        parts.append(', '.join(group if test else sheet))
-        if '&loesungen=1' in link:
+        if role == 'aufgaben':
+            parts.append(', '.join(group if test else sheet))
+        else:
             parts.append(', '.join(['Lösungen'] + sheet))
     return parts
+
+
+def label(link, i):
+    """The heading of exercise i (from 0): "Aufgabe 3", or in the compact
+    layout "c)", "aa)" after "z)"."""
+    if '&layout=kompakt' not in link:
+        return f'Aufgabe {i + 1}'
+    letters = ''
+    n = i + 1
+    while n > 0:
+        letters = 'abcdefghijklmnopqrstuvwxyz'[(n - 1) % 26] + letters
+        n = (n - 1) // 26
+    return letters + ')'
+
+
+def whole_numbers(text):
+    """The numbers of `text`, the digits of a large one joined where German
+    text or TeX sets thin spaces between their groups of three."""
+    return numbers(re.sub(r'(?<=\d)[\s\u2009\u202f]+(?=\d)', '', text))
+
+
+def brief_numbers(paragraphs):
+    """The numbers of an answer key's line as the core wrote it: in its
+    words and in its formulas."""
+    found = []
+
+    def walk(node):
+        if isinstance(node, bool):
+            return
+        if isinstance(node, int):
+            found.append(node)
+        elif isinstance(node, str):
+            found.extend(whole_numbers(node))
+        elif isinstance(node, list):
+            for child in node:
+                walk(child)
+        elif isinstance(node, dict):
+            for child in node.values():
+                walk(child)
+
+    for paragraph in paragraphs:
+        walk(paragraph['pieces'])
+    return sorted(found)
+
+
+def check_key(link, groups, pages):
+    """The answer key: under each group's heading (none for one group) one
+    line per exercise, its label and its answer: the position, and every
+    number of the core's line."""
+    key = [above for above, footer in pages if footer.startswith('Kurzlösungen')]
+    lines = [line.strip() for line in '\n'.join(key).split('\n') if line.strip()]
+    wanted = []
+    for g, group in enumerate(groups):
+        if len(groups) == 2:
+            wanted.append((f'Gruppe {"AB"[g]}', None))
+        wanted += [(label(link, i), e) for i, e in enumerate(group)]
+    # Each line joined with those that continue it, up to the next label or
+    # group heading.
+    starts = [(n, start) for n, line in enumerate(lines)
+              for start, _ in wanted
+              if line == start or line.startswith(start + ' ')]
+    at = 0
+    for start, e in wanted:
+        found = next((n for n, s in starts if s == start and n >= at), None)
+        if found is None:
+            fail(f'{link}: the key has no "{start}" in its place')
+            return
+        end = next((n for n, _ in starts if n > found), len(lines))
+        at = found + 1
+        if e is None:
+            continue
+        answer = ' '.join(lines[found:end])[len(start):].strip()
+        if not answer.startswith(ANSWERS[e['art']] + ':'):
+            fail(f'{link}: key "{start}": "{answer}", expected the position '
+                 f'"{ANSWERS[e["art"]]}"')
+        if whole_numbers(answer) != brief_numbers(e['brief']):
+            fail(f'{link}: key "{start}": numbers {whole_numbers(answer)}, '
+                 f'expected {brief_numbers(e["brief"])}')
 
 
 FOOTER = re.compile(r'^(.*?)(?:, )?Seite (\d+) von (\d+)$')
@@ -170,7 +297,8 @@ def check_latex(program, dump):
     with tempfile.TemporaryDirectory() as folder:
         for n, (link, args) in enumerate(SHEETS):
             groups = reference(dump, args)['groups']
-            solutions = '&loesungen=1' in link
+            order = print_order(link, groups)
+            solutions = any(role == 'loesungen' for role, _ in order)
             tex = os.path.join(folder, f'blatt{n}.tex')
             with open(tex, 'w', encoding='utf-8') as out:
                 out.write(blatt(program, link, '--format=latex'))
@@ -195,28 +323,37 @@ def check_latex(program, dump):
                         if named in above + footer:
                             fail(f'{link}: student page {p + 1} names '
                                  f'"{named}"')
-            text = ''.join(page[0] + '\n\f' for page in pages)
+            if '&layout=kompakt' in link:
+                with open(tex[:-4] + '.log', encoding='latin-1') as log:
+                    if 'Overfull \\hbox' in log.read():
+                        fail(f'{link}: a line wider than its column')
+            if any(role == 'kurz' for role, _ in order):
+                check_key(link, groups, pages)
+            text = ''.join(page[0] + '\n\f' for page in pages
+                           if not page[-1].startswith('Kurzlösungen'))
             # Every exercise and solution begins with its heading and ends
             # with its page.
-            parts = re.split(r'^\f?Aufgabe (\d+) *$', text, flags=re.M)[1:]
+            heading = r'([a-z]+\))' if '&layout=kompakt' in link else \
+                r'(Aufgabe \d+)'
+            parts = re.split(r'^\f?' + heading + ' *$', text, flags=re.M)[1:]
             chunks = []
             for place, body in zip(parts[0::2], parts[1::2]):
                 end = body.find('\f')
-                chunks.append((int(place), body if end < 0 else body[:end]))
+                chunks.append((place, body if end < 0 else body[:end]))
             expected = []
-            for group in groups:
-                expected += [('exercise', i + 1, e) for i, e in enumerate(group)]
-                if solutions:
-                    expected += [('solution', i + 1, e)
-                                 for i, e in enumerate(group)]
+            for role, g in order:
+                if role != 'kurz':
+                    expected += [('exercise' if role == 'aufgaben' else
+                                  'solution', label(link, i), e)
+                                 for i, e in enumerate(groups[g])]
             if len(chunks) != len(expected):
-                fail(f'{link}: {len(chunks)} headings "Aufgabe n", '
+                fail(f'{link}: {len(chunks)} headings of exercises, '
                      f'expected {len(expected)}')
                 continue
             for (place, body), (kind, want, e) in zip(chunks, expected):
                 where = f'{link}: {kind} {want}'
                 if place != want:
-                    fail(f'{where}: heading "Aufgabe {place}"')
+                    fail(f'{where}: heading "{place}"')
                 if kind == 'exercise' and numbers(body) != sorted(e['values']):
                     fail(f'{where}: numbers {numbers(body)}, expected '
                          f'{sorted(e["values"])}')
@@ -227,7 +364,7 @@ def check_latex(program, dump):
                         fail(f'{where}: no {point_text(e["point"])}')
             if len(groups) == 2 and 'Gruppe B' not in text:
                 fail(f'{link}: no "Gruppe B"')
-            if ('Lösungen' in text) != solutions:
+            if ('Lösungen:' in text) != solutions:
                 fail(f'{link}: Lösungen where none asked, or none where asked')
 
 
@@ -324,9 +461,17 @@ def check_moodle(program, dump):
                     fail(f'{where}: no half marks for the sign')
 
 
+def shown_number(value):
+    """A number as German text shows it: a real minus sign, and thin spaces
+    between groups of three digits where it has more than four."""
+    digits = str(abs(value))
+    if len(digits) > 4:
+        digits = re.sub(r'\B(?=(\d{3})+$)', '\u202f', digits)
+    return ('\u2212' if value < 0 else '') + digits
+
+
 def line_text(name, parameter, point, direction):
-    vector = lambda v: '(' + ' | '.join(str(x).replace('-', '\u2212')
-                                        for x in v) + ')'
+    vector = lambda v: '(' + ' | '.join(shown_number(x) for x in v) + ')'
     return f'{name}: x = {vector(point)} + {parameter} \u00b7 {vector(direction)}'
 
 
@@ -334,6 +479,24 @@ def check_text(program, dump):
     for link, args in SHEETS:
         groups = reference(dump, args)['groups']
         text = blatt(program, link)
+        order = print_order(link, groups)
+        if ('kurz', None) in order:
+            # The key's lines, in the order of the exercises, each the
+            # exercise's label and its position; the key may open the text.
+            at = ('\n' + text).find('\nKurzlösungen: ')
+            if at < 0:
+                fail(f'{link}: no "Kurzlösungen" in the text')
+            for group in groups:
+                for i, e in enumerate(group):
+                    line = f'\n{label(link, i)}  {ANSWERS[e["art"]]}: '
+                    found = text.find(line, at)
+                    if at >= 0 and found < 0:
+                        fail(f'{link}: no "{line.strip()}" in the key')
+                    at = found
+        if not any(role == 'aufgaben' for role, _ in order):
+            if 'g: x = ' in text:
+                fail(f'{link}: exercises where only the solutions are asked')
+            continue
         at = 0
         for group in groups:
             for e in group:

@@ -1,13 +1,17 @@
 // What the documents make of a sheet: user text escaped for LaTeX and
-// XML, however hostile, the German line of a link that gives no sheet, and
-// a download of the sheet on screen, which counts and draws nothing again.
+// XML, however hostile, the German line of a link that gives no sheet, a
+// download of the sheet on screen, which counts and draws nothing again,
+// and the parts of LaTeX and text in the link's layout and order.
 // The documents themselves are compiled by pdflatex and parsed as XML in
 // tests/documents_check.py.
 #include "documents/latex_sheet.h"
 #include "documents/moodle_sheet.h"
 #include "documents/sheet_document.h"
+#include "documents/text_sheet.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -397,3 +401,258 @@ TEST(LatexSheet, EachPartCountsItsOwnPages)
     EXPECT_NE(latex.find("\n% geraden-aufgaben.html#blatt=8&"),
               std::string::npos);
 }
+
+namespace {
+
+SheetDocument drawn(const std::string &fragment)
+{
+    const LinkReading reading = read_sheet_link(fragment);
+    EXPECT_TRUE(reading.link) << fragment << ": " << reading.problem;
+    return reading.link ? draw_document(*reading.link, no_progress())
+                        : SheetDocument{};
+}
+
+// The labels of the parts of a LaTeX sheet, in their order: what each
+// part's footer counts its pages up to.
+std::vector<std::string> part_labels(const std::string &latex)
+{
+    const std::string named = "\\Teilfusszeile{";
+    std::vector<std::string> labels;
+    for (std::size_t at = latex.find(named, latex.find("\\begin{document}"));
+         at != std::string::npos; at = latex.find(named, at + 1)) {
+        const std::size_t from = at + named.size();
+        labels.push_back(latex.substr(from, latex.find('}', from) - from));
+    }
+    return labels;
+}
+
+// The lines of `text`.
+std::vector<std::string> lines_of(const std::string &text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The lines of a text sheet that begin its parts: a group's head, its
+// solutions, the answer key.
+std::vector<std::string> text_heads(const std::string &text,
+                                    const std::string &title)
+{
+    std::vector<std::string> heads;
+    for (const std::string &line : lines_of(text))
+        if (line.rfind(title, 0) == 0 || line.rfind("Lösungen", 0) == 0 ||
+            line.rfind("Kurzlösungen", 0) == 0)
+            heads.push_back(line);
+    return heads;
+}
+
+// Each part of the sheet in the order its link asks for, in LaTeX and in
+// text; the answer key always last. Where the solutions alone are asked
+// for of a sheet that has none, it prints its exercises.
+TEST(PrintOrder, ThePartsStandInTheLinksOrder)
+{
+    struct Row {
+        const char *settings;
+        std::vector<std::string> latex;
+        std::vector<std::string> text;
+    };
+    const std::string a = "Identische Geraden im Raum \u2013 Gruppe A";
+    const std::string b = "Identische Geraden im Raum \u2013 Gruppe B";
+    const std::string key = "Kurzlösungen: Identische Geraden im Raum";
+    const Row rows[] = {
+        {"&gruppen=2",
+         {"Aufgaben-A", "Loesungen-A", "Aufgaben-B", "Loesungen-B"},
+         {a, "Lösungen der Gruppe A", b, "Lösungen der Gruppe B"}},
+        {"&gruppen=2&druck=loesungen-zuletzt",
+         {"Aufgaben-A", "Aufgaben-B", "Loesungen-A", "Loesungen-B"},
+         {a, b, "Lösungen der Gruppe A", "Lösungen der Gruppe B"}},
+        {"&gruppen=2&druck=nur-loesungen",
+         {"Loesungen-A", "Loesungen-B"},
+         {"Lösungen: Identische Geraden im Raum", "Lösungen der Gruppe A",
+          "Lösungen der Gruppe B"}},
+        {"&gruppen=2&loesungen=kurz",
+         {"Aufgaben-A", "Aufgaben-B", "Kurzloesungen"},
+         {a, b, key}},
+        {"&gruppen=2&loesungen=kurz&druck=loesungen-zuletzt",
+         {"Aufgaben-A", "Aufgaben-B", "Kurzloesungen"},
+         {a, b, key}},
+        {"&gruppen=2&loesungen=kurz&druck=nur-loesungen",
+         {"Kurzloesungen"},
+         {key}},
+        {"&gruppen=2&loesungen=0&druck=nur-loesungen",
+         {"Aufgaben-A", "Aufgaben-B"},
+         {a, b}},
+        {"&gruppen=1&druck=loesungen-zuletzt",
+         {"Aufgaben", "Loesungen"},
+         {"Identische Geraden im Raum", "Lösungen"}},
+    };
+    for (const Row &row : rows) {
+        const std::string fragment =
+            std::string("#blatt=8&anzahl=2") + row.settings + "&v=4";
+        const SheetDocument document = drawn(fragment);
+        ASSERT_EQ(document.problem, "") << fragment;
+        const std::string latex = latex_sheet(document);
+        EXPECT_EQ(part_labels(latex), row.latex) << fragment;
+        // Every part that begins counts its pages from 1.
+        std::size_t parts = 0;
+        for (std::size_t at =
+                 latex.find("\\clearpage\n\\setcounter{page}{1}\n");
+             at != std::string::npos;
+             at = latex.find("\\clearpage\n\\setcounter{page}{1}\n", at + 1))
+            parts++;
+        EXPECT_EQ(parts, row.latex.size()) << fragment;
+        EXPECT_EQ(
+            text_heads(text_sheet(document), "Identische Geraden im Raum"),
+            row.text)
+            << fragment;
+    }
+}
+
+// The compact layout: "a)", "b)", ... "aa)" over the exercises and their
+// solutions, two exercises to a row in half the width, each with room to
+// write half as wide; the usual layout keeps "Aufgabe 3", one to a row.
+TEST(CompactLayout, LabelsTheExercisesAndSetsThemTwoToARow)
+{
+    const SheetDocument compact =
+        drawn("#blatt=8&anzahl=27&layout=kompakt&platz=kaestchen&hoehe=4&v=4");
+    ASSERT_EQ(compact.problem, "");
+    const std::string latex = latex_sheet(compact);
+    EXPECT_NE(latex.find("\\newcommand{\\Aufgabentitel}{\\ifcase\\value{"
+                         "aufgabe}\\or a)\\or b)\\or c)"),
+              std::string::npos);
+    // For every exercise a group may have, one added by hand too.
+    EXPECT_NE(
+        latex.find("\\or y)\\or z)\\or aa)\\or ab)\\or ac)\\or ad)\\fi}\n"),
+        std::string::npos);
+    const std::string exercises =
+        latex.substr(0, latex.find("% ---- Lösungen"));
+    const auto count = [&exercises](const std::string &what) {
+        std::size_t n = 0;
+        for (std::size_t at = exercises.find(what); at != std::string::npos;
+             at = exercises.find(what, at + 1))
+            n++;
+        return n;
+    };
+    // 13 rows of two and the last exercise alone, in half the width.
+    EXPECT_EQ(count("\\Reihe\n\\begin{aufgabe}"), 14u);
+    EXPECT_EQ(count("\\end{aufgabe}\\hfill\n\\begin{aufgabe}"), 13u);
+    EXPECT_EQ(count("\\Formel{g\\colon"), 27u);
+    EXPECT_EQ(count("\\Formel{h\\colon"), 27u);
+    EXPECT_EQ(count("\\qquad"), 0u);
+    EXPECT_NE(latex.find("\\begin{minipage}[t]{0.48\\textwidth}"),
+              std::string::npos);
+    // Squares of 5 mm over 80 mm, 4 cm high.
+    EXPECT_NE(latex.find("\\begin{picture}(80,40)"), std::string::npos);
+    EXPECT_NE(latex.find("(5,0){17}{\\line(0,1){40}}"), std::string::npos);
+
+    const std::string text = text_sheet(compact);
+    for (const char *label : {"a)", "z)", "aa)"}) {
+        std::size_t headings = 0;
+        for (std::size_t at = text.find(std::string("\n") + label + "\n");
+             at != std::string::npos;
+             at = text.find(std::string("\n") + label + "\n", at + 1))
+            headings++;
+        EXPECT_EQ(headings, 2u) << label; // the exercise and its solution
+    }
+    EXPECT_EQ(text.find("Aufgabe 1"), std::string::npos);
+
+    const SheetDocument usual = drawn("#blatt=8&anzahl=27&platz=kaestchen&v=4");
+    const std::string usual_latex = latex_sheet(usual);
+    EXPECT_NE(usual_latex.find("\\newcommand{\\Aufgabentitel}{Aufgabe "
+                               "\\theaufgabe}"),
+              std::string::npos);
+    EXPECT_EQ(usual_latex.find("\\Reihe"), std::string::npos);
+    EXPECT_NE(usual_latex.find("\\begin{picture}(170,60)"), std::string::npos);
+    EXPECT_NE(text_sheet(usual).find("\nAufgabe 27\n"), std::string::npos);
+}
+
+// The answer key: after every group's exercises, under its title and the
+// settings that make the sheet again, each group's heading and one line
+// per exercise: its label and its answer, the position and what shows it.
+TEST(AnswerKey, OneLinePerExerciseUnderEachGroupsHeading)
+{
+    const SheetDocument document =
+        drawn("#blatt=815&anzahl=5&gruppen=2&loesungen=kurz&layout=kompakt&"
+              "art=gemischt&v=4");
+    ASSERT_EQ(document.problem, "");
+    const SheetLink &link = document.link;
+    const std::string text = text_sheet(document);
+    const std::size_t key = text.find("\nKurzlösungen: Gegenseitige Lage");
+    ASSERT_NE(key, std::string::npos);
+    EXPECT_EQ(text.find("Lösungen der Gruppe"), std::string::npos);
+    // The title and settings, then each group's heading and its lines,
+    // each group after an empty line.
+    const std::vector<std::string> lines = lines_of(text.substr(key + 1));
+    ASSERT_GE(lines.size(), 17u);
+    EXPECT_EQ(lines[0], "Kurzlösungen: Gegenseitige Lage von Geraden");
+    EXPECT_EQ(lines[1],
+              "Blatt 815 \u00b7 Bereich \u22126 bis 6 \u00b7 gemischt");
+    for (std::size_t g = 0; g < 2; g++) {
+        const std::size_t head = 3 + 7 * g;
+        EXPECT_EQ(lines[head - 1], "");
+        EXPECT_EQ(lines[head], g == 0 ? "Gruppe A" : "Gruppe B");
+        for (std::size_t i = 0; i < 5; i++) {
+            const ExerciseDocument written =
+                exercise_document(link, document.groups[g][i]);
+            const std::string &line = lines[head + 1 + i];
+            const std::string label = exercise_label(link, i) + "  ";
+            EXPECT_EQ(line.rfind(label, 0), 0u) << line;
+            std::string art;
+            std::string point;
+            for (const auto &[name, value] : written.solution_data) {
+                if (name == "art")
+                    art = value;
+                if (name == "punkt")
+                    point = value;
+            }
+            const auto position = std::find_if(
+                link.kind->positions.begin(), link.kind->positions.end(),
+                [&art](const KindPosition &p) { return art == p.word; });
+            ASSERT_NE(position, link.kind->positions.end()) << art;
+            EXPECT_EQ(line.find(std::string(position->name) + ": "),
+                      label.size())
+                << line;
+            if (!point.empty()) {
+                std::string shown = "S(";
+                for (const char c : point)
+                    shown += c == ' '   ? std::string("\u2009|\u2009")
+                             : c == '-' ? std::string("\u2212")
+                                        : std::string(1, c);
+                EXPECT_NE(line.find(shown + ")"), std::string::npos) << line;
+            }
+        }
+    }
+    EXPECT_EQ(lines[16], "");
+
+    const std::string latex = latex_sheet(document);
+    EXPECT_EQ(latex.find("\\begin{loesung}"), std::string::npos);
+    const std::string part = latex.substr(latex.find("% ---- Kurzlösungen"));
+    EXPECT_NE(part.find("\n  {Kurzlösungen, Blatt 815}\n"), std::string::npos);
+    EXPECT_NE(part.find("\\Kopf{Kurzlösungen: Gegenseitige Lage von Geraden}{}"
+                        "{Blatt 815 $\\cdot$ Bereich $-$6 bis 6 $\\cdot$ "
+                        "gemischt}"),
+              std::string::npos);
+    const std::size_t a =
+        part.find("\\Kurzgruppe{Gruppe A}\n\\Kurzloesung{a)}{");
+    const std::size_t b =
+        part.find("\\Kurzgruppe{Gruppe B}\n\\Kurzloesung{a)}{");
+    EXPECT_NE(a, std::string::npos);
+    EXPECT_NE(b, std::string::npos);
+    EXPECT_LT(a, b);
+    EXPECT_NE(part.find("\\Kurzloesung{e)}{", b), std::string::npos);
+
+    // A sheet of one group names none.
+    const SheetDocument one = drawn("#blatt=815&anzahl=3&loesungen=kurz&v=4");
+    ASSERT_EQ(one.problem, "");
+    EXPECT_EQ(latex_sheet(one).find("\\Kurzgruppe{"), std::string::npos);
+    const std::string one_text = text_sheet(one);
+    EXPECT_EQ(one_text.find("Gruppe"), std::string::npos);
+    EXPECT_NE(one_text.find("\n\nAufgabe 1  identisch: "), std::string::npos);
+}
+
+} // namespace

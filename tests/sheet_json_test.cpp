@@ -205,6 +205,7 @@ TEST(SheetJson, TotalsAndAnIdenticalSheet)
     EXPECT_EQ(without_documents(document_json(drawn(
                   link_of(settings, identical_kind()), 36, sheet.groups))),
               R"({"problem":"","status":"","offer":"none","largest":0,)"
+              R"("printOrder":"gruppen",)"
               R"("groups":[[{"heading":"Aufgabe 1","narrowFirst":false,)"
               R"("exerciseData":{"nummer":"1","art":"identisch",)"
               R"("werte":"1 3 9 6 5 2 7 8 11 12 10 4"},"solutionData":)"
@@ -236,7 +237,8 @@ TEST(SheetJson, MixedSheetWithEveryPosition)
     EXPECT_EQ(
         without_documents(document_json(
             drawn(link_of(settings, positions_kind()), 912, sheet.groups))),
-        R"({"problem":"","status":"","offer":"none","largest":0,"groups":)"
+        R"({"problem":"","status":"","offer":"none","largest":0,)"
+        R"("printOrder":"gruppen","groups":)"
         R"([[{"heading":"Aufgabe 1","narrowFirst":false,"exerciseData":)"
         R"({"nummer":"1","art":"identisch","werte":"-6 -5 5 -3 -2 2 3 1 )"
         R"(-1 6 4 -4"},"solutionData":{"nummer":"1","art":"identisch",)"
@@ -264,10 +266,12 @@ TEST(SheetJson, ProblemsWithoutExercises)
                                  "Der Bereich \"1 bis 12\" hat zu wenige.");
     none.offer = SheetOffer::fewer;
     none.largest = 6;
-    EXPECT_EQ(without_documents(document_json(none)),
-              R"({"problem":"Der Bereich \"1 bis 12\" hat zu wenige.",)"
-              R"("status":"","offer":"fewer","largest":6,"groups":[],)"
-              R"("solutionsLines":[]})");
+    EXPECT_EQ(
+        without_documents(document_json(none)),
+        R"({"problem":"Der Bereich \"1 bis 12\" hat zu wenige.",)"
+        R"("status":"","offer":"fewer","largest":6,"printOrder":"gruppen",)"
+        R"("groups":[],)"
+        R"("solutionsLines":[]})");
 }
 
 } // namespace

@@ -111,8 +111,8 @@ TEST(SheetLink, RefusesWhatItCannotReadWithOneGermanLine)
              std::to_string(sheet_rules_version) + "."},
         {"#blatt=5&loesungen=ja",
          "Im Link ist \u201eloesungen=ja\u201c nicht 0, 1 oder kurz."},
-        {"#blatt=5&loesungen=2", "Im Link ist \u201eloesungen=2\u201c keine "
-                                 "ganze Zahl von 0 bis 1."},
+        {"#blatt=5&loesungen=2",
+         "Im Link ist \u201eloesungen=2\u201c nicht 0, 1 oder kurz."},
         {"#blatt=5&druck=alles",
          "Im Link ist \u201edruck=alles\u201c nicht gruppen, "
          "loesungen-zuletzt oder nur-loesungen."},

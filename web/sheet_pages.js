@@ -321,10 +321,13 @@ function sheetPages(walker) {
         if (s.solutions)
           solutions.push(solutionsPart(sheet, items, g));
       });
+      // The order the core gives: a sheet without solutions prints its
+      // exercises, whatever it asks.
+      const order = sheet.printOrder;
       let parts = [];
-      if (s.order === 'nur-loesungen')
+      if (order === 'nur-loesungen')
         parts = solutions;
-      else if (s.order === 'loesungen-zuletzt')
+      else if (order === 'loesungen-zuletzt')
         parts = exercises.concat(solutions);
       else
         exercises.forEach(function (part, g) {
@@ -338,8 +341,8 @@ function sheetPages(walker) {
       parts.forEach(function (part) {
         const last = sections[sections.length - 1];
         // By groups, a group's Lösungsblatt stands in its section.
-        const shared = s.order !== 'loesungen-zuletzt' &&
-          s.order !== 'nur-loesungen' && last && part.role === 'loesungen' &&
+        const shared = order === 'gruppen' && last &&
+          part.role === 'loesungen' &&
           last.dataset.gruppe === part.letter && !last.dataset.teil;
         if (shared) {
           part.section = last;
@@ -349,8 +352,7 @@ function sheetPages(walker) {
         if (part.letter)
           part.section.dataset.gruppe = part.letter;
         if (part.role !== 'aufgaben' &&
-            (s.order === 'loesungen-zuletzt' || s.order === 'nur-loesungen' ||
-             part.role === 'kurzloesungen'))
+            (order !== 'gruppen' || part.role === 'kurzloesungen'))
           part.section.dataset.teil = part.role;
         part.section.setAttribute('aria-label', part.label);
         sections.push(part.section);

@@ -26,6 +26,15 @@ std::string read_format(Format &format, std::string_view value)
     return "";
 }
 
+// The columns that `word` (UTF-8) takes: one per character.
+std::size_t columns_of(std::string_view word)
+{
+    return static_cast<std::size_t>(
+        std::count_if(word.begin(), word.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+        }));
+}
+
 // Words after the option's name, from the 19th column, wrapped at 72; a
 // tab joins words that stay on one line.
 std::string option_text(std::string_view option, std::string_view text)
@@ -38,7 +47,7 @@ std::string option_text(std::string_view option, std::string_view text)
         std::size_t end = text.find(' ', start);
         end = end == std::string_view::npos ? text.size() : end;
         const std::string_view word = text.substr(start, end - start);
-        if (column > 18 && column + 1 + word.size() > 72) {
+        if (column > 18 && column + 1 + columns_of(word) > 72) {
             out += "\n" + std::string(18, ' ');
             column = 18;
         } else if (column > 18) {
@@ -47,7 +56,7 @@ std::string option_text(std::string_view option, std::string_view text)
         }
         for (const char c : word)
             out += c == '\t' ? ' ' : c;
-        column += word.size();
+        column += columns_of(word);
         start = end + 1;
     }
     return out + "\n";
@@ -73,6 +82,21 @@ std::string kind_options()
         out += option_text("--lagen LAGEN", letters);
     }
     return out;
+}
+
+// The layout of the exercises, and what is printed in which order.
+std::string look_options()
+{
+    const auto order = [](PrintOrder o) { return std::string(order_word(o)); };
+    return option_text("--layout L", "normal oder kompakt: a), b), \u2026 zwei "
+                                     "Aufgaben je Zeile (Vorgabe normal)") +
+           option_text("--druck D",
+                       order(PrintOrder::by_group) +
+                           ": je Gruppe Aufgaben, dann Lösungen (Vorgabe); " +
+                           order(PrintOrder::solutions_last) +
+                           ": erst alle Gruppen, dann die Lösungen; " +
+                           order(PrintOrder::solutions_only) +
+                           ": nur die Lösungen");
 }
 
 } // namespace
@@ -109,7 +133,9 @@ std::string blatt_help()
            "  --gruppen N     1 oder 2 Gruppen (A, B) (Vorgabe " +
            n(usual_groups) +
            ")\n"
-           "  --loesungen N   1 mit Lösungsblatt, 0 ohne (Vorgabe " +
+           "  --loesungen L   1 mit Lösungsblatt, kurz mit Kurzlösungen (eine "
+           "Zeile je\n"
+           "                  Aufgabe), 0 ohne (Vorgabe " +
            n(usual_solutions) +
            ")\n"
            "  --klassenarbeit N\n"
@@ -130,7 +156,8 @@ std::string blatt_help()
            " (Vorgabe " + n(usual_room_height) +
            ")\n"
            "  --titel TEXT    eigener Titel\n"
-           "  --zeile TEXT    zweite Zeile unter dem Titel\n"
+           "  --zeile TEXT    zweite Zeile unter dem Titel\n" +
+           look_options() +
            "\n"
            "  --format=text   Text mit jedem Schritt der Lösungen (Vorgabe)\n"
            "  --format=latex  LaTeX-Dokument für pdflatex\n"

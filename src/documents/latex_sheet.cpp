@@ -1,11 +1,13 @@
 // The LaTeX sheet: a preamble with one environment per exercise and per
-// solution and the footers of its parts, then per group its exercises
-// and, on pages of their own, its solutions.
+// solution and the footers of its parts, then the parts on pages of their
+// own in the order the link asks for: each group's exercises and
+// solutions, and the answer key.
 #include "documents/latex_sheet.h"
 
 #include "document/math_tex.h"
 #include "kinds/kind.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -217,14 +219,7 @@ const char *const preamble = R"(\documentclass[11pt]{article}
   \if\relax\detokenize{#3}\relax\else #3\par\fi
   \medskip}
 
-% An exercise, kept on one page; the task of all of them, \Auftrag, stands
-% once above them.
 \newcounter{aufgabe}
-\newenvironment{aufgabe}{%
-  \par\medskip\refstepcounter{aufgabe}%
-  \noindent\begin{minipage}{\textwidth}
-  \textbf{\Aufgabentitel}\par}
-  {\end{minipage}\par}
 
 % The worked solution of an exercise, its steps side by side in boxes
 % of half the width.
@@ -241,20 +236,30 @@ const char *const preamble = R"(\documentclass[11pt]{article}
 
 )";
 
+// The width in mm of an exercise's room to write: the text's, or in the
+// compact layout, as the page has it, half of it less half the gap
+// between the two exercises of a row.
+int room_width(const SheetLink &link)
+{
+    return link.compact ? 80 : 170;
+}
+
 // The room to write: ruled lines 8 mm apart or squares of 5 mm, across
-// the text's width, in light grey.
+// the exercise's width, in light grey.
 std::string room_macro(const SheetLink &link)
 {
     const int tall = link.room_height * 10;
+    const std::string wide = std::to_string(room_width(link));
     std::string picture;
     if (link.room == Room::lines) {
         const int count = tall / 8;
         picture = "\\multiput(0," + std::to_string(tall - 8) + ")(0,-8){" +
-                  std::to_string(count) + "}{\\line(1,0){170}}";
+                  std::to_string(count) + "}{\\line(1,0){" + wide + "}}";
     } else if (link.room == Room::squares) {
         picture = "\\multiput(0,0)(0,5){" + std::to_string(tall / 5 + 1) +
-                  "}{\\line(1,0){170}}\\multiput(0," +
-                  std::to_string(tall % 5) + ")(5,0){35}{\\line(0,1){" +
+                  "}{\\line(1,0){" + wide + "}}\\multiput(0," +
+                  std::to_string(tall % 5) + ")(5,0){" +
+                  std::to_string(room_width(link) / 5 + 1) + "}{\\line(0,1){" +
                   std::to_string(tall - tall % 5) + "}}";
     }
     if (picture.empty())
@@ -262,35 +267,98 @@ std::string room_macro(const SheetLink &link)
     return "% Room to write under each exercise, " +
            std::to_string(link.room_height) +
            " cm.\n\\newcommand{\\Platz}{\\par\\smallskip{\\setlength{"
-           "\\unitlength}{1mm}\\color{raster}\\begin{picture}(170," +
-           std::to_string(tall) + ")" + picture + "\\end{picture}}}\n";
+           "\\unitlength}{1mm}\\color{raster}\\begin{picture}(" +
+           wide + "," + std::to_string(tall) + ")" + picture +
+           "\\end{picture}}}\n";
 }
 
-// What an exercise shows, its formulas side by side.
-std::string given_text(const ExerciseDocument &document)
+// The environment of an exercise: across the text's width, or in the
+// compact layout in half of it, two to a row.
+std::string exercise_environment(const SheetLink &link)
 {
-    std::string out = "\\[ ";
-    for (std::size_t i = 0; i < document.given.size(); i++)
-        out += (i > 0 ? " \\qquad " : "") + math_tex(document.given[i]);
-    return out + " \\]\n";
+    if (!link.compact)
+        return R"(% An exercise, kept on one page; the task of all of them, \Auftrag, stands
+% once above them.
+\newenvironment{aufgabe}{%
+  \par\medskip\refstepcounter{aufgabe}%
+  \noindent\begin{minipage}{\textwidth}
+  \textbf{\Aufgabentitel}\par}
+  {\end{minipage}\par}
+)";
+    // The widest line of two lines' exercises, both vectors of numbers
+    // like -2147483648, is 223 pt wide, narrower than half the width's 232
+    // pt: every exercise fits in half the width, none needs a row of its
+    // own.
+    return R"(% An exercise in half the text's width, its lines (\Formel) one under
+% the other; \Reihe begins a row of two, kept on one page, with \hfill
+% between them. The task of all of them, \Auftrag, stands once above them.
+\newenvironment{aufgabe}{%
+  \refstepcounter{aufgabe}%
+  \begin{minipage}[t]{0.48\textwidth}
+  \textbf{\Aufgabentitel}\par}
+  {\end{minipage}}
+\newcommand{\Reihe}{\par\bigskip\noindent}
+\newcommand{\Formel}[1]{\par\smallskip$\displaystyle #1$\par}
+)";
+}
+
+// The heading of each exercise and solution, "Aufgabe 3", or in the
+// compact layout the label of its number, "c)", for as many exercises as
+// a group may have, so that one added by hand has its label too.
+std::string heading_macro(const SheetLink &link)
+{
+    if (!link.compact)
+        return "\\newcommand{\\Aufgabentitel}{" +
+               exercise_heading("\\theaufgabe") + "}\n";
+    std::string labels;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(most_per_group); i++)
+        labels += "\\or " + latex_text(exercise_label(link, i));
+    return "\\newcommand{\\Aufgabentitel}{\\ifcase\\value{aufgabe}" + labels +
+           "\\fi}\n";
+}
+
+// The answer key's lines: the exercise's heading in a column as wide as
+// the widest, set at the key's beginning, then its answer; each group's
+// answers under its heading.
+const char *const answer_key_macros = R"(
+% A line of the answer key, and the heading of a group's answers in it.
+\newlength{\Kurzbreite}
+\newcommand{\Kurzloesung}[2]{\par\hangindent\Kurzbreite\hangafter1%
+  \noindent\makebox[\Kurzbreite][l]{\textbf{#1}}#2\par}
+\newcommand{\Kurzgruppe}[1]{\par\medskip{\large\bfseries #1}\par\nopagebreak}
+)";
+
+// What an exercise shows: its formulas side by side, or in the compact
+// layout, one under the other at the left, as the page has them.
+std::string given_text(const ExerciseDocument &document, bool compact)
+{
+    std::string out;
+    for (std::size_t i = 0; i < document.given.size(); i++) {
+        const std::string formula = math_tex(document.given[i]);
+        if (compact)
+            out += "\\Formel{" + formula + "}\n";
+        else
+            out += (i == 0 ? "\\[ " : " \\qquad ") + formula;
+    }
+    return compact ? out : out + " \\]\n";
 }
 
 // The words of a sheet's fixed parts as the preamble's macros use them:
 // an exercise's heading and the fields for the student's name.
-std::string fixed_words()
+std::string fixed_words(const SheetLink &link)
 {
     std::string fields;
     for (const std::string &field : name_fields())
         fields += (fields.empty() ? "" : "\\quad ") + latex_text(field) +
                   " \\hrulefill";
-    return "\\newcommand{\\Aufgabentitel}{" + exercise_heading("\\theaufgabe") +
-           "}\n\\newcommand{\\Namenszeile}{%\n  " + fields +
+    return heading_macro(link) + "\\newcommand{\\Namenszeile}{%\n  " + fields +
            "\\par\n  \\medskip}\n";
 }
 
-// The beginning of a part (a group's exercises or its solutions) on a
-// page of its own, its pages counted from 1 under the footer `words`; the
-// part ends at \label{`label`}, where TeX finds how many pages it has.
+// The beginning of a part (a group's exercises, its solutions, the answer
+// key) on a page of its own, its pages counted from 1 under the footer
+// `words`; the part ends at \label{`label`}, where TeX finds how many
+// pages it has.
 std::string part_start(const std::string &label, std::string_view words)
 {
     const std::string footer = latex_text(words);
@@ -312,43 +380,126 @@ std::string head_lines(const std::vector<std::string> &lines)
     return out;
 }
 
-std::string group_part(const SheetDocument &document, std::size_t g)
+// The "-A" that tells a part's label of group A from group B's.
+std::string label_suffix(const std::string &group)
+{
+    return group.empty() ? "" : "-" + group;
+}
+
+// An exercise, with its room to write.
+std::string exercise_text(const SheetLink &link, const SheetExercise &e)
+{
+    std::string out = "\\begin{aufgabe}\n" +
+                      given_text(exercise_document(link, e), link.compact);
+    if (link.room != Room::none)
+        out += "\\Platz\n";
+    return out + "\\end{aufgabe}";
+}
+
+// The exercises of `group`: one to a row, or two in the compact layout.
+std::string exercise_rows(const SheetLink &link,
+                          const std::vector<SheetExercise> &group)
+{
+    std::string out;
+    for (std::size_t i = 0; i < group.size(); i++) {
+        const bool opens_row = link.compact && i % 2 == 0;
+        if (opens_row)
+            out += "\\Reihe\n";
+        out += exercise_text(link, group[i]);
+        out += opens_row && i + 1 < group.size() ? "\\hfill\n" : "\n";
+    }
+    return out;
+}
+
+std::string exercise_part(const SheetDocument &document, std::size_t g)
 {
     const SheetLink &link = document.link;
     const std::string group = group_letter(link, g);
-    const std::string title = latex_text(sheet_title(link));
     const std::string group_words = group_heading(group);
-    const std::string suffix = group.empty() ? "" : "-" + group;
+    const std::string label = "Aufgaben" + label_suffix(group);
+    return "% ---- " + (group.empty() ? std::string("Aufgaben") : group_words) +
+           " ----\n" + part_start(label, student_footer(link, group)) +
+           "\\setcounter{aufgabe}{0}\n\\Kopf{" + latex_text(sheet_title(link)) +
+           "}{" + group_words + "}{" + head_lines({link.line}) +
+           "}\n\\Namenszeile\n" + paragraphs({link.kind->names}) +
+           "\\Auftrag\\par\n" + exercise_rows(link, document.groups[g]) +
+           "\\label{" + label + "}\n";
+}
+
+std::string solutions_part(const SheetDocument &document, std::size_t g)
+{
+    const SheetLink &link = document.link;
+    const std::string group = group_letter(link, g);
+    const std::string label = "Loesungen" + label_suffix(group);
     const auto &exercises = document.groups[g];
-    const ExerciseKind &kind = *link.kind;
     std::string out =
-        "% ---- " + (group.empty() ? std::string("Aufgaben") : group_words) +
-        " ----\n" +
-        part_start("Aufgaben" + suffix, student_footer(link, group)) +
-        "\\setcounter{aufgabe}{0}\n\\Kopf{" + title + "}{" + group_words +
-        "}{" + head_lines({link.line}) + "}\n\\Namenszeile\n" +
-        paragraphs({kind.names}) + "\\Auftrag\\par\n";
-    for (const SheetExercise &e : exercises) {
-        out += "\\begin{aufgabe}\n" + given_text(exercise_document(link, e));
-        if (link.room != Room::none)
-            out += "\\Platz\n";
-        out += "\\end{aufgabe}\n";
-    }
-    out += "\\label{Aufgaben" + suffix + "}\n";
-    if (!link.solutions)
-        return out;
-    out += "\n% ---- Lösungen" +
-           (group.empty() ? std::string() : " der Gruppe " + group) +
-           " ----\n" +
-           part_start("Loesungen" + suffix, solutions_footer(link, group)) +
-           "\\setcounter{aufgabe}{0}\n\\Kopf{" +
-           latex_text(solutions_title(link)) + "}{" + group_words + "}{" +
-           head_lines(solutions_lines(link, exercises)) + "}\n";
+        "\n% ---- Lösungen" +
+        (group.empty() ? std::string() : " der Gruppe " + group) + " ----\n" +
+        part_start(label, solutions_footer(link, group)) +
+        "\\setcounter{aufgabe}{0}\n\\Kopf{" +
+        latex_text(solutions_title(link)) + "}{" + group_heading(group) + "}{" +
+        head_lines(solutions_lines(link, exercises)) + "}\n";
     for (const SheetExercise &e : exercises)
         out += "\\begin{loesung}\n" +
                solution_text(exercise_document(link, e).solution) +
                "\\end{loesung}\n";
-    return out + "\\label{Loesungen" + suffix + "}\n";
+    return out + "\\label{" + label + "}\n";
+}
+
+// The answer key: after its head, under each group's heading, one line
+// per exercise with its answer.
+std::string answer_key_part(const SheetDocument &document)
+{
+    const SheetLink &link = document.link;
+    std::size_t most = 0;
+    for (const auto &group : document.groups)
+        most = std::max(most, group.size());
+    std::string out =
+        "\n% ---- Kurzlösungen ----\n" +
+        part_start("Kurzloesungen", answer_key_footer(link)) + "\\Kopf{" +
+        latex_text(answer_key_title(link)) + "}{}{" +
+        head_lines({settings_text(link)}) + "}\n" +
+        "\\settowidth{\\Kurzbreite}{\\textbf{" +
+        latex_text(exercise_label(link, most == 0 ? 0 : most - 1)) +
+        "}\\quad}\n";
+    for (std::size_t g = 0; g < document.groups.size(); g++) {
+        const std::string group = group_heading(group_letter(link, g));
+        if (!group.empty())
+            out += "\\Kurzgruppe{" + latex_text(group) + "}\n";
+        const auto &exercises = document.groups[g];
+        for (std::size_t i = 0; i < exercises.size(); i++)
+            out += "\\Kurzloesung{" + latex_text(exercise_label(link, i)) +
+                   "}{" +
+                   latex_pieces(
+                       exercise_document(link, exercises[i]).brief.pieces) +
+                   "}\n";
+    }
+    return out + "\\label{Kurzloesungen}\n";
+}
+
+// The parts of the sheet in the order of its link: each group's
+// exercises, then its solutions, or all solutions after all exercises, or
+// the solutions alone; the answer key last. A sheet without solutions
+// prints its exercises whatever the order.
+std::string parts_in_order(const SheetDocument &document)
+{
+    const SheetLink &link = document.link;
+    const PrintOrder order = printed_order(link);
+    const bool by_group = order == PrintOrder::by_group;
+    const bool exercises = order != PrintOrder::solutions_only;
+    std::string out;
+    const std::size_t groups = document.groups.size();
+    for (std::size_t g = 0; g < groups; g++) {
+        if (exercises)
+            out += exercise_part(document, g);
+        if (link.solutions && by_group)
+            out += solutions_part(document, g);
+    }
+    for (std::size_t g = 0; g < groups && link.solutions && !by_group; g++)
+        out += solutions_part(document, g);
+    if (link.answer_key)
+        out += answer_key_part(document);
+    return out;
 }
 
 } // namespace
@@ -420,10 +571,9 @@ std::string latex_sheet(const SheetDocument &document)
         "\n% (mit den Debian-Paketen texlive-latex-base, "
         "texlive-latex-recommended,\n% texlive-lang-german und lmodern).\n" +
         preamble;
-    out += fixed_words() + "\\newcommand{\\Auftrag}{" +
-           latex_text(task_text(link)) + "}\n" + room_macro(link) +
-           "\n\\begin{document}\n";
-    for (std::size_t g = 0; g < document.groups.size(); g++)
-        out += group_part(document, g);
+    out += exercise_environment(link) + fixed_words(link) +
+           "\\newcommand{\\Auftrag}{" + latex_text(task_text(link)) + "}\n" +
+           room_macro(link) + (link.answer_key ? answer_key_macros : "") +
+           "\n\\begin{document}\n" + parts_in_order(document);
     return out + "\\end{document}\n";
 }

@@ -1,6 +1,7 @@
 // A drawn sheet as one LaTeX document that pdflatex of a plain TeX Live
-// compiles: A4, the same exercises and Lösungsblatt as the page's pages,
-// written to be edited by hand. Pure: no I/O.
+// compiles: A4, the same exercises, Lösungsblatt and answer key as the
+// page's pages, in their layout and order, written to be edited by hand.
+// Pure: no I/O.
 #pragma once
 
 #include "documents/sheet_document.h"

@@ -207,6 +207,7 @@ std::string document_json(const SheetDocument &document)
     json.string(document.status);
     json.word_field("offer", offer_word(document.offer));
     json.integer_field("largest", document.largest);
+    json.word_field("printOrder", order_word(printed_order(document.link)));
     add_words(json, document.link);
     add_groups(json, document.link, document.groups);
     json.key("solutionsLines");

@@ -195,7 +195,7 @@ ValueRead read_solutions(SheetLink &link, std::string_view value)
     ValueRead read = read_whole(link.solutions, "loesungen", value, 0, 1);
     if (read.fault == Fault::none)
         link.answer_key = false;
-    else if (read.fault == Fault::unreadable)
+    else
         read.problem = "Im Link ist " + quoted("loesungen", value) +
                        " nicht 0, 1 oder " + std::string(answer_key_word) + ".";
     return read;
@@ -588,6 +588,13 @@ std::string_view order_word(PrintOrder order)
 bool has_solutions(const SheetLink &link)
 {
     return link.solutions || link.answer_key;
+}
+
+PrintOrder printed_order(const SheetLink &link)
+{
+    return link.order == PrintOrder::solutions_only && !has_solutions(link)
+               ? PrintOrder::by_group
+               : link.order;
 }
 
 bool is_link_setting(std::string_view name)

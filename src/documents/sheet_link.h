@@ -116,6 +116,10 @@ std::string_view order_word(PrintOrder order);
 // answer key.
 bool has_solutions(const SheetLink &link);
 
+// The order in which a sheet of `link` prints its parts: its own, but
+// where it asks for the solutions alone and has none, its exercises.
+PrintOrder printed_order(const SheetLink &link);
+
 // The settings that draw the sheet of `link`, with its range's `total`.
 SheetSettings settings_of(const SheetLink &link, std::int64_t total);
 

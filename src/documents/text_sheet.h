@@ -1,6 +1,7 @@
 // A drawn sheet as plain text: per group the exercises with their lines
 // written out, and, where the sheet has solutions, each exercise's worked
-// solution step by step, in the words of the page's pages. Pure: no I/O.
+// solution step by step or its answer in one line, in the words and the
+// order of the page's pages. Pure: no I/O.
 #pragma once
 
 #include "documents/sheet_document.h"

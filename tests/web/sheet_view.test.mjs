@@ -383,13 +383,15 @@ inEachEngine({
     });
   },
 
-  // The solutions after both groups' exercises, or alone; each part
-  // counts its pages from 1.
+  // The solutions after both groups' exercises, or alone; a sheet without
+  // solutions prints its exercises whatever it asks.
   async 'sheet: the solutions printed after both groups, or alone'(browser) {
-    const orders = [['loesungen-zuletzt', 'EA EB LA LB'],
-                    ['nur-loesungen', 'LA LB']];
-    for (const [order, expected] of orders) {
-      const page = await openSheet(browser, {...defaultSheet, order});
+    const orders = [['loesungen-zuletzt', 1, 'EA EB LA LB'],
+                    ['nur-loesungen', 1, 'LA LB'],
+                    ['nur-loesungen', 0, 'EA EB']];
+    for (const [order, solutions, expected] of orders) {
+      const page = await openSheet(browser,
+                                   {...defaultSheet, order, solutions});
       const file = path.join(scratch, `order-${browser.name}.pdf`);
       const {kinds, texts} = await printedPages(browser, page, file);
       const parts = await page.evaluate(() => [...document.querySelectorAll(
