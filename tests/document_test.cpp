@@ -92,6 +92,22 @@ TEST(Math, OneTreeInTexTextAndJson)
         R"*(["r",["v","OS"],["o","="],["r",["o","("],-3,["o",")"]],-3])*");
 }
 
+// A letter with an index, as a coordinate form writes x₁: a subscript in
+// TeX, the digits below the line in text, tagged in JSON.
+TEST(Math, IndexedLettersInTexTextAndJson)
+{
+    const Math form = row({number(2), sign(Sign::adjacent), indexed("x", 1),
+                           sign(Sign::minus), indexed("x", 12),
+                           sign(Sign::equals), number(-3)});
+    EXPECT_EQ(math_text(form), "2x\u2081 \u2212 x\u2081\u2082 = \u22123");
+    EXPECT_EQ(math_tex(form), "2x_{1} - x_{12} = -3");
+    JsonWriter json;
+    write_math(json, form);
+    EXPECT_EQ(json.text(),
+              R"(["r",2,["o","⁢"],["i","x",1],["o","−"],["i","x",12],)"
+              R"(["o","="],-3])");
+}
+
 // Running text on one line, a displayed or wide formula on lines of its
 // own, pieces kept together read as running text.
 TEST(Paragraphs, TextPutsFormulasOfTheirOwnOnTheirOwnLines)

@@ -26,10 +26,11 @@ TEST(Kinds, EachFoundByItsArt)
         EXPECT_EQ(read_sheet_link(sheet_fragment(*reading.link)).link->kind,
                   kind);
     }
-    EXPECT_EQ(arts, (std::set<std::string>{"identisch", "gemischt"}));
+    EXPECT_EQ(arts,
+              (std::set<std::string>{"identisch", "gemischt", "gerade-ebene"}));
     EXPECT_EQ(read_sheet_link("#blatt=5&art=ebene").problem,
-              "Im Link ist \u201eart=ebene\u201c nicht identisch oder "
-              "gemischt.");
+              "Im Link ist \u201eart=ebene\u201c nicht identisch, gemischt "
+              "oder gerade-ebene.");
 }
 
 // Every kind gives a title, a task, the names above the exercises, what an
@@ -45,7 +46,16 @@ TEST(Kinds, EachWritesWhatTheRenderersSet)
             kind->task(PositionChoice{true, true, true, true}).empty());
         EXPECT_FALSE(kind->names.pieces.empty());
         EXPECT_FALSE(kind->practice_help.empty()) << kind->art;
-        const ExerciseDocument document = kind->document(exercise);
+        // A kind reads only exercises of its own: the kinds of lines share
+        // the identical lines above, the others take one of their sheets.
+        const bool of_lines = !kind->document(exercise).given.empty();
+        const SheetExercise own = of_lines
+                                      ? exercise
+                                      : kind->draw({{-6, 6}, 0, 1, 1, 4711},
+                                                   no_progress(), std::nullopt)
+                                            .groups.at(0)
+                                            .at(0);
+        const ExerciseDocument document = kind->document(own);
         EXPECT_FALSE(document.given.empty()) << kind->art;
         int last_step = 0;
         for (const Paragraph &paragraph : reading_order(document.solution)) {
@@ -55,15 +65,17 @@ TEST(Kinds, EachWritesWhatTheRenderersSet)
         EXPECT_EQ(last_step, 3) << kind->art;
         // Practice: a form for each step of the solution, each checked
         // against the solution the exercise carries.
-        EXPECT_EQ(kind->practice(exercise).size(), 3u) << kind->art;
-        EXPECT_EQ(kind->check(exercise, 1, "kollinear=ja\nk=-2").judgement,
-                  Judgement::right)
-            << kind->art;
-        EXPECT_EQ(kind->check(exercise, 1, "kollinear=ja\nk=2").judgement,
-                  Judgement::wrong)
-            << kind->art;
+        EXPECT_EQ(kind->practice(own).size(), 3u) << kind->art;
+        if (of_lines) {
+            EXPECT_EQ(kind->check(exercise, 1, "kollinear=ja\nk=-2").judgement,
+                      Judgement::right)
+                << kind->art;
+            EXPECT_EQ(kind->check(exercise, 1, "kollinear=ja\nk=2").judgement,
+                      Judgement::wrong)
+                << kind->art;
+        }
         for (const int step : {0, 4})
-            EXPECT_EQ(kind->check(exercise, step, "k=-2").sentence,
+            EXPECT_EQ(kind->check(own, step, "k=-2").sentence,
                       cannot_check().sentence)
                 << kind->art;
     }

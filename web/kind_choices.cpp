@@ -30,6 +30,8 @@ int main()
             json.end_object();
         }
         json.end_array();
+        json.key("points");
+        json.boolean(kind->points_near_range);
         json.end_object();
     }
     json.end_array();

@@ -5,7 +5,8 @@
 //   node kinds_markup.cjs KIND_CHOICES.js OUTPUT_DIR
 // writes kind_options.html (the options of the sheet's choice of kinds),
 // sheet_positions.html (for each kind with a choice of positions, its
-// checkboxes) and practice_positions.html (those of the kind practised).
+// checkboxes, and data-punkte where it offers the choice of how near the
+// range points of intersection lie) and practice_positions.html (those of the kind practised).
 
 const {execFileSync} = require('child_process');
 const fs = require('fs');
@@ -35,7 +36,8 @@ if (!practised || practised.positions.length === 0)
 const options = core.kinds.map((k) =>
   `<option value="${escaped(k.art)}">${escaped(k.choice)}</option>`);
 const sheetPositions = core.kinds.filter((k) => k.positions.length > 0)
-  .map((k) => `<span data-art="${escaped(k.art)}">\n` +
+  .map((k) => `<span data-art="${escaped(k.art)}"` +
+    `${k.points ? ' data-punkte="1"' : ''}>\n` +
     boxes(k, `sheet-${k.art}`) + '\n</span>');
 fs.writeFileSync(path.join(output, 'kind_options.html'),
                  options.join('\n'));

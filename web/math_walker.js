@@ -90,6 +90,8 @@ const mathWalker = (function () {
       return math('mi', [node]);
     const rest = node.slice(1);
     switch (node[0]) {
+    case 'i':
+      return math('msub', [math('mi', [rest[0]]), mn(rest[1])]);
     case 'v':
       return arrowed(rest[0]);
     case 'l':
@@ -123,6 +125,8 @@ const mathWalker = (function () {
       return node.textContent;
     case 'mover':
       return 'Vektor ' + parts[0];
+    case 'msub':
+      return parts[0] + parts[1];
     case 'mfrac':
       return parts[0] + '/' + parts[1];
     case 'mtable':
@@ -211,6 +215,11 @@ const mathWalker = (function () {
     }
     const parts = Array.prototype.map.call(node.children, written);
     switch (node.localName) {
+    case 'msub':
+      // x₁, in the digits below the line that plain text has.
+      return parts[0] + parts[1].replace(/[0-9]/g, function (digit) {
+        return String.fromCharCode(0x2080 + Number(digit));
+      });
     case 'mfrac':
       return parts.join('/');
     case 'mtable':

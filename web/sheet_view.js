@@ -419,6 +419,9 @@ function sheetView(elements, uses) {
     // A file asked for is one of the sheet before the change.
     waitingFile = null;
     mixed.hidden = !choiceOf(kind.value);
+    // Only kinds whose points may lie far from the range offer the choice.
+    points.parentNode.hidden =
+      !(choiceOf(kind.value) && choiceOf(kind.value).dataset.punkte);
     for (const choice of positions.querySelectorAll('[data-art]'))
       choice.hidden = choice.dataset.art !== kind.value;
     roomHeight.disabled = room.value === 'keiner';

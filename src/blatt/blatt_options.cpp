@@ -106,7 +106,7 @@ std::string blatt_help()
     const auto n = [](std::int64_t value) { return std::to_string(value); };
     return "Aufruf: geraden-blatt [LINK] [EINSTELLUNGEN] [--format=FORMAT]\n"
            "\n"
-           "Schreibt ein Arbeitsblatt zur gegenseitigen Lage von Geraden im "
+           "Schreibt ein Arbeitsblatt zur Lage von Geraden und Ebenen im "
            "Raum\n"
            "auf die Standardausgabe, genau das Blatt, das die Seite\n"
            "geraden-aufgaben.html zu denselben Einstellungen zeigt.\n"

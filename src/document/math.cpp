@@ -25,6 +25,14 @@ Math letter(std::string name)
     return made;
 }
 
+Math indexed(std::string name, std::int64_t index)
+{
+    Math made{Math::Kind::indexed};
+    made.name = std::move(name);
+    made.value = index;
+    return made;
+}
+
 Math vector_name(std::string name)
 {
     Math made{Math::Kind::vector};

@@ -28,6 +28,7 @@ struct Math {
     enum class Kind {
         number,   // a whole number; negative ones written with a minus
         letter,   // an italic name: r, t, k, g
+        indexed,  // an italic name with a whole-number index: x₁
         vector,   // a name with an arrow: x⃗, u⃗, and OS⃗
         label,    // an upright name: I, II, III
         sign,     // one of Sign
@@ -38,7 +39,7 @@ struct Math {
                   // children are the cells, aligned column by column
     };
     Kind kind;
-    std::int64_t value = 0;          // of a number
+    std::int64_t value = 0;          // of a number, or an index
     Sign sign = Sign::plus;          // of a sign
     std::string name = {};           // of a letter, vector or label
     std::vector<Math> children = {}; // of a row, fraction, column or system
@@ -52,6 +53,9 @@ Math bracketed(std::int64_t value);
 
 // An italic letter.
 Math letter(std::string name);
+
+// An italic letter with a whole-number index: x₁.
+Math indexed(std::string name, std::int64_t index);
 
 // A name with an arrow.
 Math vector_name(std::string name);

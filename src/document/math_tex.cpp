@@ -67,6 +67,8 @@ std::string math_tex(const Math &math)
         return std::to_string(math.value);
     case Math::Kind::letter:
         return math.name;
+    case Math::Kind::indexed:
+        return math.name + "_{" + std::to_string(math.value) + "}";
     case Math::Kind::vector:
         return (math.name.size() == 1 ? "\\vec{" : "\\overrightarrow{") +
                math.name + "}";

@@ -3,6 +3,19 @@
 
 namespace {
 
+// A whole number in subscript digits: ₁₂.
+std::string subscript(std::int64_t value)
+{
+    static const char *const digits[] = {"\u2080", "\u2081", "\u2082", "\u2083",
+                                         "\u2084", "\u2085", "\u2086", "\u2087",
+                                         "\u2088", "\u2089"};
+    std::string out = value < 0 ? "\u208b" : "";
+    for (const char digit : std::to_string(value))
+        if (digit != '-')
+            out += digits[digit - '0'];
+    return out;
+}
+
 std::string column_text(const std::vector<Math> &components)
 {
     std::string out = "(";
@@ -70,6 +83,8 @@ std::string math_text(const Math &math)
     case Math::Kind::vector:
     case Math::Kind::label:
         return math.name;
+    case Math::Kind::indexed:
+        return math.name + subscript(math.value);
     case Math::Kind::sign:
         return math.sign == Sign::adjacent ? "" : sign_symbol(math.sign);
     case Math::Kind::row:

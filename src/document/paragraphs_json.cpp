@@ -64,6 +64,13 @@ void write_math(JsonWriter &json, const Math &math)
     case Math::Kind::letter:
         json.string(math.name);
         return;
+    case Math::Kind::indexed:
+        json.begin_array();
+        json.word("i");
+        json.string(math.name);
+        json.integer(math.value);
+        json.end_array();
+        return;
     case Math::Kind::vector:
         tagged(json, "v", math.name);
         return;

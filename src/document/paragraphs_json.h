@@ -2,8 +2,9 @@
 // them and draws them in MathML. Pure: no I/O.
 //
 // A formula is a number for a number, a string for an italic letter, and
-// otherwise an array whose first member says what it is: ["v", name] a
-// name with an arrow, ["l", name] an upright name, ["o", sign] a sign as
+// otherwise an array whose first member says what it is: ["i", name,
+// index] an italic letter with a whole-number index, ["v", name] a name
+// with an arrow, ["l", name] an upright name, ["o", sign] a sign as
 // it is shown (the invisible times U+2062 between a number and a letter),
 // ["r", part, ...] a row, ["f", numerator, denominator] a fraction,
 // ["c", row, row, row] a column vector, ["s", row, ...] a system whose

@@ -653,7 +653,7 @@ std::string sheet_fragment(const SheetLink &link)
             text += "&lagen=" + letters;
         if (link.numbers == Numbers::repeated)
             text += "&zahlen=wiederholt";
-        if (link.far_points)
+        if (link.far_points && link.kind->points_near_range)
             text += "&punkte=weit";
     }
     if (link.room != Room::none)

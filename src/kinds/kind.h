@@ -142,6 +142,10 @@ struct ExerciseKind {
     // against the solution the exercise carries.
     Verdict (*check)(const SheetExercise &exercise, int step,
                      std::string_view typed);
+    // Whether the teacher chooses how near the range a point of
+    // intersection lies (the link's "punkte"): only where the kind's rules
+    // could let it lie far outside.
+    bool points_near_range;
 };
 
 // The kind of a link that names none: the first of the registry.

@@ -2,15 +2,17 @@
 #include "kinds/kind.h"
 
 #include "kinds/identical/identical_kind.h"
+#include "kinds/line_plane/plane_kind.h"
 #include "kinds/positions/positions_kind.h"
 
 #include <array>
 
 namespace {
 
-const std::array<const ExerciseKind &(*)(), 2> kinds{
+const std::array<const ExerciseKind &(*)(), 3> kinds{
     identical_kind,
     positions_kind,
+    plane_kind,
 };
 
 // Practice without a sheet mixes the positions of two lines.

@@ -10,6 +10,7 @@
 
 #include "sheets/exercise_builder.h"
 #include "sheets/group_draw.h"
+#include "sheets/position_spread.h"
 
 #include <algorithm>
 #include <limits>
@@ -82,42 +83,24 @@ using ClassCounts = std::array<std::int64_t, positions_count>;
 int largest_mixed(const ClassCounts &classes, const PositionChoice &held,
                   int groups)
 {
-    const auto available =
-        static_cast<int>(std::count(held.begin(), held.end(), true));
-    auto fits = [&](int n) {
-        for (std::size_t p = 0; p < positions_count; p++)
-            if (held[p] &&
-                std::int64_t{(n + available - 1) / available} * groups >
-                    classes[p])
-                return false;
-        return true;
-    };
-    int n = 0;
-    while (n < most_per_group && fits(n + 1))
-        n++;
-    return n;
+    std::vector<std::int64_t> held_classes;
+    held_classes.reserve(positions_count);
+    for (std::size_t p = 0; p < positions_count; p++)
+        if (held[p])
+            held_classes.push_back(classes[p]);
+    return largest_spread(held_classes, groups);
 }
 
-// The order of positions in a group: every available position
-// floor(n / count) times, the drawn ones once more, all in drawn order.
+// The order of positions in a group (position_spread.h).
 std::vector<Position> draw_positions(const std::vector<Position> &available,
                                      int per_group, SheetRandom &random)
 {
-    const auto count = static_cast<std::uint64_t>(available.size());
-    std::vector<std::uint64_t> places;
-    for (std::uint64_t p = 0; p < count; p++)
-        places.insert(places.end(),
-                      static_cast<std::size_t>(
-                          static_cast<std::uint64_t>(per_group) / count),
-                      p);
-    std::vector<std::uint64_t> extra = random.distinct_below(
-        count, static_cast<std::uint64_t>(per_group) % count);
-    places.insert(places.end(), extra.begin(), extra.end());
-    random.shuffle(places);
+    const std::vector<std::size_t> places =
+        spread_places(available.size(), per_group, random);
     std::vector<Position> order;
     order.reserve(places.size());
-    for (std::uint64_t p : places)
-        order.push_back(available[static_cast<std::size_t>(p)]);
+    for (const std::size_t p : places)
+        order.push_back(available[p]);
     return order;
 }
 

@@ -117,8 +117,8 @@ export const rulesVersion = createRequire(import.meta.url)(
 // for a Klassenarbeit).
 export function fragment(s) {
   let mixed = '';
-  if (s.kind === 'gemischt') {
-    mixed = '&art=gemischt' +
+  if (s.kind && s.kind !== 'identisch') {
+    mixed = `&art=${s.kind}` +
       (s.positions && s.positions !== 'ipsw' ? `&lagen=${s.positions}` : '') +
       (s.repeated ? '&zahlen=wiederholt' : '');
   }

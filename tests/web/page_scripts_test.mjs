@@ -1,9 +1,10 @@
 // The page's scripts under node: the limits as the build reads them from
 // the core's header into the page, the page's random sheet number, that
 // each part of the page uses no other by its name (page.js wires them),
-// and the manual page that names the same limits. The core reads links
-// and the form's fields (tests/sheet_link_test.cpp); the page's tests read
-// the shared table of links through the page.
+// the manual page that names the same limits, and the formula walker's
+// letters with an index. The core reads links and the form's fields
+// (tests/sheet_link_test.cpp); the page's tests read the shared table of
+// links through the page.
 //   node --test page_scripts_test.mjs
 import assert from 'node:assert/strict';
 import {readdirSync, readFileSync} from 'node:fs';
@@ -94,4 +95,42 @@ test('the manual page of geraden-blatt names the limits and defaults', () => {
   ];
   for (const phrase of phrases)
     assert.ok(manual.includes(phrase), phrase);
+});
+
+// Just enough of a document for the walker to draw a formula: elements
+// with attributes and children, and text.
+function smallDocument() {
+  const text = (content) => ({nodeType: 3, textContent: content});
+  const element = (name) => ({
+    nodeType: 1, localName: name, attributes: {}, childNodes: [],
+    get children() { return this.childNodes.filter((n) => n.nodeType === 1); },
+    get textContent() {
+      return this.childNodes.map((n) => n.textContent).join('');
+    },
+    append(child) { this.childNodes.push(child); },
+    setAttribute(key, value) { this.attributes[key] = value; },
+    getAttribute(key) {
+      return key in this.attributes ? this.attributes[key] : null;
+    },
+    getElementsByTagName(tag) {
+      return this.children.flatMap((n) =>
+        (n.localName === tag ? [n] : []).concat(n.getElementsByTagName(tag)));
+    },
+  });
+  return {createElementNS: (ns, name) => element(name),
+          createElement: element, createTextNode: text};
+}
+
+test('a letter with an index is drawn as a subscript and said whole', () => {
+  const context = vm.createContext({document: smallDocument()});
+  vm.runInContext(readFileSync(new URL('web/math_walker.js', root), 'utf8') +
+                  '\nthis.mathWalker = mathWalker;', context);
+  const drawn = context.mathWalker.block(
+    ['r', 2, ['o', '\u2062'], ['i', 'x', 1], ['o', '='], -3]);
+  const subscript = drawn.getElementsByTagName('msub');
+  assert.equal(subscript.length, 1);
+  assert.deepEqual(
+    subscript[0].children.map((n) => [n.localName, n.textContent]),
+    [['mi', 'x'], ['mn', '1']]);
+  assert.equal(drawn.getAttribute('alttext'), '2 x1 = \u22123');
 });

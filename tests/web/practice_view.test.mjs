@@ -174,7 +174,64 @@ function rightAnswers(item) {
   return steps;
 }
 
+// What an exercise of a line and a plane shows, from its data-werte
+// (a u n d): the equation in r, (n·u) r = d − n·a, its r and the point D.
+function planeAnswers(werte) {
+  const v = werte.split(' ').map(Number);
+  const [a, u, n, d] = [v.slice(0, 3), v.slice(3, 6), v.slice(6, 9), v[9]];
+  const dot = (x, y) => x[0] * y[0] + x[1] * y[1] + x[2] * y[2];
+  const coefficient = dot(n, u);
+  const right = d - dot(n, a);
+  const r = coefficient === 0 ? null : right / coefficient;
+  return {coefficient, right, r,
+          point: r === null ? null : a.map((x, i) => x + r * u[i])};
+}
+
 inEachEngine({
+  // A sheet of a line and a plane worked through by keyboard on a phone:
+  // every step right where it is right, and 0 = 0 and 0 = c read the
+  // other way named.
+  async 'a line and a plane worked through by keyboard on a phone'(browser) {
+    const s = {...practised, kind: 'gerade-ebene', perGroup: 6};
+    const page = await browser.open(pageUrl + practiceFragment(s),
+                                    phone.width, phone.height);
+    let misread = false;
+    for (let n = 0; n < 6; n++) {
+      const seen = await page.waitFor(`exercise ${n + 1}`, (heading) => {
+        const x = document.querySelector('#practice-exercise .exercise');
+        return x && !x.closest('[hidden]') &&
+          x.querySelector('h2').textContent === heading &&
+          {werte: x.dataset.werte, art: x.dataset.art};
+      }, [`Aufgabe ${n + 1} von 6`]);
+      const want = planeAnswers(seen.werte);
+      const minus = (x) => String(x).replace('-', '\u2212');
+      const step1 = await answer(page, 1, [['koeffizient', minus(want.coefficient)],
+                                           ['rechts', String(want.right)]]);
+      assert.equal(step1.urteil, 'richtig', step1.text);
+      const lage = seen.art.split(':')[1];
+      const cases = {liegt: 'alle', parallel: 'keine', schneidend: 'eins'};
+      if (lage !== 'schneidend' && !misread) {
+        misread = true;
+        const wrong = await answer(page, 2, [
+          ['fall', lage === 'liegt' ? 'keine' : 'alle']]);
+        assert.deepEqual([wrong.urteil, wrong.fehler],
+                         ['falsch', 'in-oder-parallel'], wrong.text);
+      }
+      const step2 = await answer(page, 2, [['fall', cases[lage]]].concat(
+        want.r === null ? [] : [['r', minus(want.r)]]));
+      assert.equal(step2.urteil, 'richtig', step2.text);
+      const step3 = await answer(page, 3, [['lage', lage]].concat(
+        want.point ? [['d1', `(${want.point.join(' | ')})`]] : []));
+      assert.equal(step3.urteil, 'richtig', step3.text);
+      await page.press('Enter');
+    }
+    assert.ok(misread, 'the sheet has a line in or parallel to its plane');
+    await page.waitFor('the tally', () =>
+      !document.getElementById('practice-end').hidden);
+    assert.deepEqual(page.errors || [], []);
+    await page.close();
+  },
+
   async ['a mixed sheet worked through by keyboard on a phone, with a ' +
          'mistake named and the tally at the end'](browser, t) {
     const items = exercisesOf(practised);

@@ -348,6 +348,41 @@ inEachEngine({
               'no controls on the printed pages');
   },
 
+  // A sheet of a line and a plane: in each group every position twice,
+  // group B's exercise i of the position of A's; each solution's values
+  // are what the shown numbers give, (n·u) r = d − n·a and D = a + r u.
+  async 'sheet: Gerade und Ebene, every position in each group, B as A'(
+      browser) {
+    const page = await openSheet(browser, {...defaultSheet,
+                                           kind: 'gerade-ebene'});
+    const shown = await page.evaluate(readSheet);
+    // Its points lie in the range: no choice of how near.
+    assert.ok(await page.evaluate(() =>
+      document.getElementById('sheet-points').parentNode.hidden));
+    await page.close();
+    const arts = shown.groups.map((g) => g.exercises.map((e) => e.art));
+    assert.equal(arts.length, 2);
+    for (const group of arts) {
+      for (const p of ['liegt', 'parallel', 'schneidend'])
+        assert.equal(group.filter((a) => a === `gerade-ebene:${p}`).length,
+                     2, `${p} in ${group}`);
+    }
+    assert.deepEqual(arts[1], arts[0], 'group B as group A');
+    const dot = (x, y) => x[0] * y[0] + x[1] * y[1] + x[2] * y[2];
+    shown.groups.forEach((g) => g.exercises.forEach((e, i) => {
+      const v = e.werte.split(' ').map(Number);
+      const [a, u, n, d] = [v.slice(0, 3), v.slice(3, 6), v.slice(6, 9), v[9]];
+      const solution = g.solutions[i];
+      assert.equal(Number(solution.koeffizient), dot(n, u), e.werte);
+      assert.equal(Number(solution.rechts), d - dot(n, a), e.werte);
+      if (e.art === 'gerade-ebene:schneidend') {
+        const r = (d - dot(n, a)) / dot(n, u);
+        assert.equal(Number(solution.r), r, e.werte);
+        assert.equal(solution.punkt, a.map((x, j) => x + r * u[j]).join(' '));
+      }
+    }));
+  },
+
   // The compact layout puts a group's eight exercises on one page, two to
   // a row and labelled a) to h); the answer key, one line per exercise
   // with the core's answer, follows both groups on a page of its own.

@@ -88,6 +88,7 @@ const ExerciseKind &identical_kind()
         lines_exercise_document,
         lines_practice_forms,
         lines_check,
+        false,
     };
     return kind;
 }

@@ -2,6 +2,7 @@
 // solution built from the lines a student writes (write_solution).
 #include "kinds/lines/lines_document.h"
 
+#include "kinds/data_values.h"
 #include "kinds/lines/line_exercise.h"
 #include "kinds/lines/lines_sheet_words.h"
 #include "sheets/written_solution.h"
@@ -513,18 +514,6 @@ std::vector<AnswerLine> quiz_answer(const LineExercise &e)
     };
 }
 
-template <class Values>
-std::string joined_values(const Values &values)
-{
-    std::string text;
-    for (const std::int64_t v : values) {
-        if (!text.empty())
-            text += ' ';
-        text += std::to_string(v);
-    }
-    return text;
-}
-
 // What the page's checks read of an exercise and of its solution.
 void add_data(ExerciseDocument &document, const LineExercise &e)
 {
@@ -538,7 +527,7 @@ void add_data(ExerciseDocument &document, const LineExercise &e)
         solved.emplace_back("nummer", std::to_string(e.number));
     }
     shown.emplace_back("art", art);
-    shown.emplace_back("werte", joined_values(shown_values(e.exercise)));
+    shown.emplace_back("werte", data_values(shown_values(e.exercise)));
     solved.emplace_back("art", art);
     if (kollinear(e)) {
         solved.emplace_back("k", std::to_string(s.k));
@@ -548,7 +537,7 @@ void add_data(ExerciseDocument &document, const LineExercise &e)
         solved.emplace_back("r", std::to_string(s.r));
         solved.emplace_back("t", std::to_string(s.t));
         if (s.position == Position::intersecting)
-            solved.emplace_back("punkt", joined_values(s.point));
+            solved.emplace_back("punkt", data_values(s.point));
     }
     document.exercise_data = std::move(shown);
     document.solution_data = std::move(solved);

@@ -100,6 +100,7 @@ const ExerciseKind &positions_kind()
         lines_exercise_document,
         lines_practice_forms,
         lines_check,
+        true,
     };
     return kind;
 }

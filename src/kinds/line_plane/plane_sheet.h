@@ -1,0 +1,54 @@
+// Sheets of a line and a plane: exercises of the positions the teacher
+// chose, as evenly as the number per group allows and in a drawn order
+// that both groups share. Exercise i of group B has the position of
+// exercise i of group A and hidden values of the same sizes (r of the same
+// magnitude and D of comparable size, or c of 0 = c of the same
+// magnitude) where the range allows; within a group no two exercises of
+// one position share their hidden value while the range has others; no
+// exercise is on a sheet twice, not even with its rows in another order.
+// Everything comes from the sheet number. Pure: no I/O.
+#pragma once
+
+#include "kinds/line_plane/plane_builder.h"
+#include "search/actions.h"
+#include "sheets/worksheet.h"
+
+#include <array>
+
+// Whether a sheet of a line and a plane could be drawn.
+enum class PlaneProblem {
+    none,              // the sheet is drawn
+    bad_settings,      // a setting is outside its bounds, or no position
+                       // is chosen
+    empty_range,       // the lower bound lies above the upper one
+    values_too_large,  // the range reaches beyond position_value_limit
+    too_few_values,    // fewer than four nonzero values, and the numbers
+                       // of an equation must differ
+    no_position,       // the range holds no nice exercise of a chosen
+                       // position
+    too_few_exercises, // fewer different exercises than asked
+    stopped,           // the progress action stopped the draw
+};
+
+// Which of the three positions, indexed by PlanePosition.
+using PlaneChoice = std::array<bool, plane_positions>;
+
+// A drawn sheet of a line and a plane.
+struct PlaneSheet {
+    PlaneProblem problem; // none when drawn
+    PlaneChoice held;     // which chosen positions the range holds
+    int largest;          // most per group possible
+    PlaneGroups groups;   // the exercises
+};
+
+// The positions of `settings` that concern a line and a plane: the
+// first three of its choice.
+PlaneChoice chosen_planes(const SheetSettings &settings);
+
+// The rules of a nice exercise that a sheet of `settings` draws by.
+PlaneRules plane_rules(const SheetSettings &settings);
+
+// Draws the sheet of `settings`; `progress` is called before the draw
+// and now and then during it, and stops the draw when it returns false.
+PlaneSheet draw_plane_sheet(const SheetSettings &settings,
+                            ProgressAction progress);
