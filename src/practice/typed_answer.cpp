@@ -192,3 +192,19 @@ std::optional<TypedPoint> read_point(std::string_view text)
     }
     return point;
 }
+
+TypedFields typed_fields(std::string_view lines)
+{
+    TypedFields fields;
+    while (!lines.empty()) {
+        const std::size_t end = lines.find('\n');
+        const std::string_view line = lines.substr(0, end);
+        lines.remove_prefix(end == std::string_view::npos ? lines.size()
+                                                          : end + 1);
+        const std::size_t equals = line.find('=');
+        if (equals != std::string_view::npos)
+            fields[std::string(line.substr(0, equals))] =
+                std::string(line.substr(equals + 1));
+    }
+    return fields;
+}

@@ -8,8 +8,19 @@
 #include "sheets/line_positions.h"
 
 #include <array>
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
+
+// The fields of a step as practice sends them, by their names, each value
+// as typed.
+using TypedFields = std::map<std::string, std::string, std::less<>>;
+
+// The fields of `lines`, one "name=value" a line; a line without "=" is
+// passed over, and of a name given twice the last value counts.
+TypedFields typed_fields(std::string_view lines);
 
 // A point typed as three numbers.
 using TypedPoint = std::array<Fraction, 3>;

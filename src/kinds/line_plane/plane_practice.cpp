@@ -34,34 +34,20 @@ std::string step_title(int step, const char *name)
            name;
 }
 
-// The typed fields by their names, each value without spaces at its ends.
-using Typed = std::map<std::string, std::string, std::less<>>;
+using Typed = TypedFields;
 
-Typed typed_fields(std::string_view lines)
-{
-    Typed fields;
-    while (!lines.empty()) {
-        const std::size_t end = lines.find('\n');
-        const std::string_view line = lines.substr(0, end);
-        lines.remove_prefix(end == std::string_view::npos ? lines.size()
-                                                          : end + 1);
-        const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos)
-            continue;
-        std::string value(line.substr(equals + 1));
-        const std::size_t first = value.find_first_not_of(' ');
-        const std::size_t last = value.find_last_not_of(' ');
-        fields[std::string(line.substr(0, equals))] =
-            first == std::string::npos ? ""
-                                       : value.substr(first, last - first + 1);
-    }
-    return fields;
-}
-
+// The value of the field `name`, without spaces at its ends; "" where
+// there is none.
 std::string field(const Typed &typed, std::string_view name)
 {
     const auto found = typed.find(name);
-    return found == typed.end() ? "" : found->second;
+    if (found == typed.end())
+        return "";
+    const std::string &value = found->second;
+    const std::size_t first = value.find_first_not_of(' ');
+    const std::size_t last = value.find_last_not_of(' ');
+    return first == std::string::npos ? ""
+                                      : value.substr(first, last - first + 1);
 }
 
 // A number as the page writes it, with the minus sign −.

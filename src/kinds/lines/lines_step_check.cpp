@@ -508,16 +508,7 @@ std::string without_name(std::string value,
 TypedStep typed_step(std::string_view lines)
 {
     TypedStep typed;
-    while (!lines.empty()) {
-        const std::size_t end = lines.find('\n');
-        const std::string_view line = lines.substr(0, end);
-        lines.remove_prefix(end == std::string_view::npos ? lines.size()
-                                                          : end + 1);
-        const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos)
-            continue;
-        const std::string_view name = line.substr(0, equals);
-        std::string value(line.substr(equals + 1));
+    for (const auto &[name, value] : typed_fields(lines)) {
         struct Field {
             std::string_view name;
             std::string *into;
