@@ -979,11 +979,18 @@ inEachEngine({
                              '', [written]);
       const form = await page.evaluate(() => {
         const value = (id) => document.getElementById(id).value;
+        // The positions of the kind, or of the kind practised where the
+        // kind has no choice of them.
+        const positions = document.getElementById('sheet-positions');
+        const choice = (art) =>
+          positions.querySelector(`[data-art="${CSS.escape(art)}"]`);
+        const boxes = choice(value('sheet-kind')) ||
+          choice(positions.dataset.practised);
         return [value('sheet-number'), value('sheet-from'), value('sheet-to'),
                 value('sheet-kind'), value('sheet-count'),
                 value('sheet-groups'), value('sheet-solutions'),
                 value('sheet-test'),
-                [...document.querySelectorAll('#sheet-positions input')]
+                [...boxes.querySelectorAll('input')]
                   .filter((box) => box.checked).map((box) => box.value)
                   .join(''),
                 value('sheet-numbers'), value('sheet-room'),
