@@ -77,33 +77,6 @@ std::int64_t identical_classes(NiceRules rules, std::int64_t total,
 // known: where a range has plenty, the most a sheet can ask for.
 using ClassCounts = std::array<std::int64_t, positions_count>;
 
-// The most exercises per group when the positions `held` share each group
-// and have `classes` classes: a group may hold one more of a position
-// than of another, so each may have ceil(n / positions) per group.
-int largest_mixed(const ClassCounts &classes, const PositionChoice &held,
-                  int groups)
-{
-    std::vector<std::int64_t> held_classes;
-    held_classes.reserve(positions_count);
-    for (std::size_t p = 0; p < positions_count; p++)
-        if (held[p])
-            held_classes.push_back(classes[p]);
-    return largest_spread(held_classes, groups);
-}
-
-// The order of positions in a group (position_spread.h).
-std::vector<Position> draw_positions(const std::vector<Position> &available,
-                                     int per_group, SheetRandom &random)
-{
-    const std::vector<std::size_t> places =
-        spread_places(available.size(), per_group, random);
-    std::vector<Position> order;
-    order.reserve(places.size());
-    for (const std::size_t p : places)
-        order.push_back(available[p]);
-    return order;
-}
-
 // The first reason, in the order of MixedProblem, why `settings` give no
 // sheet; none when they may. Fills in which chosen positions occur, their
 // classes and the most per group.
@@ -145,7 +118,7 @@ MixedProblem check(const SheetSettings &settings, MixedSheet &sheet,
     classes.fill(enough);
     if (identical)
         classes[0] = identical_classes(rules, settings.total, enough);
-    sheet.largest = largest_mixed(classes, sheet.positions, settings.groups);
+    sheet.largest = largest_spread(classes, sheet.positions, settings.groups);
     if (settings.per_group > sheet.largest)
         return MixedProblem::too_few_exercises;
     return MixedProblem::none;
@@ -168,7 +141,7 @@ MixedSheet draw_mixed_sheet(const SheetSettings &settings,
             available.push_back(static_cast<Position>(p));
     SheetRandom random(static_cast<std::uint64_t>(settings.sheet_number));
     const std::vector<Position> order =
-        draw_positions(available, settings.per_group, random);
+        spread_positions(available, settings.per_group, random);
     // Asked once before the draw, so that a stop is heard even where the
     // draw is over before the first report.
     ProgressCounter steps{progress};
@@ -189,7 +162,7 @@ MixedSheet draw_mixed_sheet(const SheetSettings &settings,
         classes[static_cast<std::size_t>(drawn.short_of)] = drawn.found;
         sheet.largest =
             std::min(settings.per_group - 1,
-                     largest_mixed(classes, sheet.positions, settings.groups));
+                     largest_spread(classes, sheet.positions, settings.groups));
         sheet.problem = MixedProblem::too_few_exercises;
         return sheet;
     }

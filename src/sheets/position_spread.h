@@ -7,6 +7,7 @@
 
 #include "sheets/sheet_random.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -17,7 +18,36 @@
 std::vector<std::size_t> spread_places(std::size_t count, int per_group,
                                        SheetRandom &random);
 
+// The positions of a group of `per_group` exercises among the
+// `available` ones, as spread_places places them.
+template <class Position>
+std::vector<Position> spread_positions(const std::vector<Position> &available,
+                                       int per_group, SheetRandom &random)
+{
+    const std::vector<std::size_t> places =
+        spread_places(available.size(), per_group, random);
+    std::vector<Position> order;
+    order.reserve(places.size());
+    for (const std::size_t p : places)
+        order.push_back(available[p]);
+    return order;
+}
+
 // The most exercises per group (at most most_per_group) for `groups`
 // groups where the available positions have `classes` classes each and a
 // group may hold one more of a position than of another.
 int largest_spread(const std::vector<std::int64_t> &classes, int groups);
+
+// largest_spread for the positions that `held` marks, each with its
+// `classes`.
+template <std::size_t n>
+int largest_spread(const std::array<std::int64_t, n> &classes,
+                   const std::array<bool, n> &held, int groups)
+{
+    std::vector<std::int64_t> held_classes;
+    held_classes.reserve(n);
+    for (std::size_t p = 0; p < n; p++)
+        if (held[p])
+            held_classes.push_back(classes[p]);
+    return largest_spread(held_classes, groups);
+}

@@ -6,6 +6,7 @@
 #include "kinds/lines/lines_document.h"
 #include "kinds/lines/lines_practice.h"
 #include "kinds/lines/lines_sheet_words.h"
+#include "kinds/sheet_words.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ DrawnSheet draw_identical(const SheetSettings &asked, ProgressAction progress,
         return drawn;
     }
     if (sheet.problem != SheetProblem::none) {
-        drawn.problem = "Diese Einstellungen ergeben kein Blatt.";
+        drawn.problem = no_sheet_text();
         return drawn;
     }
     drawn.groups = sheet_groups(sheet.groups);

@@ -1,6 +1,7 @@
 // The sentences and formulas of an exercise of a line and a plane.
 #include "kinds/line_plane/plane_document.h"
 
+#include "kinds/answer_gaps.h"
 #include "kinds/data_values.h"
 #include "kinds/line_plane/plane_held.h"
 #include "kinds/line_plane/plane_words.h"
@@ -194,28 +195,6 @@ SolutionCell case_and_answer_cell(const PlaneExercise &x)
     return out;
 }
 
-// What a quiz takes where a value does not apply.
-constexpr const char *not_applicable = "entfällt";
-
-AnswerGap number_gap(std::optional<std::int64_t> value)
-{
-    if (!value)
-        return {not_applicable, "", {}, 0};
-    return {std::to_string(*value),
-            *value == 0 ? "" : std::to_string(-*value),
-            {},
-            0};
-}
-
-AnswerGap position_choice(PlanePosition right)
-{
-    AnswerGap gap;
-    for (std::size_t p = 0; p < plane_position_table.size(); p++)
-        gap.choices.emplace_back(plane_position_table[p].name);
-    gap.right = static_cast<std::size_t>(right);
-    return gap;
-}
-
 // The same gaps for every position, so that the form of the question
 // names none: the position, r and D's coordinates, each of the last
 // "entfällt" where g does not cross E.
@@ -225,11 +204,11 @@ std::vector<AnswerLine> quiz_answer(const PlaneSolution &s)
     const auto value = [&](std::int64_t v) {
         return number_gap(crossing ? std::optional(v) : std::nullopt);
     };
-    const std::string otherwise =
-        std::string(" (sonst \u201e") + not_applicable + "\u201c)";
+    const std::string otherwise = otherwise_not_applicable();
     return {
         {{{words("Die Gerade g ist zur Ebene E ")},
-          position_choice(s.position)},
+          position_choice(plane_position_table,
+                          static_cast<std::size_t>(s.position))},
          {{words(".")}, std::nullopt}},
         {{{words("Falls g die Ebene E schneidet: "),
            formula(row({letter("r"), sign(Sign::equals)})), words(" ")},

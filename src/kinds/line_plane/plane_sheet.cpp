@@ -34,20 +34,6 @@ bool in_bounds(const SheetSettings &s)
            s.sheet_number <= last_sheet_number;
 }
 
-// The order of positions in a group (position_spread.h).
-std::vector<PlanePosition>
-drawn_order(const std::vector<PlanePosition> &available, int per_group,
-            SheetRandom &random)
-{
-    const std::vector<std::size_t> places =
-        spread_places(available.size(), per_group, random);
-    std::vector<PlanePosition> order;
-    order.reserve(places.size());
-    for (const std::size_t p : places)
-        order.push_back(available[p]);
-    return order;
-}
-
 // The classes of a complete list: how many different exercises it has.
 std::int64_t classes_of(const PlanePool &pool)
 {
@@ -55,19 +41,6 @@ std::int64_t classes_of(const PlanePool &pool)
     for (const PlaneExercise &e : pool.exercises)
         classes.insert(class_of(e.shown));
     return static_cast<std::int64_t>(classes.size());
-}
-
-// The most per group where each held position has `classes` classes and
-// a group may hold one more of a position than of another.
-int largest_of(const std::array<std::int64_t, plane_positions> &classes,
-               const PlaneChoice &held, int groups)
-{
-    std::vector<std::int64_t> held_classes;
-    held_classes.reserve(plane_positions);
-    for (std::size_t p = 0; p < plane_positions; p++)
-        if (held[p])
-            held_classes.push_back(classes[p]);
-    return largest_spread(held_classes, groups);
 }
 
 // What two exercises of a group should not share: a position and its
@@ -212,13 +185,13 @@ PlaneSheet draw_plane_sheet(const SheetSettings &settings,
         sheet.problem = PlaneProblem::no_position;
         return sheet;
     }
-    sheet.largest = largest_of(classes, sheet.held, settings.groups);
+    sheet.largest = largest_spread(classes, sheet.held, settings.groups);
     if (settings.per_group > sheet.largest) {
         sheet.problem = PlaneProblem::too_few_exercises;
         return sheet;
     }
     const std::vector<PlanePosition> order =
-        drawn_order(available, settings.per_group, random);
+        spread_positions(available, settings.per_group, random);
     PlaneGroups groups(static_cast<std::size_t>(settings.groups));
     for (std::size_t g = 0; g < groups.size(); g++) {
         std::set<Key> keys;

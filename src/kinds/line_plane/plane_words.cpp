@@ -4,6 +4,7 @@
 
 #include "document/math.h"
 #include "kinds/lines/lines_sheet_words.h"
+#include "kinds/sheet_words.h"
 
 #include <vector>
 
@@ -23,11 +24,6 @@ namespace {
 constexpr std::array<const char *, plane_positions> clauses{
     "g in E liegt", "g echt parallel zu E ist", "g die Ebene E schneidet"};
 
-std::string exercise_count(int n)
-{
-    return std::to_string(n) + (n == 1 ? " Aufgabe" : " Aufgaben");
-}
-
 // "keine Aufgabe, in der g in E liegt oder g echt parallel zu E ist".
 std::string none_where(const std::vector<std::size_t> &positions)
 {
@@ -35,39 +31,6 @@ std::string none_where(const std::vector<std::size_t> &positions)
     for (std::size_t i = 0; i < positions.size(); i++)
         text += std::string(i == 0 ? "" : " oder ") + clauses[positions[i]];
     return text;
-}
-
-std::vector<std::size_t> chosen_of(const SheetSettings &settings)
-{
-    const PlaneChoice chosen = chosen_planes(settings);
-    std::vector<std::size_t> list;
-    for (std::size_t p = 0; p < plane_positions; p++)
-        if (chosen[p])
-            list.push_back(p);
-    return list;
-}
-
-bool every_position(const SheetSettings &settings)
-{
-    return chosen_of(settings).size() == plane_positions;
-}
-
-// The chosen positions and numbers where they are not the defaults, in
-// parentheses; else "".
-std::string choice_text(const SheetSettings &settings)
-{
-    std::string parts;
-    if (!every_position(settings)) {
-        parts = "nur ";
-        const std::vector<std::size_t> chosen = chosen_of(settings);
-        for (std::size_t i = 0; i < chosen.size(); i++)
-            parts += std::string(i == 0 ? "" : ", ") +
-                     plane_position_table[chosen[i]].name;
-    }
-    if (settings.numbers == Numbers::repeated)
-        parts += (parts.empty() ? "" : "; ") +
-                 std::string("Zahlen dürfen sich wiederholen");
-    return parts.empty() ? "" : std::string(" (") + parts + ")";
 }
 
 } // namespace
@@ -105,12 +68,13 @@ std::string plane_problem_text(const SheetSettings &settings,
                "\u201eZahlen: dürfen sich wiederholen\u201c "
                "(zahlen=wiederholt) oder einen größeren Bereich.";
     case PlaneProblem::no_position:
-        if (every_position(settings))
+        if (chosen_positions(settings, plane_positions).size() ==
+            plane_positions)
             return std::string("Im Bereich ") + range +
                    " gibt es keine Aufgabe zu Gerade und Ebene mit schönen "
                    "Zahlen.";
         return std::string("Im Bereich ") + range + std::string(" gibt es ") +
-               none_where(chosen_of(settings)) +
+               none_where(chosen_positions(settings, plane_positions)) +
                ". Wählen Sie weitere Lagen oder einen anderen Bereich.";
     case PlaneProblem::too_few_exercises:
         if (sheet.largest > 0)
@@ -127,19 +91,19 @@ std::string plane_problem_text(const SheetSettings &settings,
     case PlaneProblem::bad_settings:
         break;
     }
-    return "Diese Einstellungen ergeben kein Blatt.";
+    return no_sheet_text();
 }
 
 std::string plane_status(const SheetSettings &settings, const PlaneSheet &sheet)
 {
-    std::string text =
-        std::string("Blatt ") + std::to_string(settings.sheet_number) +
-        std::string(", Gerade und Ebene") + choice_text(settings) + ": " +
-        (settings.groups > 1 ? "je Gruppe " : "") +
-        exercise_count(settings.per_group) + std::string(" im Bereich ") +
-        range_text(settings) + ".";
+    std::string text = std::string("Blatt ") +
+                       std::to_string(settings.sheet_number) +
+                       std::string(", Gerade und Ebene") +
+                       choice_text(settings, plane_position_table) + ": " +
+                       per_group_text(settings) + std::string(" im Bereich ") +
+                       range_text(settings) + ".";
     std::vector<std::size_t> missing;
-    for (const std::size_t p : chosen_of(settings))
+    for (const std::size_t p : chosen_positions(settings, plane_positions))
         if (!sheet.held[p])
             missing.push_back(p);
     if (!missing.empty())

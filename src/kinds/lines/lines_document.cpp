@@ -2,6 +2,7 @@
 // solution built from the lines a student writes (write_solution).
 #include "kinds/lines/lines_document.h"
 
+#include "kinds/answer_gaps.h"
 #include "kinds/data_values.h"
 #include "kinds/lines/line_exercise.h"
 #include "kinds/lines/lines_sheet_words.h"
@@ -461,32 +462,6 @@ Solution worked_solution(const LineExercise &exercise)
 
 namespace {
 
-// The position's words, and which of them is right, as a quiz offers them.
-AnswerGap position_choice(Position right)
-{
-    AnswerGap gap;
-    for (std::size_t p = 0; p < line_positions.size(); p++) {
-        gap.choices.emplace_back(line_positions[p].name);
-        if (static_cast<Position>(p) == right)
-            gap.right = p;
-    }
-    return gap;
-}
-
-// What a quiz takes where a value does not apply.
-constexpr const char *not_applicable = "entfällt";
-
-// A gap for `value`, or for "entfällt" where there is none.
-AnswerGap number_gap(std::optional<std::int64_t> value)
-{
-    if (!value)
-        return {not_applicable, "", {}, 0};
-    return {std::to_string(*value),
-            *value == 0 ? "" : std::to_string(-*value),
-            {},
-            0};
-}
-
 // The same gaps for every position, so that the form of the question
 // names none: the position, k and the three coordinates of S, each of the
 // last "entfällt" where it does not apply.
@@ -497,10 +472,11 @@ std::vector<AnswerLine> quiz_answer(const LineExercise &e)
     const auto coordinate = [&](std::size_t i) {
         return number_gap(crossing ? std::optional(s.point[i]) : std::nullopt);
     };
-    const std::string otherwise =
-        std::string(" (sonst \u201e") + not_applicable + "\u201c)";
+    const std::string otherwise = otherwise_not_applicable();
     return {
-        {{{words("Die Geraden sind ")}, position_choice(s.position)},
+        {{{words("Die Geraden sind ")},
+          position_choice(line_positions,
+                          static_cast<std::size_t>(s.position))},
          {{words(".")}, std::nullopt}},
         {{{words("Falls die Richtungsvektoren kollinear sind: "),
            formula(asked()), words(" mit "),

@@ -2,6 +2,8 @@
 // from the names of the four positions in the forms German asks for.
 #include "kinds/lines/lines_sheet_words.h"
 
+#include "kinds/sheet_words.h"
+
 #include "document/math.h"
 #include "search/exercise_search.h"
 #include "sheets/worksheet.h"
@@ -32,15 +34,6 @@ constexpr std::array<const char *, 4> before_lines{
 
 constexpr std::size_t identical = 0;
 
-std::vector<std::size_t> chosen_of(const SheetSettings &settings)
-{
-    std::vector<std::size_t> chosen;
-    for (std::size_t p = 0; p < settings.positions.size(); p++)
-        if (settings.positions[p])
-            chosen.push_back(p);
-    return chosen;
-}
-
 // "keine windschiefen Geraden", or "weder … noch … Geraden".
 std::string none_of(const std::vector<std::size_t> &positions)
 {
@@ -53,43 +46,14 @@ std::string none_of(const std::vector<std::size_t> &positions)
     return text + " Geraden";
 }
 
-std::string exercise_count(int n)
-{
-    return std::to_string(n) + (n == 1 ? " Aufgabe" : " Aufgaben");
-}
-
-// "je Gruppe 6 Aufgaben" or "6 Aufgaben".
-std::string per_group_text(const SheetSettings &settings)
-{
-    return (settings.groups > 1 ? "je Gruppe " : "") +
-           exercise_count(settings.per_group);
-}
-
-// The chosen positions and numbers, where they are not the defaults, in
-// parentheses; else "".
-std::string choice_text(const SheetSettings &settings)
-{
-    std::string parts;
-    if (settings.positions != PositionChoice{true, true, true, true}) {
-        parts = "nur ";
-        const std::vector<std::size_t> chosen = chosen_of(settings);
-        for (std::size_t i = 0; i < chosen.size(); i++)
-            parts += std::string(i == 0 ? "" : ", ") +
-                     line_positions[chosen[i]].name;
-    }
-    if (settings.numbers == Numbers::repeated)
-        parts += (parts.empty() ? "" : "; ") +
-                 std::string("Zahlen dürfen sich wiederholen");
-    return parts.empty() ? "" : " (" + parts + ")";
-}
-
 // What the mixed `sheet` lacks of the chosen positions, and how it holds
 // identical ones beyond the numbering limit, as sentences after the
 // status line's first; else "".
 std::string positions_note(const SheetSettings &settings,
                            const MixedSheet &sheet, const ExerciseTotal &total)
 {
-    const std::vector<std::size_t> chosen = chosen_of(settings);
+    const std::vector<std::size_t> chosen =
+        chosen_positions(settings, line_positions.size());
     const bool unnumbered = total.state == CountState::limit_reached &&
                             settings.positions[identical];
     std::vector<std::size_t> missing;
@@ -249,7 +213,7 @@ std::string mixed_problem_text(const SheetSettings &settings,
             return "Im Bereich " + range +
                    " gibt es keine Aufgabe mit schönen Zahlen.";
         return "Im Bereich " + range + " gibt es " +
-               none_of(chosen_of(settings)) +
+               none_of(chosen_positions(settings, line_positions.size())) +
                " mit schönen Zahlen. Wählen Sie weitere Lagen oder einen "
                "anderen Bereich.";
     case MixedProblem::too_few_exercises:
@@ -260,7 +224,7 @@ std::string mixed_problem_text(const SheetSettings &settings,
     case MixedProblem::bad_settings:
         break;
     }
-    return "Diese Einstellungen ergeben kein Blatt.";
+    return no_sheet_text();
 }
 
 std::string identical_status(const SheetSettings &settings, std::int64_t total)
@@ -274,7 +238,7 @@ std::string mixed_status(const SheetSettings &settings, const MixedSheet &sheet,
                          const ExerciseTotal &total)
 {
     return "Blatt " + std::to_string(settings.sheet_number) + ", gemischt" +
-           choice_text(settings) + ": " + per_group_text(settings) +
-           " im Bereich " + range_text(settings) + "." +
-           positions_note(settings, sheet, total);
+           choice_text(settings, line_positions) + ": " +
+           per_group_text(settings) + " im Bereich " + range_text(settings) +
+           "." + positions_note(settings, sheet, total);
 }
