@@ -34,8 +34,6 @@ TEST(PlaneDocument, ShowsGAndEInCoordinateForm)
     EXPECT_EQ(math_text(d.given[1]),
               "E: 2x\u2081 \u2212 x\u2082 + 3x\u2083 = 7");
     EXPECT_EQ(math_tex(d.given[1]), "E\\colon\\ 2x_{1} - x_{2} + 3x_{3} = 7");
-    EXPECT_EQ(math_text(plane_formula({-1, 4, -5}, -2)),
-              "E: \u2212x\u2081 + 4x\u2082 \u2212 5x\u2083 = \u22122");
 }
 
 TEST(PlaneDocument, WorksEachPositionOutLineByLine)

@@ -6,6 +6,7 @@
 #include "kinds/line_plane/plane_held.h"
 #include "kinds/line_plane/plane_words.h"
 #include "kinds/lines/lines_document.h"
+#include "kinds/plane_forms.h"
 
 #include <cstdlib>
 #include <optional>
@@ -43,28 +44,6 @@ void put_factor(std::vector<Math> &out, std::int64_t c, bool first)
         out.push_back(number(size));
         out.push_back(sign(Sign::adjacent));
     }
-}
-
-// n1x1 + n2x2 + n3x3 with the letters `x`: "2x₁ − x₂ + 3x₃".
-std::vector<Math> coordinate_sum(const Vector &normal)
-{
-    std::vector<Math> out;
-    for (std::size_t i = 0; i < 3; i++) {
-        const std::int64_t c = normal[i];
-        if (c == 0)
-            continue;
-        std::vector<Math> term;
-        const bool first = out.empty();
-        if (!first)
-            out.push_back(sign(c < 0 ? Sign::minus : Sign::plus));
-        if (std::llabs(c) != 1)
-            term = {number(first ? c : std::llabs(c)), sign(Sign::adjacent)};
-        else if (first && c < 0)
-            term = {sign(Sign::minus)};
-        term.push_back(indexed("x", static_cast<std::int64_t>(i) + 1));
-        out.push_back(row(std::move(term)));
-    }
-    return out;
 }
 
 // n1(a1 + u1 r) + n2(a2 + u2 r) + n3(a3 + u3 r): g's rows put into E.
@@ -272,12 +251,6 @@ Math inserted_equation(const LinePlane &exercise)
     return row(equation(inserted(exercise), {number(exercise.d)}));
 }
 
-Math plane_formula(const Vector &normal, std::int64_t right)
-{
-    return row(joined({letter("E"), sign(Sign::colon)},
-                      equation(coordinate_sum(normal), {number(right)})));
-}
-
 Paragraph plane_names_paragraph()
 {
     const auto named = [](const char *name) {
@@ -316,14 +289,14 @@ ExerciseDocument plane_exercise_document(const SheetExercise &held)
     if (!exercise)
         return {};
     const LinePlane &e = exercise->shown;
-    ExerciseDocument document{
-        {line_formula("g", "r", e.a, e.u), plane_formula(e.n, e.d)},
-        plane_solution(*exercise),
-        quiz_answer(exercise->solution),
-        {},
-        {},
-        step_points(exercise->solution),
-        brief_answer(exercise->solution)};
+    ExerciseDocument document{{line_formula("g", "r", e.a, e.u),
+                               coordinate_form(letter("E"), e.n, e.d)},
+                              plane_solution(*exercise),
+                              quiz_answer(exercise->solution),
+                              {},
+                              {},
+                              step_points(exercise->solution),
+                              brief_answer(exercise->solution)};
     add_data(document, *exercise);
     return document;
 }

@@ -10,9 +10,6 @@
 #include "kinds/kind.h"
 #include "kinds/line_plane/plane_builder.h"
 
-// E's coordinate form "E: 2x₁ − x₂ + 3x₃ = 7".
-Math plane_formula(const Vector &normal, std::int64_t right);
-
 // g's rows put into E's coordinate form: "2(1 + r) − (2 + 3r) = 7".
 Math inserted_equation(const LinePlane &exercise);
 

@@ -1,0 +1,46 @@
+// The coordinate and parameter forms of a plane as formulas.
+#include "kinds/plane_forms.h"
+
+#include <cstdlib>
+#include <utility>
+
+std::vector<Math> coordinate_sum(const Vector &normal)
+{
+    std::vector<Math> out;
+    for (std::size_t i = 0; i < 3; i++) {
+        const std::int64_t c = normal[i];
+        if (c == 0)
+            continue;
+        std::vector<Math> term;
+        const bool first = out.empty();
+        if (!first)
+            out.push_back(sign(c < 0 ? Sign::minus : Sign::plus));
+        if (std::llabs(c) != 1)
+            term = {number(first ? c : std::llabs(c)), sign(Sign::adjacent)};
+        else if (first && c < 0)
+            term = {sign(Sign::minus)};
+        term.push_back(indexed("x", static_cast<std::int64_t>(i) + 1));
+        out.push_back(row(std::move(term)));
+    }
+    return out;
+}
+
+Math coordinate_form(Math name, const Vector &normal, std::int64_t right)
+{
+    std::vector<Math> out{std::move(name), sign(Sign::colon)};
+    for (Math &part : coordinate_sum(normal))
+        out.push_back(std::move(part));
+    out.push_back(sign(Sign::equals));
+    out.push_back(number(right));
+    return row(std::move(out));
+}
+
+Math parameter_form(Math name, const Vector &point, const char *s,
+                    const Vector &first, const char *t, const Vector &second)
+{
+    return row({std::move(name), sign(Sign::colon), vector_name("x"),
+                sign(Sign::equals), column_of(point), sign(Sign::plus),
+                letter(s), sign(Sign::times), column_of(first),
+                sign(Sign::plus), letter(t), sign(Sign::times),
+                column_of(second)});
+}

@@ -1,0 +1,23 @@
+// The two forms in which exercises show a plane: the coordinate form
+// "E: 2x₁ − x₂ + 3x₃ = 7" and the parameter form
+// "E: x⃗ = (p) + s · (v) + t · (w)", for every kind with planes. Pure: no
+// I/O.
+#pragma once
+
+#include "document/math.h"
+#include "search/exercise_model.h"
+
+#include <cstdint>
+#include <vector>
+
+// n1x1 + n2x2 + n3x3 as a school writes it: "2x₁ − x₂ + 3x₃", terms with
+// a 0 left out.
+std::vector<Math> coordinate_sum(const Vector &normal);
+
+// The coordinate form "E: 2x₁ − x₂ + 3x₃ = 7" of the plane `name`.
+Math coordinate_form(Math name, const Vector &normal, std::int64_t right);
+
+// The parameter form "E: x⃗ = (p) + s · (v) + t · (w)" of the plane
+// `name`, with its parameters `s` and `t`.
+Math parameter_form(Math name, const Vector &point, const char *s,
+                    const Vector &first, const char *t, const Vector &second);
