@@ -25,6 +25,7 @@ TEST(LinkJson, GivesTheSettingsWithTheirFragments)
               "\"perGroup\":6,\"groups\":1,"
               "\"solutions\":1,\"answerKey\":false,\"test\":0,"
               "\"compact\":false,\"order\":\"gruppen\","
+              "\"picture\":\"loesung\",\"grid\":1,"
               "\"positions\":\"ipsw\","
               "\"practised\":\"i\","
               "\"repeated\":false,\"farPoints\":false,\"version\":2,"

@@ -31,7 +31,8 @@ std::string without_documents(const std::string &json)
               ",\"heading\":", ",\"practiceHelp\":", ",\"solutionsFooters\":",
               ",\"solutionsTitle\":", ",\"lines\":", ",\"solution\":",
               ",\"practice\":", ",\"brief\":", ",\"answerKeyTitle\":",
-              ",\"answerKeyFooter\":"}) {
+              ",\"answerKeyFooter\":", ",\"solutionPicture\":",
+              ",\"taskPicture\":"}) {
             const std::size_t at = json.find(key, i);
             if (at < found)
                 found = at;

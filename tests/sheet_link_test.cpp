@@ -118,6 +118,10 @@ TEST(SheetLink, RefusesWhatItCannotReadWithOneGermanLine)
          "loesungen-zuletzt oder nur-loesungen."},
         {"#blatt=5&layout=breit",
          "Im Link ist \u201elayout=breit\u201c nicht normal oder kompakt."},
+        {"#blatt=5&bild=ja", "Im Link ist \u201ebild=ja\u201c nicht loesung, "
+                             "aufgabe, beides oder keins."},
+        {"#blatt=5&raster=2", "Im Link ist \u201eraster=2\u201c keine ganze "
+                              "Zahl von 0 bis 1."},
         {"#blatt=5&farbe=rot",
          "Der Link hat die unbekannte Einstellung \u201efarbe\u201c."},
         {"#von=-6&bis=6", "Der Link nennt kein Blatt (etwa "
@@ -152,6 +156,8 @@ Fields fields_of(const SheetLink &link)
                                        : "0"},
         {"layout", link.compact ? "kompakt" : "normal"},
         {"druck", std::string(order_word(link.order))},
+        {"bild", std::string(picture_word(link.picture))},
+        {"raster", link.grid ? "1" : "0"},
         {"lagen", position_letters_of(*link.kind, link.positions)},
         {"zahlen",
          link.numbers == Numbers::repeated ? "wiederholt" : "verschieden"},
@@ -174,6 +180,8 @@ const Fields drawn = {
     {"loesungen", "1"},
     {"layout", "normal"},
     {"druck", "gruppen"},
+    {"bild", "loesung"},
+    {"raster", "1"},
     {"lagen", "ipsw"},
     {"zahlen", "verschieden"},
     {"platz", "keiner"},
@@ -245,6 +253,12 @@ TEST(LenientLink, ReadsAFragmentIntoSettings)
         {"#blatt=7&loesungen=1&layout=normal&druck=gruppen",
          with(drawn, {{"blatt", "7"}})},
         {"#blatt=7&layout=breit&druck=alles", with(drawn, {{"blatt", "7"}})},
+        // Where the pictures stand, and their grid.
+        {"#blatt=7&bild=beides&raster=0",
+         with(drawn, {{"blatt", "7"}, {"bild", "beides"}, {"raster", "0"}})},
+        {"#blatt=7&bild=keins",
+         with(drawn, {{"blatt", "7"}, {"bild", "keins"}})},
+        {"#blatt=7&bild=alle&raster=x", with(drawn, {{"blatt", "7"}})},
         // Missing settings keep their defaults.
         {"#blatt=7", with(drawn, {{"blatt", "7"}})},
         {"#blatt=", drawn},

@@ -76,7 +76,7 @@
   // the address.
   const coreViewUses = {
     startCore: workerStart.sheetCore,
-    layout: sheetPages(mathWalker),
+    layout: sheetPages(mathWalker, pictureView()),
     walker: mathWalker,
     settings: settings,
     limits: sheetLimits,

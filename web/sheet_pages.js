@@ -5,7 +5,7 @@
 // exercises and solutions comes from the core's answer, drawn by the
 // walker of its formulas (web/math_walker.js) that the page hands in; this
 // file only lays them out.
-function sheetPages(walker) {
+function sheetPages(walker, pictures) {
   const MINUS = '\u2212';
 
   // Numbers as a German text shows them: a real minus sign, and thin
@@ -27,7 +27,8 @@ function sheetPages(walker) {
     const made = element('div', 'exercise', [
       element('h3', null, [heading || item.heading])].concat(
       task ? [element('p', null, [task])] : [],
-      [element('div', 'lines', item.lines.map(walker.block))]));
+      [element('div', 'lines', item.lines.map(walker.block))],
+      item.taskPicture ? [pictures.figure(item.taskPicture)] : []));
     Object.assign(made.dataset, item.exerciseData);
     return made;
   }
@@ -43,7 +44,7 @@ function sheetPages(walker) {
                          return element('div', null,
                                         walker.paragraphs(cell));
                        }));
-      })));
+      }), item.solutionPicture ? [pictures.figure(item.solutionPicture)] : []));
     Object.assign(made.dataset, item.solutionData);
     return made;
   }

@@ -4,6 +4,8 @@
 // solutions, and the answer key.
 #include "documents/latex_sheet.h"
 
+#include "document/picture_tex.h"
+
 #include "document/math_tex.h"
 #include "kinds/kind.h"
 
@@ -196,6 +198,7 @@ const char *const preamble = R"(\documentclass[11pt]{article}
 \usepackage[a4paper, hmargin=20mm, top=20mm, textheight=245mm, nohead,
   footskip=12mm]{geometry}
 \usepackage{fancyhdr}
+\usepackage{tikz}
 
 \setlength{\parindent}{0pt}
 \setlength{\parskip}{0.5ex}
@@ -389,8 +392,10 @@ std::string label_suffix(const std::string &group)
 // An exercise, with its room to write.
 std::string exercise_text(const SheetLink &link, const SheetExercise &e)
 {
-    std::string out = "\\begin{aufgabe}\n" +
-                      given_text(exercise_document(link, e), link.compact);
+    const ExerciseDocument document = exercise_document(link, e);
+    std::string out = "\\begin{aufgabe}\n" + given_text(document, link.compact);
+    if (const auto picture = task_picture(link, document))
+        out += picture_tex(*picture);
     if (link.room != Room::none)
         out += "\\Platz\n";
     return out + "\\end{aufgabe}";
@@ -439,10 +444,13 @@ std::string solutions_part(const SheetDocument &document, std::size_t g)
         "\\setcounter{aufgabe}{0}\n\\Kopf{" +
         latex_text(solutions_title(link)) + "}{" + group_heading(group) + "}{" +
         head_lines(solutions_lines(link, exercises)) + "}\n";
-    for (const SheetExercise &e : exercises)
-        out += "\\begin{loesung}\n" +
-               solution_text(exercise_document(link, e).solution) +
-               "\\end{loesung}\n";
+    for (const SheetExercise &e : exercises) {
+        const ExerciseDocument written = exercise_document(link, e);
+        out += "\\begin{loesung}\n" + solution_text(written.solution);
+        if (const auto picture = solution_picture(link, written))
+            out += "\\par\\medskip\n" + picture_tex(*picture);
+        out += "\\end{loesung}\n";
+    }
     return out + "\\label{" + label + "}\n";
 }
 
@@ -569,7 +577,9 @@ std::string latex_sheet(const SheetDocument &document)
         "%   pdflatex " +
         file + "\n%   pdflatex " + file +
         "\n% (mit den Debian-Paketen texlive-latex-base, "
-        "texlive-latex-recommended,\n% texlive-lang-german und lmodern).\n" +
+        "texlive-latex-recommended,\n% texlive-lang-german, texlive-pictures "
+        "und "
+        "lmodern).\n" +
         preamble;
     out += exercise_environment(link) + fixed_words(link) +
            "\\newcommand{\\Auftrag}{" + latex_text(task_text(link)) + "}\n" +

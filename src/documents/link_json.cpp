@@ -38,6 +38,8 @@ void write_settings(JsonWriter &json, const SheetLink &link)
     json.key("compact");
     json.boolean(link.compact);
     json.word_field("order", order_word(link.order));
+    json.word_field("picture", picture_word(link.picture));
+    json.integer_field("grid", link.grid ? 1 : 0);
     // Practice of a sheet of a kind without a choice of positions starts
     // from the positions its exercises have.
     const std::string chosen = position_letters_of(*link.kind, link.positions);

@@ -188,6 +188,31 @@ ExerciseDocument exercise_document(const SheetLink &link,
     return document;
 }
 
+namespace {
+
+bool has_picture(const Scene &scene)
+{
+    return !scene.lines.empty() || !scene.points.empty();
+}
+
+} // namespace
+
+std::optional<Drawing> solution_picture(const SheetLink &link,
+                                        const ExerciseDocument &document)
+{
+    if (!pictures_solutions(link) || !has_picture(document.picture))
+        return std::nullopt;
+    return draw_scene(document.picture, {}, {link.grid, true});
+}
+
+std::optional<Drawing> task_picture(const SheetLink &link,
+                                    const ExerciseDocument &document)
+{
+    if (!pictures_tasks(link) || !has_picture(document.picture))
+        return std::nullopt;
+    return draw_scene(document.picture, {}, {link.grid, false});
+}
+
 std::vector<std::string>
 solutions_lines(const SheetLink &link,
                 const std::vector<SheetExercise> &exercises)

@@ -105,6 +105,18 @@ std::string footer_text(std::string_view words, std::string_view page_number);
 ExerciseDocument exercise_document(const SheetLink &link,
                                    const SheetExercise &exercise);
 
+// The Schrägbild of `document` in the school's view as a sheet of `link`
+// draws it under the worked solution, or nothing where the sheet or the
+// kind has none.
+std::optional<Drawing> solution_picture(const SheetLink &link,
+                                        const ExerciseDocument &document);
+
+// The empty axes beside the exercise of `document` for a drawing task,
+// at the scale of its Schrägbild, or nothing where the sheet or the kind
+// has none.
+std::optional<Drawing> task_picture(const SheetLink &link,
+                                    const ExerciseDocument &document);
+
 // The lines under the heading of the Lösungsblatt of `exercises`, on its
 // first page: the settings that make the sheet again, and for a test the
 // sum of their Bewertungseinheiten.

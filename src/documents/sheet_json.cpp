@@ -5,6 +5,7 @@
 #include "document/form_json.h"
 #include "document/json_writer.h"
 #include "document/paragraphs_json.h"
+#include "document/picture_json.h"
 #include "documents/sheet_document.h"
 #include "kinds/kind.h"
 #include "search/exercise_search.h"
@@ -89,6 +90,14 @@ void add_document(JsonWriter &json, const SheetLink &link,
     write_forms(json, kind.practice(e));
     add_data(json, "exerciseData", document.exercise_data);
     add_data(json, "solutionData", document.solution_data);
+    if (const auto picture = solution_picture(link, document)) {
+        json.key("solutionPicture");
+        write_drawing(json, *picture);
+    }
+    if (const auto picture = task_picture(link, document)) {
+        json.key("taskPicture");
+        write_drawing(json, *picture);
+    }
 }
 
 void write_strings(JsonWriter &json, const std::vector<std::string> &texts)

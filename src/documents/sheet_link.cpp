@@ -16,10 +16,11 @@ namespace {
 
 // The settings a link may hold, in the order in which the page names what
 // a link gets wrong and the form says which field is wrong first.
-constexpr std::array<std::string_view, 18> setting_names{
-    "blatt",     "von",           "bis",    "art",   "anzahl", "gruppen",
-    "loesungen", "klassenarbeit", "layout", "druck", "lagen",  "zahlen",
-    "punkte",    "platz",         "hoehe",  "titel", "zeile",  "v"};
+constexpr std::array<std::string_view, 20> setting_names{
+    "blatt",   "von",       "bis",           "art",    "anzahl",
+    "gruppen", "loesungen", "klassenarbeit", "layout", "druck",
+    "bild",    "raster",    "lagen",         "zahlen", "punkte",
+    "platz",   "hoehe",     "titel",         "zeile",  "v"};
 
 constexpr std::array<std::string_view, 2> number_words{"verschieden",
                                                        "wiederholt"};
@@ -29,6 +30,8 @@ constexpr std::array<std::string_view, 3> room_words{"keiner", "linien",
 constexpr std::array<std::string_view, 2> layout_words{"normal", "kompakt"};
 constexpr std::array<std::string_view, 3> order_words{
     "gruppen", "loesungen-zuletzt", "nur-loesungen"};
+constexpr std::array<std::string_view, 4> picture_words{"loesung", "aufgabe",
+                                                        "beides", "keins"};
 // The value of "loesungen" for the answer key, beside 0 and 1.
 constexpr std::string_view answer_key_word = "kurz";
 
@@ -236,6 +239,10 @@ ValueRead read_value(SheetLink &link, std::string_view name,
         return read_word(link.compact, name, value, layout_words);
     if (name == "druck")
         return read_word(link.order, name, value, order_words);
+    if (name == "bild")
+        return read_word(link.picture, name, value, picture_words);
+    if (name == "raster")
+        return read_whole(link.grid, name, value, 0, 1);
     if (name == "art")
         return read_kind(link.kind, value);
     if (name == "lagen")
@@ -294,6 +301,10 @@ std::string shown_setting(const SheetLink &link, std::string_view name)
         return std::string(layout_words[link.compact ? 1 : 0]);
     if (name == "druck")
         return std::string(order_word(link.order));
+    if (name == "bild")
+        return std::string(picture_word(link.picture));
+    if (name == "raster")
+        return link.grid ? "1" : "0";
     if (name == "lagen") {
         std::string letters = position_letters_of(*link.kind, link.positions);
         if (letters != every_letter(*link.kind))
@@ -585,6 +596,23 @@ std::string_view order_word(PrintOrder order)
     return order_words[static_cast<std::size_t>(order)];
 }
 
+std::string_view picture_word(PictureChoice picture)
+{
+    return picture_words[static_cast<std::size_t>(picture)];
+}
+
+bool pictures_solutions(const SheetLink &link)
+{
+    return link.picture == PictureChoice::solution ||
+           link.picture == PictureChoice::both;
+}
+
+bool pictures_tasks(const SheetLink &link)
+{
+    return link.picture == PictureChoice::task ||
+           link.picture == PictureChoice::both;
+}
+
 bool has_solutions(const SheetLink &link)
 {
     return link.solutions || link.answer_key;
@@ -644,6 +672,10 @@ std::string sheet_fragment(const SheetLink &link)
         text += "&layout=" + std::string(layout_words[1]);
     if (link.order != PrintOrder::by_group)
         text += "&druck=" + std::string(order_word(link.order));
+    if (link.picture != PictureChoice::solution)
+        text += "&bild=" + std::string(picture_word(link.picture));
+    if (!link.grid)
+        text += "&raster=0";
     if (link.kind != &first_kind())
         text += std::string("&art=") + link.kind->art;
     if (!link.kind->positions.empty()) {

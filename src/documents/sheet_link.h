@@ -27,6 +27,14 @@ enum class PrintOrder {
     solutions_only, // nur-loesungen: the solutions alone
 };
 
+// Where a sheet shows the Schrägbild of its exercises.
+enum class PictureChoice {
+    solution, // loesung: under each worked solution
+    task,     // aufgabe: empty axes beside each exercise, to draw in
+    both,     // beides
+    none,     // keins
+};
+
 // Everything a link says about a sheet.
 struct SheetLink {
     std::int64_t sheet_number = 0;            // blatt
@@ -40,6 +48,8 @@ struct SheetLink {
     bool test = false;       // klassenarbeit: the student pages name no sheet
     bool compact = false;    // layout=kompakt: exercises two to a row
     PrintOrder order = PrintOrder::by_group;             // druck
+    PictureChoice picture = PictureChoice::solution;     // bild
+    bool grid = true; // raster: grid paper's squares behind the pictures
     PositionChoice positions = {true, true, true, true}; // lagen
     Numbers numbers = Numbers::different;                // zahlen
     bool far_points = false; // punkte=weit: a point of intersection may lie
@@ -111,6 +121,15 @@ std::string_view room_word(Room room);
 // The word of `order` in a link: gruppen, loesungen-zuletzt or
 // nur-loesungen.
 std::string_view order_word(PrintOrder order);
+
+// The word of `picture` in a link: loesung, aufgabe, beides or keins.
+std::string_view picture_word(PictureChoice picture);
+
+// Whether a sheet of `link` shows a Schrägbild under each solution.
+bool pictures_solutions(const SheetLink &link);
+
+// Whether a sheet of `link` shows empty axes beside each exercise.
+bool pictures_tasks(const SheetLink &link);
 
 // Whether a sheet of `link` prints any solutions: its Lösungsblatt or its
 // answer key.

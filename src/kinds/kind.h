@@ -8,6 +8,7 @@
 
 #include "document/form.h"
 #include "document/paragraphs.h"
+#include "document/picture.h"
 #include "practice/verdict.h"
 #include "search/exercise_numbers.h"
 #include "sheets/nearest_range.h"
@@ -94,6 +95,8 @@ struct ExerciseDocument {
     std::vector<int> points;
     // Its answer in one line, as an answer key has it.
     Paragraph brief = {};
+    // What its Schrägbild shows; no lines and no points where it has none.
+    Scene picture = {};
 };
 
 // A position an exercise of a kind can have, where the teacher chooses

@@ -50,6 +50,7 @@ test('a header line that is not a plain whole number is refused', () => {
 // The name each part of the page defines, by its file.
 const partNames = {
   'math_walker.js': 'mathWalker', 'sheet_pages.js': 'sheetPages',
+  'picture_view.js': 'pictureView',
   'sheet_settings.js': 'sheetSettings', 'sheet_view.js': 'sheetView',
   'practice_view.js': 'practiceView', 'terminal_view.js': 'terminalView',
   'worker_start.js': 'workerStart',

@@ -5,6 +5,7 @@
 #include "kinds/answer_gaps.h"
 #include "kinds/data_values.h"
 #include "kinds/lines/line_exercise.h"
+#include "kinds/lines/lines_picture.h"
 #include "kinds/lines/lines_sheet_words.h"
 #include "sheets/written_solution.h"
 
@@ -586,7 +587,8 @@ ExerciseDocument lines_exercise_document(const SheetExercise &held)
         {},
         {},
         step_points(exercise),
-        brief_answer(exercise)};
+        brief_answer(exercise),
+        lines_scene(exercise)};
     add_data(document, exercise);
     return document;
 }

@@ -1,0 +1,83 @@
+// Two lines in a picture: how far each is drawn, and what is said of it.
+#include "kinds/lines/lines_picture.h"
+
+#include "kinds/lines/lines_document.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+SpacePoint on_line(const Vector &point, const Vector &direction, double t)
+{
+    return {
+        static_cast<double>(point[0]) + t * static_cast<double>(direction[0]),
+        static_cast<double>(point[1]) + t * static_cast<double>(direction[1]),
+        static_cast<double>(point[2]) + t * static_cast<double>(direction[2])};
+}
+
+// The piece of the line through `point` in `direction` that holds the
+// points at the parameters `marked`, a quarter of its length beyond them
+// on each side; one direction's length each way where it holds one.
+SceneLine piece(const char *name, const Vector &point, const Vector &direction,
+                std::initializer_list<double> marked)
+{
+    const double low = std::min(marked);
+    const double high = std::max(marked);
+    const double beyond = high > low ? (high - low) / 4 : 1;
+    return {name, on_line(point, direction, low - beyond),
+            on_line(point, direction, high + beyond)};
+}
+
+std::string described(const LineExercise &x)
+{
+    const Exercise &e = x.exercise;
+    const PositionSolution &s = x.solution;
+    const std::string a = point_words("A", e.a);
+    const std::string b = point_words("B", e.b);
+    switch (s.position) {
+    case Position::identical:
+        return "Schrägbild: g und h sind dieselbe Gerade, gezeichnet durch " +
+               a + " und " + b + ".";
+    case Position::parallel:
+        return "Schrägbild: die Gerade g durch " + a +
+               " und die Gerade h durch " + b + " verlaufen parallel.";
+    case Position::intersecting:
+        return "Schrägbild: die Gerade g durch " + a +
+               " und die Gerade h durch " + b + " schneiden sich in " +
+               point_words("S", s.point) + ".";
+    case Position::skew:
+        break;
+    }
+    return "Schrägbild: die Gerade g durch " + a + " und die Gerade h durch " +
+           b +
+           " sind windschief; wo sie sich im Bild zu kreuzen scheinen, ist "
+           "die hintere unterbrochen.";
+}
+
+} // namespace
+
+Scene lines_scene(const LineExercise &x)
+{
+    const Exercise &e = x.exercise;
+    const PositionSolution &s = x.solution;
+    Scene scene;
+    scene.description = described(x);
+    scene.points = {{"A", e.a}, {"B", e.b}};
+    switch (s.position) {
+    case Position::identical:
+        scene.lines = {
+            piece("g = h", e.a, e.u, {0.0, static_cast<double>(s.point_r[0])})};
+        return scene;
+    case Position::intersecting:
+        scene.lines = {piece("g", e.a, e.u, {0.0, static_cast<double>(s.r)}),
+                       piece("h", e.b, e.w, {0.0, static_cast<double>(s.t)})};
+        scene.points.push_back({"S", s.point});
+        return scene;
+    case Position::parallel:
+    case Position::skew:
+        break;
+    }
+    scene.lines = {piece("g", e.a, e.u, {0.0}), piece("h", e.b, e.w, {0.0})};
+    return scene;
+}
