@@ -98,7 +98,7 @@
     printSheet: 'sheet-print', latex: 'sheet-latex', moodle: 'sheet-moodle',
     title: 'sheet-title', line: 'sheet-line', room: 'sheet-room',
     roomHeight: 'sheet-room-height', arrangement: 'sheet-layout',
-    order: 'sheet-order',
+    order: 'sheet-order', picture: 'sheet-picture', grid: 'sheet-grid',
   }), coreViewUses);
 
   const practice = practiceView(elementsOf({

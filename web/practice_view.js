@@ -337,13 +337,109 @@ function practiceView(elements, uses) {
     const whole = layout.solution(item);
     const heading = 'Der ganze Lösungsweg';
     whole.querySelector('h3').textContent = heading;
+    // The Schrägbild stands under the solution, turnable, rather than in
+    // the solution's sideways scrolling.
+    const printed = whole.querySelector('figure.picture');
+    if (printed)
+      printed.remove();
     // It scrolls sideways where a wide system does not fit a phone, so it
     // can be reached by the keyboard.
     stage.append(element('div', {class: 'practice-solution', tabindex: '0',
                                  role: 'region', 'aria-label': heading},
-                         [whole]),
-                 onward);
+                         [whole]));
+    if (item.solutionPicture)
+      stage.append(turnablePicture(item.solutionPicture));
+    stage.append(onward);
     onward.focus();
+  }
+
+  // --- The Schrägbild, turned by dragging or the arrow keys ---
+
+  // Near the school's view, turned: seen from about (2 | 1 | 1).
+  const firstTurn = {turn: 27, tilt: 24};
+  const keyTurns = {ArrowLeft: [-5, 0], ArrowRight: [5, 0],
+                    ArrowUp: [0, 5], ArrowDown: [0, -5]};
+
+  // The picture `drawing` of the exercise shown, which the core draws
+  // anew for each view; "Schulansicht" brings the school's view back.
+  function turnablePicture(drawing) {
+    let view = {school: true, turn: 0, tilt: 0};
+    let figure = layout.picture(drawing);
+    let asking = false;
+    let again = false;
+    const shownPlace = place;
+    const area = element('div', {
+      class: 'practice-picture', tabindex: '0', role: 'group',
+      'aria-label': 'Schrägbild: zum Drehen ziehen oder die Pfeiltasten ' +
+        'drücken',
+    }, [figure]);
+    const schoolView = element('button', {type: 'button'}, ['Schulansicht']);
+    function redraw() {
+      if (asking) {
+        again = true;
+        return;
+      }
+      asking = true;
+      ask({type: 'picture', group: itemsGroup, place: shownPlace,
+           school: view.school, turn: view.turn, tilt: view.tilt},
+          function (answer) {
+            asking = false;
+            if (answer && area.isConnected) {
+              const next = layout.picture(answer);
+              figure.replaceWith(next);
+              figure = next;
+              area.dataset.ansicht = view.school ? 'schule' :
+                `${view.turn} ${view.tilt}`;
+            }
+            if (again) {
+              again = false;
+              redraw();
+            }
+          });
+    }
+    function turnBy(turn, tilt) {
+      const from = view.school ? firstTurn : view;
+      view = {school: false, turn: ((from.turn + turn) % 360 + 360) % 360,
+              tilt: Math.max(-90, Math.min(90, from.tilt + tilt))};
+      redraw();
+    }
+    area.dataset.ansicht = 'schule';
+    area.addEventListener('keydown', function (event) {
+      const by = keyTurns[event.key];
+      if (!by)
+        return;
+      event.preventDefault();
+      turnBy(by[0], by[1]);
+    });
+    let dragged = null;
+    area.addEventListener('pointerdown', function (event) {
+      dragged = {x: event.clientX, y: event.clientY};
+      // A pointer the engine no longer tracks cannot be captured; the drag
+      // then follows it as long as it stays over the picture.
+      try {
+        area.setPointerCapture(event.pointerId);
+      } catch (error) {
+        // Nothing to capture.
+      }
+    });
+    area.addEventListener('pointermove', function (event) {
+      if (!dragged)
+        return;
+      const dx = event.clientX - dragged.x;
+      const dy = event.clientY - dragged.y;
+      if (Math.abs(dx) + Math.abs(dy) < 4)
+        return;
+      dragged = {x: event.clientX, y: event.clientY};
+      turnBy(Math.round(-dx / 2), Math.round(dy / 2));
+    });
+    const release = function () { dragged = null; };
+    area.addEventListener('pointerup', release);
+    area.addEventListener('pointercancel', release);
+    schoolView.addEventListener('click', function () {
+      view = {school: true, turn: 0, tilt: 0};
+      redraw();
+    });
+    return element('div', {class: 'practice-pictures'}, [area, schoolView]);
   }
 
   function show(n) {

@@ -50,6 +50,12 @@ const char *geraden_document(const char *fragment, int format, int unnumbered);
 // `fields`, one "name=value" a line; as verdict_json gives it.
 const char *geraden_check(int group, int place, int step, const char *fields);
 
+// The Schrägbild of exercise `place` of group `group` of the sheet drawn
+// last, in the school's view (`school` 1) or turned by `turn` degrees
+// about x₃ and tilted by `tilt`, as turned_picture_json gives it.
+const char *geraden_picture(int group, int place, int school, int turn,
+                            int tilt);
+
 // The nearest range around that of the link `fragment` with exercises of
 // its sheet's kind, positions and numbers, as {"lower": -7, "upper": 7},
 // or {} where there is none near.
@@ -74,6 +80,18 @@ const char *const none_drawn = "Kein Blatt gezogen.";
 
 // The sheet drawn last, which the page shows.
 SheetDocument kept = undrawn({}, none_drawn);
+
+// Exercise `place` of group `group` of the sheet kept, or nullptr.
+const SheetExercise *kept_exercise(int group, int place)
+{
+    const bool held = kept.problem.empty() && group >= 0 && place >= 0 &&
+                      static_cast<std::size_t>(group) < kept.groups.size() &&
+                      static_cast<std::size_t>(place) <
+                          kept.groups[static_cast<std::size_t>(group)].size();
+    return held ? &kept.groups[static_cast<std::size_t>(group)]
+                              [static_cast<std::size_t>(place)]
+                : nullptr;
+}
 
 // Hands the steps counted so far to the page; the page stops a count by
 // ending the worker, so the core never has to.
@@ -163,19 +181,21 @@ const char *geraden_document(const char *fragment, int format, int unnumbered)
     return answer.c_str();
 }
 
+const char *geraden_picture(int group, int place, int school, int turn,
+                            int tilt)
+{
+    const SheetExercise *exercise = kept_exercise(group, place);
+    answer = exercise ? turned_picture_json(kept.link, *exercise,
+                                            {school != 0, turn, tilt})
+                      : "null";
+    return answer.c_str();
+}
+
 const char *geraden_check(int group, int place, int step, const char *fields)
 {
-    const bool held = kept.problem.empty() && group >= 0 && place >= 0 &&
-                      static_cast<std::size_t>(group) < kept.groups.size() &&
-                      static_cast<std::size_t>(place) <
-                          kept.groups[static_cast<std::size_t>(group)].size();
-    if (!held) {
-        answer = no_exercise_json();
-        return answer.c_str();
-    }
-    const SheetExercise &exercise =
-        kept.groups[static_cast<std::size_t>(group)]
-                   [static_cast<std::size_t>(place)];
-    answer = verdict_json(kept.link.kind->check(exercise, step, fields));
+    const SheetExercise *exercise = kept_exercise(group, place);
+    answer = exercise
+                 ? verdict_json(kept.link.kind->check(*exercise, step, fields))
+                 : no_exercise_json();
     return answer.c_str();
 }

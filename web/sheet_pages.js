@@ -307,6 +307,8 @@ function sheetPages(walker, pictures) {
     exercise: exerciseBlock,
     stepSolution: stepSolution,
     solution: solutionBlock,
+    // A Schrägbild as the core drew it, with its scale under it.
+    picture: pictures.figure,
 
     // Shows in `container` the sheet of the settings `s`: `sheet` is the
     // core's answer with its groups and words. Each group's pages stand in

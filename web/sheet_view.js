@@ -19,8 +19,10 @@ function sheetView(elements, uses) {
   // Whether a point of intersection may lie far outside the range.
   const {points} = elements;
   // The teacher's title and second line, the room to write, the compact
-  // layout, and what is printed in which order.
+  // layout, and what is printed in which order; where the Schrägbild
+  // stands, and whether grid squares lie behind it.
   const {title, line, room, roomHeight, arrangement, order} = elements;
+  const {picture, grid} = elements;
   // The buttons that save the sheet as LaTeX and as Moodle XML.
   const {latex, moodle} = elements;
   const {startCore, layout, walker, settings, limits, showFragment} = uses;
@@ -77,7 +79,7 @@ function sheetView(elements, uses) {
       blatt: number.value, von: from.value, bis: to.value, art: kind.value,
       anzahl: count.value, gruppen: groups.value, loesungen: solutions.value,
       klassenarbeit: test.value, layout: arrangement.value,
-      druck: order.value,
+      druck: order.value, bild: picture.value, raster: grid.value,
       lagen: positionBoxes().filter((box) => box.checked)
         .map((box) => box.value).join(''),
       zahlen: numbers.value, punkte: points.value, platz: room.value,
@@ -103,6 +105,8 @@ function sheetView(elements, uses) {
     test.value = String(s.test);
     arrangement.value = s.compact ? 'kompakt' : 'normal';
     order.value = s.order;
+    picture.value = s.picture;
+    grid.value = String(s.grid);
     for (const box of positionBoxes())
       box.checked = s.positions.includes(box.value);
     numbers.value = s.repeated ? 'wiederholt' : 'verschieden';

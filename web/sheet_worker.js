@@ -54,6 +54,10 @@ const sheetCore = (function () {
         return _geraden_check(request.group, request.place, request.step,
                               fields);
       });
+    } else if (request.type === 'picture') {
+      text = UTF8ToString(_geraden_picture(request.group, request.place,
+                                           request.school ? 1 : 0,
+                                           request.turn, request.tilt));
     } else if (request.type === 'document') {
       // The sheet as a file's text, not JSON.
       postMessage({type: 'document', id: request.id, format: request.format,

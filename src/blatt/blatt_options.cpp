@@ -96,7 +96,14 @@ std::string look_options()
                            order(PrintOrder::solutions_last) +
                            ": erst alle Gruppen, dann die Lösungen; " +
                            order(PrintOrder::solutions_only) +
-                           ": nur die Lösungen");
+                           ": nur die Lösungen") +
+           option_text("--bild B",
+                       "das Schrägbild jeder Aufgabe: loesung unter ihrer "
+                       "Lösung (Vorgabe), aufgabe als leeres "
+                       "Koordinatensystem neben ihr zum Einzeichnen, beides "
+                       "oder keins") +
+           option_text("--raster N", "1 mit Kästchen hinter den Bildern "
+                                     "(Vorgabe), 0 ohne");
 }
 
 } // namespace

@@ -195,6 +195,19 @@ void add_groups(JsonWriter &json, const SheetLink &link,
 
 } // namespace
 
+std::string turned_picture_json(const SheetLink &link,
+                                const SheetExercise &exercise,
+                                const PictureView &view)
+{
+    const Scene scene = link.kind->document(exercise).picture;
+    JsonWriter json;
+    if (scene.lines.empty() && scene.points.empty())
+        json.null();
+    else
+        write_drawing(json, draw_scene(scene, view, {link.grid, true}));
+    return json.text();
+}
+
 std::string total_json(ValueRange range, const ExerciseTotal &total)
 {
     JsonWriter json;

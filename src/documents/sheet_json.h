@@ -35,3 +35,10 @@ std::string total_json(ValueRange range, const ExerciseTotal &total);
 // "solutionData", the data attributes of the exercise and its solution on
 // the page, names without "data-" to strings}.
 std::string document_json(const SheetDocument &document);
+
+// The Schrägbild of `exercise` of a sheet of `link` seen by `view`, with
+// the sheet's grid, as a drawing's JSON (picture_json.h); null where its
+// kind draws none.
+std::string turned_picture_json(const SheetLink &link,
+                                const SheetExercise &exercise,
+                                const PictureView &view);

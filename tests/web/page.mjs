@@ -113,8 +113,9 @@ export const rulesVersion = createRequire(import.meta.url)(
 // The address fragment that the page writes for, and that opens, the sheet
 // of the settings `s`; a mixed sheet's `positions` (letters of ipsw) and
 // `repeated` are optional, and so are the room to write (`room`, linien or
-// kaestchen, and its `roomHeight` in cm), `title`, `line` and `test` (1
-// for a Klassenarbeit).
+// kaestchen, and its `roomHeight` in cm), `title`, `line`, `test` (1
+// for a Klassenarbeit) and where the Schrägbild stands (`picture`, as
+// "bild" names it).
 export function fragment(s) {
   let mixed = '';
   if (s.kind && s.kind !== 'identisch') {
@@ -130,7 +131,8 @@ export function fragment(s) {
     `&gruppen=${s.groups}&loesungen=${s.solutions}` +
     `${s.test ? '&klassenarbeit=1' : ''}` +
     `${s.compact ? '&layout=kompakt' : ''}` +
-    `${s.order ? `&druck=${s.order}` : ''}${mixed}${looks}` +
+    `${s.order ? `&druck=${s.order}` : ''}` +
+    `${s.picture ? `&bild=${s.picture}` : ''}${mixed}${looks}` +
     `&v=${rulesVersion}`;
 }
 

@@ -309,6 +309,83 @@ inEachEngine({
   },
 
   // A phone with its keyboard open leaves about 390 by 420 pixels.
+  // After the last step, the Schrägbild turns by the arrow keys and by a
+  // drag, and "Schulansicht" turns it back; its marked points stay those
+  // of the exercise, and axe finds nothing to fault.
+  async 'the Schrägbild turns by key and drag, and back to the school\'s'(
+      browser) {
+    const page = await browser.open(pageUrl + practiceFragment(practised),
+                                    phone.width, phone.height);
+    await page.waitFor('the first exercise', shownExercise);
+    for (let step = 1; step <= 3; step++) {
+      await page.evaluate((s) => [...document.querySelectorAll(
+        `.practice-step[data-schritt="${s}"] button`)]
+        .find((b) => b.textContent === 'Lösung zeigen').click(), step);
+    }
+    await page.waitFor('the picture', () =>
+      document.querySelector('.practice-picture svg[data-bild]') !== null);
+    // What the picture shows: its view, its points and where they stand.
+    const seen = function () {
+      const area = document.querySelector('.practice-picture');
+      const marks = [...area.querySelectorAll('[data-punkt]')];
+      return {
+        view: area.dataset.ansicht,
+        points: marks.map((m) => `${m.dataset.punkt} ${
+          m.dataset.koordinaten}`).sort().join(', '),
+        // Within the picture, which scrolls with the page.
+        places: marks.map((m) => {
+          const r = m.getBoundingClientRect();
+          const p = area.querySelector('svg').getBoundingClientRect();
+          return `${Math.round(r.left - p.left)} ${Math.round(r.top - p.top)}`;
+        }).join(', '),
+      };
+    };
+    await page.inject(`window.pictureSeen = ${seen};`);
+    const school = await page.evaluate(() => window.pictureSeen());
+    assert.equal(school.view, 'schule');
+    assert.match(school.points, /^A .*, B .*, O 0 0 0/);
+    await page.evaluate(() =>
+      document.querySelector('.practice-picture').focus());
+    await page.press('ArrowRight');
+    const turned = await page.waitFor('turned by a key', () => {
+      const now = window.pictureSeen();
+      return now.view === '32 24' && now;
+    });
+    assert.equal(turned.points, school.points);
+    assert.notEqual(turned.places, school.places, 'the points moved');
+    // A drag to the left by 40 px turns it back by 20°.
+    await page.evaluate(() => {
+      const area = document.querySelector('.practice-picture');
+      const r = area.getBoundingClientRect();
+      const at = (x) => ({bubbles: true, pointerId: 7, clientX: r.left + x,
+                          clientY: r.top + 50});
+      area.dispatchEvent(new PointerEvent('pointerdown', at(100)));
+      area.dispatchEvent(new PointerEvent('pointermove', at(140)));
+      area.dispatchEvent(new PointerEvent('pointerup', at(140)));
+    });
+    await page.waitFor('turned by a drag', () =>
+      document.querySelector('.practice-picture').dataset.ansicht === '12 24');
+    await page.evaluate(() => [...document.querySelectorAll(
+      '.practice-pictures button')]
+      .find((b) => b.textContent === 'Schulansicht').click());
+    const back = await page.waitFor('the school\'s view again', () => {
+      const now = window.pictureSeen();
+      return now.view === 'schule' && now;
+    });
+    assert.deepEqual(back, school);
+    await page.inject(axeSource);
+    const faults = await page.evaluate(async () => {
+      const result = await window.axe.run(
+        document.getElementById('practice'), {runOnly: {type: 'tag',
+          values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa']}});
+      return result.violations.map((v) => `${v.id}: ${
+        v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+    });
+    assert.deepEqual(faults, []);
+    assert.deepEqual(page.errors || [], []);
+    await page.close();
+  },
+
   async 'g and h in sight while the r field has the focus, the keyboard open'(
       browser) {
     const items = exercisesOf(practised);

@@ -135,6 +135,8 @@ inEachEngine({
 // solutions, room to write and a title. The formulas are set differently
 // in each, so only the words are held against each other: runs of two
 // letters or more, the equations' names I, II, III left out.
+// Their sentences, without the pictures, whose words are the axes'
+// names and the scale.
 const sentenceSheets = [
   {sheet: 4711, from: -6, to: 6, perGroup: 3, groups: 2, solutions: 1,
    kind: 'identisch'},
@@ -145,7 +147,7 @@ const sentenceSheets = [
   {sheet: 77, from: -8, to: 8, perGroup: 4, groups: 1, solutions: 1,
    kind: 'gemischt', positions: 'ip', repeated: 1, room: 'kaestchen',
    roomHeight: 4, line: 'Kurs Q1'},
-];
+].map((s) => ({...s, picture: 'keins'}));
 
 function wordsOf(text) {
   return (text.normalize('NFC').replace(/-\n/g, '')

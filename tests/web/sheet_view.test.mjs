@@ -294,13 +294,15 @@ const noteShown = () => {
 inEachEngine({
   async 'sheet: from its fragment, as the core draws it, twice the same'(
       browser) {
+    // Without pictures, the solutions of a group fill one page.
+    const plain = {...defaultSheet, picture: 'keins'};
     const core = coreSheet(defaultSheet);
-    const first = await openSheet(browser, defaultSheet);
+    const first = await openSheet(browser, plain);
     const shown = await first.evaluate(readSheet);
-    expectCoreSheet(shown, core, defaultSheet);
-    assert.equal(shown.hash, fragment(defaultSheet), 'the fragment stays');
+    expectCoreSheet(shown, core, plain);
+    assert.equal(shown.hash, fragment(plain), 'the fragment stays');
     assert.deepEqual(first.errors, [], 'errors in the page');
-    assert.ok(onlyLocal(first.requests, pageUrl + fragment(defaultSheet)),
+    assert.ok(onlyLocal(first.requests, pageUrl + fragment(plain)),
               `requests left the file: ${first.requests.join(' ')}`);
     // The footers name the sheet, the group and the page; the
     // Lösungsblatt says once under its heading what makes the sheet
@@ -322,7 +324,7 @@ inEachEngine({
                      core.sheet.groups[0].map((e) => String(e.number)),
                      'every number on the Lösungsblatt');
     await first.close();
-    const second = await openSheet(browser, defaultSheet);
+    const second = await openSheet(browser, plain);
     assert.deepEqual(await second.evaluate(readSheet), shown,
                      'the same fragment gives the same sheet');
     await second.close();
@@ -330,7 +332,10 @@ inEachEngine({
 
   async 'sheet: printed on A4, each group and Lösungsblatt on pages of its own'(
       browser) {
-    const page = await openSheet(browser, defaultSheet);
+    // Without pictures, which have a test of their own, six solutions
+    // fill one page.
+    const page = await openSheet(browser, {...defaultSheet,
+                                           picture: 'keins'});
     const file = path.join(scratch, `sheet-${browser.name}.pdf`);
     const {kinds, texts} = await printedPages(browser, page, file);
     await page.close();
@@ -383,6 +388,98 @@ inEachEngine({
     }));
   },
 
+  // Under each solution of a mixed sheet its Schrägbild at the printed
+  // scale: measured from the origin's mark, each marked point lies where
+  // the school's projection and the scale under the picture put it, x₁
+  // runs at 225°; S lies on both drawn lines, and where skew lines seem to
+  // cross, the rear one is broken.
+  async 'sheet: the Schrägbild of each solution, measured in mm'(browser) {
+    const page = await openSheet(browser, {...mixedSheet, groups: 1,
+                                           perGroup: 8});
+    const shown = await page.evaluate(() => {
+      const mm = 96 / 25.4; // CSS pixels per millimetre, as printed
+      return [...document.querySelectorAll('#sheet-pages .solution')]
+        .map((solution) => {
+          const svg = solution.querySelector('svg[data-bild]');
+          const box = svg.getBoundingClientRect();
+          const centre = (e) => {
+            const r = e.getBoundingClientRect();
+            return [(r.left + r.right) / 2 / mm, (r.top + r.bottom) / 2 / mm];
+          };
+          const lines = [...svg.querySelectorAll('line.line')].map((l) => {
+            const r = l.getBoundingClientRect();
+            // A stroke's ends from its attributes, in mm on the page.
+            const k = box.width / svg.viewBox.baseVal.width / mm;
+            const at = (x, y) => [box.left / mm + k * x, box.top / mm + k * y];
+            return [at(+l.getAttribute('x1'), +l.getAttribute('y1')),
+                    at(+l.getAttribute('x2'), +l.getAttribute('y2')),
+                    r.width];
+          });
+          const axis = svg.querySelector('line.axis');
+          return {
+            art: solution.dataset.art,
+            label: svg.getAttribute('aria-label'),
+            scale: solution.querySelector('figcaption').textContent,
+            widthMm: box.width / mm,
+            viewWidth: svg.viewBox.baseVal.width,
+            axis: ['x1', 'y1', 'x2', 'y2'].map((a) => +axis.getAttribute(a)),
+            points: [...svg.querySelectorAll('[data-punkt]')].map((p) => ({
+              name: p.dataset.punkt,
+              at: p.dataset.koordinaten.split(' ').map(Number),
+              centre: centre(p),
+            })),
+            lines,
+          };
+        });
+    });
+    await page.close();
+    assert.equal(shown.length, 8);
+    const units = {'1 LE = 1 cm': 10, '1 LE = 5 mm': 5, '1 LE = 2,5 mm': 2.5,
+                   '1 LE = 2 mm': 2};
+    const distance = (p, [a, b]) => {
+      const [dx, dy] = [b[0] - a[0], b[1] - a[1]];
+      const t = Math.max(0, Math.min(1, ((p[0] - a[0]) * dx +
+                                         (p[1] - a[1]) * dy) /
+                                        (dx * dx + dy * dy)));
+      return Math.hypot(p[0] - a[0] - t * dx, p[1] - a[1] - t * dy);
+    };
+    for (const s of shown) {
+      const unit = units[s.scale];
+      assert.ok(unit, `a school's scale: ${s.scale}`);
+      // Printed at its own size: a hundredth of a millimetre a unit.
+      assert.ok(Math.abs(s.widthMm - s.viewWidth / 100) < 0.1, s.art);
+      const [x1, y1, x2, y2] = s.axis;
+      const angle = Math.atan2(-(y2 - y1), x2 - x1) * 180 / Math.PI;
+      assert.ok(Math.abs((angle + 360) % 360 - 225) <= 1, `x₁ at ${angle}°`);
+      const origin = s.points.find((p) => p.name === 'O');
+      for (const p of s.points) {
+        const [a, b, c] = p.at;
+        const right = (b - a / 2) * unit;
+        const up = (c - a / 2) * unit;
+        assert.ok(Math.abs(p.centre[0] - origin.centre[0] - right) <= 0.3 &&
+                  Math.abs(origin.centre[1] - p.centre[1] - up) <= 0.3,
+                  `${p.name}(${p.at}) in ${s.art}`);
+      }
+      assert.ok(s.label.startsWith('Schrägbild'), s.label);
+      if (s.art === 'schneidend') {
+        const point = s.points.find((p) => p.name === 'S');
+        assert.ok(point, 'S is marked');
+        assert.ok(s.lines.length === 2 && s.lines.every(
+          (l) => distance(point.centre, l) <= 0.3), 'S on both lines');
+      }
+      if (s.art === 'windschief') {
+        // Two whole strokes only where the drawn lines do not meet.
+        const [g, h] = [s.lines[0], s.lines[s.lines.length - 1]];
+        const cross = (p, q, r) =>
+          (q[0] - p[0]) * (r[1] - p[1]) - (q[1] - p[1]) * (r[0] - p[0]);
+        const meet = s.lines.length === 2 &&
+          cross(g[0], g[1], h[0]) * cross(g[0], g[1], h[1]) < 0 &&
+          cross(h[0], h[1], g[0]) * cross(h[0], h[1], g[1]) < 0;
+        assert.ok(!meet, 'skew lines seen crossing have a gap');
+      }
+    }
+  },
+
   // The compact layout puts a group's eight exercises on one page, two to
   // a row and labelled a) to h); the answer key, one line per exercise
   // with the core's answer, follows both groups on a page of its own.
@@ -425,8 +522,8 @@ inEachEngine({
                     ['nur-loesungen', 1, 'LA LB'],
                     ['nur-loesungen', 0, 'EA EB']];
     for (const [order, solutions, expected] of orders) {
-      const page = await openSheet(browser,
-                                   {...defaultSheet, order, solutions});
+      const page = await openSheet(browser, {...defaultSheet, order, solutions,
+                                             picture: 'keins'});
       const file = path.join(scratch, `order-${browser.name}.pdf`);
       const {kinds, texts} = await printedPages(browser, page, file);
       const parts = await page.evaluate(() => [...document.querySelectorAll(
