@@ -160,7 +160,7 @@ Scale fitting_scale(const Box &box)
 {
     const double size = std::max(box.right - box.left, box.top - box.bottom);
     for (int step = 0;; step++) {
-        const Scale scale = scale_number(step);
+        Scale scale = scale_number(step);
         if (size * 1000.0 / static_cast<double>(scale.per_cm) <=
                 static_cast<double>(picture_room) ||
             scale.per_cm >= 1'000'000'000'000)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -27,6 +28,28 @@ SceneLine piece(const char *name, const Vector &point, const Vector &direction,
     const double beyond = high > low ? (high - low) / 4 : 1;
     return {name, on_line(point, direction, low - beyond),
             on_line(point, direction, high + beyond)};
+}
+
+double dot(const Vector &x, const Vector &y)
+{
+    return static_cast<double>(x[0]) * static_cast<double>(y[0]) +
+           static_cast<double>(x[1]) * static_cast<double>(y[1]) +
+           static_cast<double>(x[2]) * static_cast<double>(y[2]);
+}
+
+// Where skew lines come nearest: the parameters r on g and t on h of the
+// ends of their common perpendicular. Drawn through them, the two lines
+// pass each other in the picture, and the gap shows that they miss.
+std::pair<double, double> nearest_parameters(const Exercise &e)
+{
+    const Vector apart{e.a[0] - e.b[0], e.a[1] - e.b[1], e.a[2] - e.b[2]};
+    const double uu = dot(e.u, e.u);
+    const double uw = dot(e.u, e.w);
+    const double ww = dot(e.w, e.w);
+    const double ud = dot(e.u, apart);
+    const double wd = dot(e.w, apart);
+    const double det = uw * uw - uu * ww; // not 0: the directions differ
+    return {(ww * ud - uw * wd) / det, (uw * ud - uu * wd) / det};
 }
 
 std::string described(const LineExercise &x)
@@ -74,8 +97,13 @@ Scene lines_scene(const LineExercise &x)
                        piece("h", e.b, e.w, {0.0, static_cast<double>(s.t)})};
         scene.points.push_back({"S", s.point});
         return scene;
+    case Position::skew: {
+        const auto [r, t] = nearest_parameters(e);
+        scene.lines = {piece("g", e.a, e.u, {0.0, r}),
+                       piece("h", e.b, e.w, {0.0, t})};
+        return scene;
+    }
     case Position::parallel:
-    case Position::skew:
         break;
     }
     scene.lines = {piece("g", e.a, e.u, {0.0}), piece("h", e.b, e.w, {0.0})};

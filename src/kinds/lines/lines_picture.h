@@ -7,5 +7,5 @@
 #include "document/picture.h"
 #include "sheets/sheet_exercise.h"
 
-// The scene of `exercise`.
-Scene lines_scene(const LineExercise &exercise);
+// The scene of the exercise `x`.
+Scene lines_scene(const LineExercise &x);
