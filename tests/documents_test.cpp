@@ -656,3 +656,58 @@ TEST(AnswerKey, OneLinePerExerciseUnderEachGroupsHeading)
 }
 
 } // namespace
+
+namespace {
+
+std::size_t occurrences(const std::string &text, const std::string &part)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos;
+         at = text.find(part, at + 1))
+        n++;
+    return n;
+}
+
+// Where the link puts the Schrägbild, every output but the text has it:
+// LaTeX one TikZ picture per solution or per exercise, Moodle an image in
+// each feedback with its file beside it.
+TEST(Pictures, StandWhereTheLinkPutsThem)
+{
+    struct Case {
+        const char *bild;
+        std::size_t latex; // pictures in the LaTeX of 2 × 3 exercises
+        std::size_t moodle;
+    };
+    const Case cases[] = {
+        {"", 6, 6},
+        {"&bild=loesung", 6, 6},
+        {"&bild=aufgabe", 6, 0},
+        {"&bild=beides", 12, 6},
+        {"&bild=keins", 0, 0},
+    };
+    for (const Case &c : cases) {
+        const std::string fragment =
+            std::string("#blatt=815&anzahl=3&gruppen=2&art=gemischt") + c.bild +
+            "&v=4";
+        const SheetDocument document =
+            draw_document(*read_sheet_link(fragment).link, no_progress());
+        ASSERT_EQ(document.problem, "");
+        EXPECT_EQ(occurrences(latex_sheet(document), "\\begin{tikzpicture}"),
+                  c.latex)
+            << fragment;
+        const std::string moodle = moodle_sheet(document);
+        EXPECT_EQ(occurrences(moodle, "@@PLUGINFILE@@/schraegbild.svg"),
+                  c.moodle)
+            << fragment;
+        EXPECT_EQ(occurrences(moodle, "<file name=\"schraegbild.svg\""),
+                  c.moodle);
+        EXPECT_EQ(text_sheet(document).find("LE ="), std::string::npos);
+    }
+    // Without grid squares, the TikZ draws no line in the grid's colour.
+    const SheetDocument plain = draw_document(
+        *read_sheet_link("#blatt=815&anzahl=3&art=gemischt&raster=0&v=4").link,
+        no_progress());
+    EXPECT_EQ(latex_sheet(plain).find("\\draw[raster"), std::string::npos);
+}
+
+} // namespace

@@ -128,3 +128,21 @@ TEST(Picture, DrawsEmptyAxesForADrawingTask)
 }
 
 } // namespace
+
+namespace {
+
+// The widest ranges still get a scale a reader can use, and a number at
+// a tick of each axis, written as German text writes numbers.
+TEST(Picture, GivesHugeScenesAScaleAndNumberedTicks)
+{
+    const Scene scene{{}, {{"P", {1000000, -2000000, 1500000}}}, "P"};
+    const Drawing d = draw_scene(scene, {}, {});
+    EXPECT_EQ(d.scale, "50\u202f000 LE = 1 mm");
+    std::size_t numbers = 0;
+    for (const DrawnText &t : d.texts)
+        numbers += t.text.find_first_of("0123456789") == 0 ? 1 : 0;
+    EXPECT_EQ(numbers, 3u);
+    EXPECT_LE(d.width, picture_room + 1400);
+}
+
+} // namespace

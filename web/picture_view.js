@@ -59,7 +59,18 @@ function pictureView() {
       made.setAttribute('aria-label', 'Leeres Koordinatensystem zum ' +
                         'Einzeichnen, ' + drawing.scale);
     }
-    drawing.strokes.forEach(function (s) { made.append(stroke(s)); });
+    // A plane's piece under the lines, over the grid, which comes first.
+    const grid = drawing.strokes.filter(function (s) { return s[0] === 'grid'; });
+    grid.forEach(function (s) { made.append(stroke(s)); });
+    drawing.areas.forEach(function (corners) {
+      const points = [];
+      for (let i = 0; i + 1 < corners.length; i += 2)
+        points.push(`${corners[i]},${corners[i + 1]}`);
+      made.append(svgElement('polygon', {class: 'area',
+                                         points: points.join(' ')}));
+    });
+    drawing.strokes.filter(function (s) { return s[0] !== 'grid'; })
+      .forEach(function (s) { made.append(stroke(s)); });
     drawing.texts.forEach(function (t) { made.append(text(t, 'name')); });
     drawing.points.forEach(function (p) {
       made.append(mark(p));

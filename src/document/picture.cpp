@@ -3,10 +3,13 @@
 // crossing, and the marked points.
 #include "document/picture.h"
 
+#include "document/math.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -20,6 +23,8 @@ struct Projection {
     SpacePoint right; // the drawn x of a point is right·p
     SpacePoint up;    // the drawn y, up·p
     SpacePoint near;  // larger near·p lies nearer the viewer
+    SpacePoint ray;   // towards the viewer, along which no point moves in
+                      // the picture
 };
 
 double dot(const SpacePoint &a, const SpacePoint &b)
@@ -32,14 +37,15 @@ double dot(const SpacePoint &a, const SpacePoint &b)
 Projection projection_of(const PictureView &view)
 {
     if (view.school)
-        return {{-0.5, 1, 0}, {-0.5, 0, 1}, {1, 0, 0}};
+        return {{-0.5, 1, 0}, {-0.5, 0, 1}, {1, 0, 0}, {2, 1, 1}};
     const double turn = view.turn * std::numbers::pi / 180;
     const double tilt = std::clamp(view.tilt, -90, 90) * std::numbers::pi / 180;
     const double ct = std::cos(tilt);
     const double st = std::sin(tilt);
     const double cp = std::cos(turn);
     const double sp = std::sin(turn);
-    return {{-sp, cp, 0}, {-st * cp, -st * sp, ct}, {ct * cp, ct * sp, st}};
+    const SpacePoint towards{ct * cp, ct * sp, st};
+    return {{-sp, cp, 0}, {-st * cp, -st * sp, ct}, towards, towards};
 }
 
 Flat flat(const Projection &p, const SpacePoint &point)
@@ -79,6 +85,9 @@ AxisRuns axis_runs(const Scene &scene)
         take({static_cast<double>(point.at[0]),
               static_cast<double>(point.at[1]),
               static_cast<double>(point.at[2])});
+    for (const ScenePlane &plane : scene.planes)
+        for (const SpacePoint &corner : plane.corners)
+            take(corner);
     AxisRuns runs;
     for (std::size_t i = 0; i < 3; i++) {
         runs.lowest[i] = low[i] < 0 ? low[i] - 1 : 0;
@@ -105,6 +114,8 @@ std::vector<SpacePoint> frame_points(const Scene &scene, const AxisRuns &runs)
         points.push_back({static_cast<double>(point.at[0]),
                           static_cast<double>(point.at[1]),
                           static_cast<double>(point.at[2])});
+    for (const ScenePlane &plane : scene.planes)
+        points.insert(points.end(), plane.corners.begin(), plane.corners.end());
     return points;
 }
 
@@ -152,7 +163,7 @@ Scale scale_number(int step)
         return {per_cm, "1 LE = 1 mm"};
     if (per_cm == 20)
         return {per_cm, "1 LE = 0,5 mm"};
-    return {per_cm, std::to_string(per_cm / 10) + " LE = 1 mm"};
+    return {per_cm, shown_number(per_cm / 10) + " LE = 1 mm"};
 }
 
 // The largest scale at which `box` fits picture_room.
@@ -224,7 +235,7 @@ double tick_step(double spacing, double least)
 
 std::string tick_words(double value)
 {
-    return std::to_string(whole(value));
+    return shown_number(whole(value));
 }
 
 // An axis: its stroke, arrow head, ticks, the number at its first tick
@@ -243,7 +254,7 @@ void add_axis(Drawing &d, const Placer &place, const AxisRuns &runs, int axis)
     const double dy = place.y(along(axis, 1)) - place.y({0, 0, 0});
     const double spacing = std::hypot(dx, dy);
     static const char *const names[] = {"x\u2081", "x\u2082", "x\u2083"};
-    if (spacing < 1) {
+    if (spacing < 0.01 * place.unit) {
         // The axis points at the viewer: only its name, at the origin.
         d.texts.push_back({names[k], whole(x2 + 250), whole(y2 + 250)});
         return;
@@ -330,28 +341,144 @@ std::vector<std::vector<double>> gaps_of(const Scene &scene,
     return gaps;
 }
 
-void add_line(Drawing &d, const Placer &place, const SceneLine &line,
-              std::vector<double> gaps)
+// Whether the drawn point (x, y) lies inside the drawn piece of `plane`.
+bool inside(const Placer &place, const ScenePlane &plane, double x, double y)
+{
+    bool in = false;
+    const std::size_t n = plane.corners.size();
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const double xi = place.x(plane.corners[i]);
+        const double yi = place.y(plane.corners[i]);
+        const double xj = place.x(plane.corners[j]);
+        const double yj = place.y(plane.corners[j]);
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
+            in = !in;
+    }
+    return in;
+}
+
+// Whether `p` lies behind the drawn piece of one of the scene's planes:
+// the ray from it towards the viewer meets the plane inside the piece.
+bool behind_a_plane(const Scene &scene, const Placer &place,
+                    const SpacePoint &p)
+{
+    for (const ScenePlane &plane : scene.planes) {
+        const double towards = dot(plane.normal, place.projection.ray);
+        if (std::abs(towards) < 1e-12)
+            continue;
+        const double reach = (plane.right - dot(plane.normal, p)) / towards;
+        if (reach > 1e-9 && inside(place, plane, place.x(p), place.y(p)))
+            return true;
+    }
+    return false;
+}
+
+// The parameters of `line` where it may pass from in front of a plane to
+// behind it: where it meets a plane, and where its drawn segment crosses
+// a drawn edge of a plane's piece.
+std::vector<double> plane_breaks(const Scene &scene, const Placer &place,
+                                 const SceneLine &line)
+{
+    std::vector<double> breaks{0, 1};
+    for (const ScenePlane &plane : scene.planes) {
+        const double from = dot(plane.normal, line.from) - plane.right;
+        const double to = dot(plane.normal, line.to) - plane.right;
+        if ((from < 0) != (to < 0))
+            breaks.push_back(from / (from - to));
+        const std::size_t n = plane.corners.size();
+        for (std::size_t i = 0; i < n; i++) {
+            const SceneLine edge{"", plane.corners[i],
+                                 plane.corners[(i + 1) % n]};
+            double on_line = 0;
+            double on_edge = 0;
+            if (drawn_crossing(place, line, edge, on_line, on_edge))
+                breaks.push_back(on_line);
+        }
+    }
+    std::sort(breaks.begin(), breaks.end());
+    return breaks;
+}
+
+void add_piece(Drawing &d, const Placer &place, const SceneLine &line,
+               StrokeStyle style, double from, double to)
+{
+    const SpacePoint a = at(line, from);
+    const SpacePoint b = at(line, to);
+    add_stroke(d, style, place.x(a), place.y(a), place.x(b), place.y(b));
+}
+
+// A line: whole, broken at `gaps` where it seems to cross a nearer one,
+// dashed where a plane hides it.
+void add_line(Drawing &d, const Scene &scene, const Placer &place,
+              const SceneLine &line, std::vector<double> gaps)
 {
     const double x1 = place.x(line.from), y1 = place.y(line.from);
     const double x2 = place.x(line.to), y2 = place.y(line.to);
     const double length = std::hypot(x2 - x1, y2 - y1);
-    std::sort(gaps.begin(), gaps.end());
-    double start = 0;
     const double half = length > 0 ? half_gap / length : 0;
+    std::sort(gaps.begin(), gaps.end());
+    // The parts between the gaps, each cut where a plane may hide it.
+    std::vector<std::pair<double, double>> parts;
+    double start = 0;
     for (const double gap : gaps) {
         if (gap - half > start)
-            add_stroke(d, StrokeStyle::line, x1 + start * (x2 - x1),
-                       y1 + start * (y2 - y1), x1 + (gap - half) * (x2 - x1),
-                       y1 + (gap - half) * (y2 - y1));
+            parts.emplace_back(start, gap - half);
         start = std::max(start, gap + half);
     }
     if (start < 1)
-        add_stroke(d, StrokeStyle::line, x1 + start * (x2 - x1),
-                   y1 + start * (y2 - y1), x2, y2);
+        parts.emplace_back(start, 1);
+    const std::vector<double> breaks = plane_breaks(scene, place, line);
+    for (const auto &[from, to] : parts) {
+        double piece_start = from;
+        StrokeStyle style = StrokeStyle::line;
+        for (std::size_t k = 0; k + 1 < breaks.size(); k++) {
+            const double low = std::max(breaks[k], from);
+            const double high = std::min(breaks[k + 1], to);
+            if (high <= low)
+                continue;
+            const StrokeStyle here =
+                behind_a_plane(scene, place, at(line, (low + high) / 2))
+                    ? StrokeStyle::hidden
+                    : StrokeStyle::line;
+            if (here != style && low > piece_start) {
+                add_piece(d, place, line, style, piece_start, low);
+                piece_start = low;
+            }
+            style = here;
+        }
+        add_piece(d, place, line, style, piece_start, to);
+    }
     if (!line.name.empty() && length > 0)
         d.texts.push_back({line.name, whole(x2 + 300 * (x2 - x1) / length),
                            whole(y2 + 300 * (y2 - y1) / length)});
+}
+
+// A plane's piece: lightly shaded, its edges drawn, its name at its first
+// corner, inside it.
+void add_plane(Drawing &d, const Placer &place, const ScenePlane &plane)
+{
+    DrawnArea area;
+    double cx = 0;
+    double cy = 0;
+    for (const SpacePoint &corner : plane.corners) {
+        area.corners.push_back(
+            {whole(place.x(corner)), whole(place.y(corner))});
+        cx += place.x(corner);
+        cy += place.y(corner);
+    }
+    const auto n = static_cast<double>(plane.corners.size());
+    d.areas.push_back(std::move(area));
+    for (std::size_t i = 0; i < plane.corners.size(); i++) {
+        const SpacePoint &a = plane.corners[i];
+        const SpacePoint &b = plane.corners[(i + 1) % plane.corners.size()];
+        add_stroke(d, StrokeStyle::trace, place.x(a), place.y(a), place.x(b),
+                   place.y(b));
+    }
+    // A fifth of the way from the first corner towards the middle.
+    const double x = place.x(plane.corners[0]);
+    const double y = place.y(plane.corners[0]);
+    d.texts.push_back(
+        {plane.name, whole(x + (cx / n - x) / 5), whole(y + (cy / n - y) / 5)});
 }
 
 std::string coordinates_words(const std::array<std::int64_t, 3> &at)
@@ -400,9 +527,11 @@ Drawing draw_scene(const Scene &scene, const PictureView &view,
     add_point(d, place, "O", {0, 0, 0});
     if (!content.exercise)
         return d;
+    for (const ScenePlane &plane : scene.planes)
+        add_plane(d, place, plane);
     const std::vector<std::vector<double>> gaps = gaps_of(scene, place);
     for (std::size_t i = 0; i < scene.lines.size(); i++)
-        add_line(d, place, scene.lines[i], gaps[i]);
+        add_line(d, scene, place, scene.lines[i], gaps[i]);
     for (const ScenePoint &point : scene.points)
         add_point(d, place, point.name, point.at);
     return d;

@@ -29,12 +29,23 @@ struct ScenePoint {
     std::array<std::int64_t, 3> at; // its coordinates
 };
 
+// A piece of a plane of the exercise: its trace triangle, or a
+// parallelogram in it, named at its first corner.
+struct ScenePlane {
+    std::string name;                // E, E₁
+    std::vector<SpacePoint> corners; // in order around it
+    // The plane n·x = d itself, which tells what lies behind it.
+    std::array<double, 3> normal;
+    double right;
+};
+
 // What a picture of an exercise shows.
 struct Scene {
     std::vector<SceneLine> lines;
     std::vector<ScenePoint> points;
     std::string description; // German, for a screen reader: what is drawn
                              // and where its points lie
+    std::vector<ScenePlane> planes = {}; // each drawn as a piece of it
 };
 
 // How a picture looks at its scene: the school's oblique view, or turned
@@ -48,6 +59,7 @@ struct PictureView {
 // How a drawn stroke is set.
 enum class StrokeStyle {
     grid,   // a light line of the grid paper
+    trace,  // an edge of a plane's piece: a trace line of its triangle
     axis,   // an axis or its arrow head
     tick,   // a tick of an axis
     line,   // a line of the exercise
@@ -76,10 +88,17 @@ struct DrawnText {
     std::int64_t x, y;
 };
 
+// A plane's piece as drawn: a lightly shaded polygon, in hundredths of a
+// millimetre, its corners in order.
+struct DrawnArea {
+    std::vector<std::array<std::int64_t, 2>> corners;
+};
+
 // A picture drawn: what the renderers set.
 struct Drawing {
     std::int64_t width = 0;         // hundredths of a millimetre
     std::int64_t height = 0;        // hundredths of a millimetre
+    std::vector<DrawnArea> areas;   // planes, under every stroke but the grid
     std::vector<Stroke> strokes;    // grid first, then axes, ticks, lines
     std::vector<DrawnPoint> points; // the origin first
     std::vector<DrawnText> texts;

@@ -8,6 +8,8 @@ const char *style_word(StrokeStyle style)
     switch (style) {
     case StrokeStyle::grid:
         return "grid";
+    case StrokeStyle::trace:
+        return "trace";
     case StrokeStyle::axis:
         return "axis";
     case StrokeStyle::tick:
@@ -32,6 +34,17 @@ void write_drawing(JsonWriter &json, const Drawing &drawing)
     json.string(drawing.scale);
     json.key("description");
     json.string(drawing.description);
+    json.key("areas");
+    json.begin_array();
+    for (const DrawnArea &area : drawing.areas) {
+        json.begin_array();
+        for (const auto &[x, y] : area.corners) {
+            json.integer(x);
+            json.integer(y);
+        }
+        json.end_array();
+    }
+    json.end_array();
     json.key("strokes");
     json.begin_array();
     for (const Stroke &s : drawing.strokes) {

@@ -2,6 +2,7 @@
 #include "document/picture_tex.h"
 
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -10,6 +11,8 @@ const char *style_options(StrokeStyle style)
     switch (style) {
     case StrokeStyle::grid:
         return "raster, line width=0.08mm";
+    case StrokeStyle::trace:
+        return "line width=0.2mm";
     case StrokeStyle::axis:
         return "line width=0.18mm";
     case StrokeStyle::tick:
@@ -36,12 +39,21 @@ std::string at(std::int64_t x, std::int64_t y)
 // subscript digits of x₁ as indices.
 std::string maths(std::string_view text)
 {
+    // The thin space between groups of digits, and the minus sign.
+    static const std::pair<std::string_view, std::string_view> signs[] = {
+        {"\u202f", "\\,"}, {"\u2212", "-"}};
     static const std::string_view subscripts[] = {
         "\u2080", "\u2081", "\u2082", "\u2083", "\u2084",
         "\u2085", "\u2086", "\u2087", "\u2088", "\u2089"};
     std::string out = "$";
     for (std::size_t i = 0; i < text.size();) {
         bool found = false;
+        for (const auto &[sign, tex] : signs)
+            if (!found && text.substr(i).starts_with(sign)) {
+                out += tex;
+                i += sign.size();
+                found = true;
+            }
         for (std::size_t d = 0; d < 10 && !found; d++)
             if (text.substr(i).starts_with(subscripts[d])) {
                 out += "_{";
@@ -64,6 +76,15 @@ std::string picture_tex(const Drawing &d)
                       "line cap=round, font=\\footnotesize]\n"
                       "\\useasboundingbox (0,0) rectangle " +
                       at(d.width, d.height) + ";\n";
+    for (const DrawnArea &area : d.areas) {
+        out += "\\fill[black!8]";
+        for (const auto &[x, y] : area.corners) {
+            out += ' ';
+            out += at(x, y);
+            out += " --";
+        }
+        out += " cycle;\n";
+    }
     for (const Stroke &s : d.strokes)
         out += "\\draw[" + std::string(style_options(s.style)) + "] " +
                at(s.x1, s.y1) + " -- " + at(s.x2, s.y2) + ";\n";
@@ -77,6 +98,10 @@ std::string picture_tex(const Drawing &d)
                at(p.x + size, p.y - size) + ";\n\\node at " +
                at(p.label_x, p.label_y) + " {\\textbf{" + p.name + "}};\n";
     }
-    return out + "\\end{tikzpicture}\\par\n{\\footnotesize " + d.scale +
+    std::string scale = d.scale;
+    for (std::size_t at = scale.find("\u202f"); at != std::string::npos;
+         at = scale.find("\u202f"))
+        scale.replace(at, std::string_view("\u202f").size(), "\\,");
+    return out + "\\end{tikzpicture}\\par\n{\\footnotesize " + scale +
            "}\\par\n";
 }

@@ -6,9 +6,13 @@
 #include "documents/moodle_sheet.h"
 
 #include "document/math_tex.h"
+#include "document/picture_svg.h"
+#include "documents/sheet_document.h"
 #include "kinds/kind.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -160,19 +164,64 @@ std::string question_text(const std::string &task,
     return text;
 }
 
+// The bytes of `data` in base64, as Moodle's XML holds a file.
+std::string base64(std::string_view data)
+{
+    static const char digits[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t i = 0; i < data.size(); i += 3) {
+        std::uint32_t group = 0;
+        const std::size_t n = std::min<std::size_t>(3, data.size() - i);
+        for (std::size_t k = 0; k < 3; k++)
+            group = group << 8 |
+                    (k < n ? static_cast<unsigned char>(data[i + k]) : 0u);
+        for (std::size_t k = 0; k < 4; k++)
+            out += k <= n ? digits[group >> (18 - 6 * k) & 63] : '=';
+    }
+    return out;
+}
+
+// The name of a question's Schrägbild among its files.
+constexpr std::string_view picture_file = "schraegbild.svg";
+
+// The feedback's picture where the sheet shows one under each solution:
+// the image in the feedback's text, and the file Moodle keeps for it.
+struct FeedbackPicture {
+    std::string html; // after the solution
+    std::string file; // the <file> element, or ""
+};
+
+FeedbackPicture feedback_picture(const SheetLink &link,
+                                 const ExerciseDocument &written)
+{
+    const auto picture = solution_picture(link, written);
+    if (!picture)
+        return {};
+    return {"<p><img src=\"@@PLUGINFILE@@/" + std::string(picture_file) +
+                "\" alt=\"" + xml_text(picture->description) + "\"></p>\n<p>" +
+                xml_text(picture->scale) + "</p>\n",
+            "\n      <file name=\"" + std::string(picture_file) +
+                "\" path=\"/\" encoding=\"base64\">" +
+                base64(picture_svg(*picture)) + "</file>"};
+}
+
 std::string question(const SheetDocument &document, const std::string &name,
                      const SheetExercise &e)
 {
     const ExerciseKind &kind = *document.link.kind;
     const ExerciseDocument written = kind.document(e);
+    const FeedbackPicture picture = feedback_picture(document.link, written);
     return "  <question type=\"cloze\">\n    <name><text>" + xml_text(name) +
            "</text></name>\n    <questiontext format=\"html\">\n      "
            "<text>" +
            cdata(question_text(task_text(document.link), written)) +
            "</text>\n    </questiontext>\n    <generalfeedback "
            "format=\"html\">\n      <text>" +
-           cdata(html_paragraphs(reading_order(written.solution))) +
-           "</text>\n    </generalfeedback>\n    <penalty>0.3333333</penalty>"
+           cdata(html_paragraphs(reading_order(written.solution)) +
+                 picture.html) +
+           "</text>" + picture.file +
+           "\n    </generalfeedback>\n    <penalty>0.3333333</penalty>"
            "\n    <hidden>0</hidden>\n  </question>\n";
 }
 

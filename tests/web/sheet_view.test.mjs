@@ -364,7 +364,37 @@ inEachEngine({
     // Its points lie in the range: no choice of how near.
     assert.ok(await page.evaluate(() =>
       document.getElementById('sheet-points').parentNode.hidden));
+    // Under each solution E's piece and g, D marked where g crosses E and
+    // lying on g's drawn strokes, whole or dashed behind E.
+    const pictures = await page.evaluate(() =>
+      [...document.querySelectorAll('#sheet-pages .solution')].map((s) => {
+        const svg = s.querySelector('svg[data-bild]');
+        const d = svg.querySelector('[data-punkt="D"]');
+        const box = d && d.getBBox();
+        return {
+          art: s.dataset.art, areas: svg.querySelectorAll('polygon').length,
+          punkt: d ? d.dataset.koordinaten : null,
+          centre: box ? [box.x + box.width / 2, box.y + box.height / 2] : null,
+          strokes: [...svg.querySelectorAll('line.line, line.hidden')]
+            .map((l) => ['x1', 'y1', 'x2', 'y2'].map((a) =>
+              +l.getAttribute(a))),
+        };
+      }));
     await page.close();
+    for (const p of pictures) {
+      assert.equal(p.areas, 1, `E drawn in ${p.art}`);
+      assert.equal(p.punkt !== null, p.art === 'gerade-ebene:schneidend');
+      if (p.centre) {
+        const near = p.strokes.some(([x1, y1, x2, y2]) => {
+          const [dx, dy] = [x2 - x1, y2 - y1];
+          const t = ((p.centre[0] - x1) * dx + (p.centre[1] - y1) * dy) /
+            (dx * dx + dy * dy);
+          return t >= -0.01 && t <= 1.01 && Math.hypot(
+            x1 + t * dx - p.centre[0], y1 + t * dy - p.centre[1]) <= 30;
+        });
+        assert.ok(near, `D on g: ${p.punkt}`);
+      }
+    }
     const arts = shown.groups.map((g) => g.exercises.map((e) => e.art));
     assert.equal(arts.length, 2);
     for (const group of arts) {

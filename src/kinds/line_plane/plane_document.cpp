@@ -4,6 +4,7 @@
 #include "kinds/answer_gaps.h"
 #include "kinds/data_values.h"
 #include "kinds/line_plane/plane_held.h"
+#include "kinds/line_plane/plane_picture.h"
 #include "kinds/line_plane/plane_words.h"
 #include "kinds/lines/lines_document.h"
 #include "kinds/plane_forms.h"
@@ -296,7 +297,8 @@ ExerciseDocument plane_exercise_document(const SheetExercise &held)
                               {},
                               {},
                               step_points(exercise->solution),
-                              brief_answer(exercise->solution)};
+                              brief_answer(exercise->solution),
+                              line_plane_scene(*exercise)};
     add_data(document, *exercise);
     return document;
 }

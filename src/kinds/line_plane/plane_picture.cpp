@@ -1,0 +1,69 @@
+// A line and a plane in a picture.
+#include "kinds/line_plane/plane_picture.h"
+
+#include "kinds/lines/lines_document.h"
+#include "kinds/plane_piece.h"
+
+#include <algorithm>
+
+namespace {
+
+SpacePoint space(const Vector &v)
+{
+    return {static_cast<double>(v[0]), static_cast<double>(v[1]),
+            static_cast<double>(v[2])};
+}
+
+SpacePoint on_g(const LinePlane &e, double r)
+{
+    return {static_cast<double>(e.a[0]) + r * static_cast<double>(e.u[0]),
+            static_cast<double>(e.a[1]) + r * static_cast<double>(e.u[1]),
+            static_cast<double>(e.a[2]) + r * static_cast<double>(e.u[2])};
+}
+
+} // namespace
+
+Scene line_plane_scene(const PlaneExercise &x)
+{
+    const LinePlane &e = x.shown;
+    const PlaneSolution &s = x.solution;
+    const bool crossing = s.position == PlanePosition::crossing;
+    const auto r = static_cast<double>(s.r);
+    const double low = crossing ? std::min(0.0, r) : 0;
+    const double high = crossing ? std::max(0.0, r) : 0;
+    // At least one direction beyond each end, so that a short piece is
+    // still seen as a line.
+    const double beyond = std::max((high - low) / 3, 1.0);
+    Scene scene;
+    scene.lines = {{"g", on_g(e, low - beyond), on_g(e, high + beyond)}};
+    scene.points = {{"A", e.a}};
+    std::vector<SpacePoint> near{space(e.a)};
+    // A line in E is drawn on E's piece, end to end.
+    if (s.position == PlanePosition::lies_in)
+        near = {space(e.a), scene.lines[0].from, scene.lines[0].to};
+    if (crossing) {
+        scene.points.push_back({"D", s.point});
+        near.insert(near.begin(), space(s.point));
+    }
+    scene.planes = {plane_piece("E", e.n, e.d, near)};
+    const std::string piece = has_trace_triangle(e.n, e.d, near)
+                                  ? "E als Spurdreieck"
+                                  : "E als Parallelogramm";
+    const std::string a = point_words("A", e.a);
+    switch (s.position) {
+    case PlanePosition::lies_in:
+        scene.description = "Schrägbild: " + piece + "; die Gerade g durch " +
+                            a + " liegt in E.";
+        break;
+    case PlanePosition::parallel:
+        scene.description = "Schrägbild: " + piece + "; die Gerade g durch " +
+                            a + " verläuft parallel zu E.";
+        break;
+    case PlanePosition::crossing:
+        scene.description = "Schrägbild: " + piece + "; die Gerade g durch " +
+                            a + " schneidet E in " + point_words("D", s.point) +
+                            ", hinter E gestrichelt.";
+        break;
+    }
+    return scene;
+}
