@@ -47,8 +47,8 @@ struct SheetLink {
     bool answer_key = false; // loesungen=kurz: one line per exercise instead
     bool test = false;       // klassenarbeit: the student pages name no sheet
     bool compact = false;    // layout=kompakt: exercises two to a row
-    PrintOrder order = PrintOrder::by_group;             // druck
-    PictureChoice picture = PictureChoice::solution;     // bild
+    PrintOrder order = PrintOrder::by_group;         // druck
+    PictureChoice picture = PictureChoice::solution; // bild
     bool grid = true; // raster: grid paper's squares behind the pictures
     PositionChoice positions = {true, true, true, true}; // lagen
     Numbers numbers = Numbers::different;                // zahlen
