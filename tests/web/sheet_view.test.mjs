@@ -510,6 +510,56 @@ inEachEngine({
     }
   },
 
+  // On the printed A4 PDF, measured from the name of the origin: each
+  // point's name stands where the projection and the printed scale put
+  // the point, beside it as the picture sets every name but O's (2.5 mm
+  // right and 2.7 mm up, O's 2.7 mm down), within 0.3 mm.
+  async 'sheet: the Schrägbild printed to PDF, measured in mm'(browser) {
+    if (!browser.prints)
+      return;
+    // One crossing exercise: its picture alone on the Lösungsblatt.
+    const s = {...mixedSheet, groups: 1, perGroup: 1, positions: 's'};
+    const page = await openSheet(browser, s);
+    const shown = await page.evaluate(() => {
+      const solution = document.querySelector('#sheet-pages .solution');
+      return {
+        scale: solution.querySelector('figcaption').textContent,
+        points: [...solution.querySelectorAll('[data-punkt]')].map((p) =>
+          [p.dataset.punkt, p.dataset.koordinaten.split(' ').map(Number)]),
+      };
+    });
+    const file = path.join(scratch, `picture-${browser.name}.pdf`);
+    await page.pdf(file);
+    await page.close();
+    const layout = execFileSync('pdftotext', ['-bbox', '-f', '2', '-l', '2',
+                                              file, '-'], {encoding: 'utf8'});
+    const mm = 25.4 / 72;
+    const words = new Map();
+    for (const [, x0, y0, x1, y1, word] of layout.matchAll(
+      /<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<\/word>/g)) {
+      if (/^[OABS]$/.test(word)) {
+        assert.ok(!words.has(word), `one name ${word} on the page`);
+        words.set(word, [(+x0 + +x1) / 2 * mm, (+y0 + +y1) / 2 * mm]);
+      }
+    }
+    const unit = {'1 LE = 1 cm': 10, '1 LE = 5 mm': 5, '1 LE = 2,5 mm': 2.5,
+                  '1 LE = 2 mm': 2}[shown.scale];
+    assert.ok(unit, shown.scale);
+    const origin = words.get('O');
+    assert.ok(origin, 'the origin named');
+    for (const [name, [a, b, c]] of shown.points.filter(([n]) => n !== 'O')) {
+      const at = words.get(name);
+      assert.ok(at, `${name} printed`);
+      // The names' heights cancel: both are set alike, 5.4 mm apart.
+      const right = at[0] - origin[0];
+      const up = origin[1] - at[1] - 5.4;
+      assert.ok(Math.abs(right - (b - a / 2) * unit) <= 0.3 &&
+                Math.abs(up - (c - a / 2) * unit) <= 0.3,
+                `${name}(${a} | ${b} | ${c}): ${right.toFixed(2)} mm right, ` +
+                `${up.toFixed(2)} mm up at ${shown.scale}`);
+    }
+  },
+
   // The compact layout puts a group's eight exercises on one page, two to
   // a row and labelled a) to h); the answer key, one line per exercise
   // with the core's answer, follows both groups on a page of its own.

@@ -4,6 +4,7 @@
 #include "kinds/lines/lines_document.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -50,6 +51,20 @@ std::pair<double, double> nearest_parameters(const Exercise &e)
     const double wd = dot(e.w, apart);
     const double det = uw * uw - uu * ww; // not 0: the directions differ
     return {(ww * ud - uw * wd) / det, (uw * ud - uu * wd) / det};
+}
+
+// Whether `p` lies near the support points, within half as far again as
+// their coordinates reach: lines that come nearest far away from them
+// (nearly parallel ones) are drawn about their support points instead,
+// so that the picture keeps a school's scale.
+bool near_enough(const Exercise &e, const SpacePoint &p)
+{
+    double reach = 3;
+    for (std::size_t i = 0; i < 3; i++)
+        reach = std::max({reach, std::abs(static_cast<double>(e.a[i])),
+                          std::abs(static_cast<double>(e.b[i]))});
+    return std::all_of(p.begin(), p.end(),
+                       [&](double c) { return std::abs(c) <= 1.5 * reach; });
 }
 
 std::string described(const LineExercise &x)
@@ -99,9 +114,13 @@ Scene lines_scene(const LineExercise &x)
         return scene;
     case Position::skew: {
         const auto [r, t] = nearest_parameters(e);
-        scene.lines = {piece("g", e.a, e.u, {0.0, r}),
-                       piece("h", e.b, e.w, {0.0, t})};
-        return scene;
+        if (near_enough(e, on_line(e.a, e.u, r)) &&
+            near_enough(e, on_line(e.b, e.w, t))) {
+            scene.lines = {piece("g", e.a, e.u, {0.0, r}),
+                           piece("h", e.b, e.w, {0.0, t})};
+            return scene;
+        }
+        break;
     }
     case Position::parallel:
         break;
