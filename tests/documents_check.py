@@ -34,41 +34,41 @@ import xml.etree.ElementTree as ElementTree
 
 # Links and the arguments of sheet_dump that draw the same sheet.
 SHEETS = [
-    ('#blatt=4711&von=-6&bis=6&anzahl=6&gruppen=2&loesungen=1&v=4',
+    ('#blatt=4711&von=-6&bis=6&anzahl=6&gruppen=2&loesungen=1&v=5',
      ['-6', '6', '6', '2', '4711']),
     ('#blatt=12&von=-7&bis=7&anzahl=3&gruppen=1&loesungen=0&platz=linien'
-     '&hoehe=4&v=4', ['-7', '7', '3', '1', '12']),
+     '&hoehe=4&v=5', ['-7', '7', '3', '1', '12']),
     ('#blatt=5&von=-9&bis=9&anzahl=8&gruppen=2&loesungen=1&art=gemischt'
      '&platz=kaestchen&hoehe=5&titel=%E2%80%9EHaus%E2%80%9C%20%26%20%24x%5E2'
      '%24%20%5C%7B%7D%25%23_~%22%3C%3E%7C%5Cend%7Bdocument%7D'
-     '&zeile=Kurs%20Q1%20%E2%80%93%20%5Cinput%7Bx%7D&v=4',
+     '&zeile=Kurs%20Q1%20%E2%80%93%20%5Cinput%7Bx%7D&v=5',
      ['-9', '9', '8', '2', '5', 'gemischt']),
     ('#blatt=77&von=-8&bis=8&anzahl=6&gruppen=1&loesungen=1&art=gemischt'
-     '&lagen=sw&zahlen=wiederholt&platz=linien&hoehe=15&v=4',
+     '&lagen=sw&zahlen=wiederholt&platz=linien&hoehe=15&v=5',
      ['-8', '8', '6', '1', '77', 'gemischt', '12', '1']),
     ('#blatt=3&von=-20&bis=20&anzahl=4&gruppen=2&loesungen=1&art=gemischt'
-     '&lagen=ip&v=4', ['-20', '20', '4', '2', '3', 'gemischt', '3']),
+     '&lagen=ip&v=5', ['-20', '20', '4', '2', '3', 'gemischt', '3']),
     # A test of two groups, so that every page has a footer.
     ('#blatt=815&von=-6&bis=6&anzahl=5&gruppen=2&loesungen=1&klassenarbeit=1'
-     '&art=gemischt&v=4', ['-6', '6', '5', '2', '815', 'gemischt']),
+     '&art=gemischt&v=5', ['-6', '6', '5', '2', '815', 'gemischt']),
     # The compact layout with the answer key after both groups, and with
     # room to write, the solutions after every group.
     ('#blatt=815&von=-6&bis=6&anzahl=8&gruppen=2&loesungen=kurz'
-     '&layout=kompakt&art=gemischt&v=4',
+     '&layout=kompakt&art=gemischt&v=5',
      ['-6', '6', '8', '2', '815', 'gemischt']),
     ('#blatt=31&von=-6&bis=6&anzahl=5&gruppen=2&loesungen=1&layout=kompakt'
-     '&druck=loesungen-zuletzt&platz=kaestchen&hoehe=4&v=4',
+     '&druck=loesungen-zuletzt&platz=kaestchen&hoehe=4&v=5',
      ['-6', '6', '5', '2', '31']),
     # The solutions alone, and the key alone of the widest numbers, which
     # still fit half the width.
     ('#blatt=9&von=-10&bis=10&anzahl=4&gruppen=2&loesungen=1'
-     '&druck=nur-loesungen&art=gemischt&v=4',
+     '&druck=nur-loesungen&art=gemischt&v=5',
      ['-10', '10', '4', '2', '9', 'gemischt']),
     ('#blatt=2&von=-1000000&bis=1000000&anzahl=6&gruppen=1&loesungen=kurz'
-     '&layout=kompakt&art=gemischt&v=4',
+     '&layout=kompakt&art=gemischt&v=5',
      ['-1000000', '1000000', '6', '1', '2', 'gemischt']),
     ('#blatt=2&von=-1000000&bis=1000000&anzahl=6&gruppen=1&loesungen=kurz'
-     '&layout=kompakt&druck=nur-loesungen&art=gemischt&v=4',
+     '&layout=kompakt&druck=nur-loesungen&art=gemischt&v=5',
      ['-1000000', '1000000', '6', '1', '2', 'gemischt']),
 ]
 

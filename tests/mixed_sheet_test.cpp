@@ -283,10 +283,14 @@ TEST(DrawMixedSheet, PointsOfIntersectionNearTheRange)
     struct Range {
         ValueRange range;
         Numbers numbers;
+        bool aimed = false; // draws aimed at the near points (rules 5)
     };
     const Range ranges[] = {{{-6, 6}, Numbers::different},
                             {{-10, 10}, Numbers::different},
-                            {{1, 9}, Numbers::repeated}};
+                            {{1, 9}, Numbers::repeated},
+                            {{-6, 6}, Numbers::different, true},
+                            {{1, 9}, Numbers::repeated, true},
+                            {{-1000000, 1000000}, Numbers::different, true}};
     for (const Range &row : ranges) {
         const ValueRange near = near_range(row.range);
         std::int64_t largest_near = 0;
@@ -297,6 +301,7 @@ TEST(DrawMixedSheet, PointsOfIntersectionNearTheRange)
                 SheetSettings settings{row.range, -1,       8,          groups,
                                        number,    crossing, row.numbers};
                 settings.near_points = true;
+                settings.aimed_points = row.aimed;
                 const MixedSheet sheet =
                     draw_mixed_sheet(settings, no_progress());
                 ASSERT_EQ(sheet.problem, MixedProblem::none)

@@ -29,17 +29,12 @@ function pictureView() {
   // A point's mark, a small cross centred on it, carrying its name and
   // coordinates for whoever reads the picture; its name stands apart.
   function mark(p) {
-    const made = svgElement('g', {
-      class: 'mark', 'data-punkt': p.name,
-      'data-koordinaten': p.coordinates,
-    });
     const size = 110;
-    made.append(
-      svgElement('line', {x1: p.x - size, y1: p.y - size,
-                          x2: p.x + size, y2: p.y + size}),
-      svgElement('line', {x1: p.x - size, y1: p.y + size,
-                          x2: p.x + size, y2: p.y - size}));
-    return made;
+    return svgElement('path', {
+      class: 'mark', 'data-punkt': p.name, 'data-koordinaten': p.coordinates,
+      d: `M${p.x - size} ${p.y - size}L${p.x + size} ${p.y + size}` +
+        `M${p.x - size} ${p.y + size}L${p.x + size} ${p.y - size}`,
+    });
   }
 
   // The picture `drawing`, its width and height those it prints at.
@@ -59,9 +54,17 @@ function pictureView() {
       made.setAttribute('aria-label', 'Leeres Koordinatensystem zum ' +
                         'Einzeichnen, ' + drawing.scale);
     }
-    // A plane's piece under the lines, over the grid, which comes first.
-    const grid = drawing.strokes.filter(function (s) { return s[0] === 'grid'; });
-    grid.forEach(function (s) { made.append(stroke(s)); });
+    // The many short strokes of the grid and the ticks as one path each,
+    // which a sheet of sixty pictures lays out far faster than thousands
+    // of lines; the plane's piece over the grid, under everything else.
+    const path = function (style) {
+      const d = drawing.strokes.filter(function (s) { return s[0] === style; })
+        .map(function (s) { return `M${s[1]} ${s[2]}L${s[3]} ${s[4]}`; })
+        .join('');
+      if (d)
+        made.append(svgElement('path', {class: style, d: d}));
+    };
+    path('grid');
     drawing.areas.forEach(function (corners) {
       const points = [];
       for (let i = 0; i + 1 < corners.length; i += 2)
@@ -69,8 +72,10 @@ function pictureView() {
       made.append(svgElement('polygon', {class: 'area',
                                          points: points.join(' ')}));
     });
-    drawing.strokes.filter(function (s) { return s[0] !== 'grid'; })
-      .forEach(function (s) { made.append(stroke(s)); });
+    path('tick');
+    drawing.strokes.filter(function (s) {
+      return s[0] !== 'grid' && s[0] !== 'tick';
+    }).forEach(function (s) { made.append(stroke(s)); });
     drawing.texts.forEach(function (t) { made.append(text(t, 'name')); });
     drawing.points.forEach(function (p) {
       made.append(mark(p));

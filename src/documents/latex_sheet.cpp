@@ -202,6 +202,9 @@ const char *const preamble = R"(\documentclass[11pt]{article}
 
 \setlength{\parindent}{0pt}
 \setlength{\parskip}{0.5ex}
+% Room to stretch a line rather than let a long number run past the
+% margin of a narrow column.
+\setlength{\emergencystretch}{2em}
 \definecolor{raster}{gray}{0.75}
 
 % The footer under a rule, as the page has it. Each part (a group's

@@ -709,6 +709,7 @@ SheetSettings settings_of(const SheetLink &link, std::int64_t total)
     settings.numbers = link.numbers;
     settings.near_points = link.version >= 3 && !link.far_points;
     settings.fair_exercises = link.version >= 4;
+    settings.aimed_points = link.version >= 5;
     return settings;
 }
 

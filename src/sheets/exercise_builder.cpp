@@ -183,9 +183,10 @@ Span points_for(std::int64_t d, ValueRange range)
 // range: u from an interval that holds every u for which some w keeps
 // |b - a| within the range's width, then w from the values that do, then
 // a from those that keep a and b inside, and where `point` is given,
-// a + p*u inside it too; nothing after row_draws misses.
+// a + p*u inside it too (where `aimed`, u only from those for which some a
+// in the range does that); nothing after row_draws misses.
 std::optional<Row> draw_row(RowRule rule, ValueRange range,
-                            std::optional<ValueRange> point,
+                            std::optional<ValueRange> point, bool aimed,
                             SheetRandom &random)
 {
     const std::int64_t reach = std::int64_t{range.upper} - range.lower;
@@ -202,6 +203,12 @@ std::optional<Row> draw_row(RowRule rule, ValueRange range,
         us = intersect(
             multiples_between(rule.p, -qw_high - reach, -qw_low + reach),
             range);
+    }
+    if (point && aimed && rule.p != 0) {
+        const Span reaching = multiples_between(
+            rule.p, point->lower - range.upper, point->upper - range.lower);
+        us = {std::max(us.first, reaching.first),
+              std::min(us.last, reaching.last)};
     }
     for (int attempt = 0; attempt < row_draws; attempt++) {
         const std::optional<std::int64_t> u = draw_nonzero(us, random);
@@ -274,8 +281,8 @@ std::optional<Exercise> draw_exercise(const Goal &goal, SheetRandom &random)
     for (std::size_t i = 0; i < 3; i++) {
         if (skew && i == 2)
             break;
-        const std::optional<Row> row =
-            draw_row(rules[i], range, goal.point(), random);
+        const std::optional<Row> row = draw_row(
+            rules[i], range, goal.point(), goal.rules.aimed_points, random);
         if (!row)
             return std::nullopt;
         set_row(e, i, *row);

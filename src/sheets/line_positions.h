@@ -79,6 +79,11 @@ struct NiceRules {
     // (1 | 1 | 1) or (2 | -2 | 2): where numbers repeat, lines in one
     // direction would have them far more often than others.
     bool plain_directions = false;
+    // Whether a draw aims each row's direction at the point of
+    // intersection near the range, instead of drawing it from the whole
+    // range and trying again where the point falls far: far fewer draws in
+    // wide ranges.
+    bool aimed_points = false;
 };
 
 // The range widened by half its width (rounded down) on each side, in

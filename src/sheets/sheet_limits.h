@@ -7,7 +7,7 @@
 #include <cstdint>
 
 // How sheet numbers draw sheets; links carry it, so later rules keep old links.
-constexpr int sheet_rules_version = 4;
+constexpr int sheet_rules_version = 5;
 // The oldest rules still drawn as they were; a link of older ones is drawn
 // by these.
 constexpr int oldest_kept_rules = 2;

@@ -13,7 +13,7 @@
 NiceRules nice_rules(const SheetSettings &settings)
 {
     return {settings.range, settings.numbers, settings.near_points,
-            settings.fair_exercises};
+            settings.fair_exercises, settings.aimed_points};
 }
 
 std::optional<NiceRules> position_rules(Position position,

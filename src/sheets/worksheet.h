@@ -36,6 +36,8 @@ struct SheetSettings {
     // where the range has exercises without them (NiceRules), and group B
     // is drawn fair to group A (GroupRules).
     bool fair_exercises = false;
+    // Whether draws aim at points near the range (NiceRules).
+    bool aimed_points = false;
 };
 
 // The rules of a nice exercise that a mixed sheet of `settings` draws by.
