@@ -883,7 +883,7 @@ inEachEngine({
     // The second sheet has solutions that pass over I and II.
     const items = [];
     const solutions = [];
-    for (const s of [mixedSheet, {...mixedSheet, groups: 1, sheet: 11}]) {
+    for (const s of [mixedSheet, {...mixedSheet, groups: 1, sheet: 10}]) {
       items.push(...coreSheet(s).sheet.groups.flat());
       const page = await openSheet(browser, s);
       solutions.push(...await page.evaluate(solutionTexts));
