@@ -67,6 +67,12 @@ TEST(Math, OneTreeInTexTextAndJson)
               "g\\colon\\ \\vec{x} = \\begin{pmatrix}-4 \\\\ 6 \\\\ "
               "-6\\end{pmatrix} + r \\cdot \\begin{pmatrix}5 \\\\ -5 \\\\ "
               "4\\end{pmatrix}");
+    // A minus right after a colon is the sign of its term, not one
+    // between terms that TeX would set apart.
+    for (const Math &after :
+         {number(-6), row({sign(Sign::minus), indexed("x", 1)})})
+        EXPECT_EQ(math_tex(row({letter("E"), sign(Sign::colon), after})),
+                  "E\\colon\\ \\mathopen{}" + math_tex(after));
     const Math rows = equation_rows(
         {{row({label("I"), sign(Sign::colon)}),
           row({number(2), sign(Sign::equals), number(4), sign(Sign::adjacent),

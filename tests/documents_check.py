@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """geraden-blatt's documents held against the sheets the page shows.
 
-For a table of sheets (both kinds, groups, solutions, every option, a
-hostile title) the core's sheet, as tests/sheet_dump prints it for the
-page tests, is the reference:
+For a table of sheets (the kinds of lines and of two planes, groups,
+solutions, every option, a hostile title) the core's sheet, as
+tests/sheet_dump prints it for the page tests, is the reference:
   latex   the LaTeX compiles with pdflatex, run twice, with every page
-          reference resolved; the PDF's text holds each exercise's twelve
+          reference resolved; the PDF's text holds each exercise's shown
           numbers and each solution's answer, and each page's footer names
           the sheet, its group and its page within its part, a test's
           student pages nothing of the sheet;
@@ -23,6 +23,7 @@ page tests, is the reference:
   documents_check.py MODE GERADEN_BLATT SHEET_DUMP [STARTER EXE]
 """
 import html
+from math import gcd
 import json
 import os
 import re
@@ -70,6 +71,16 @@ SHEETS = [
     ('#blatt=2&von=-1000000&bis=1000000&anzahl=6&gruppen=1&loesungen=kurz'
      '&layout=kompakt&druck=nur-loesungen&art=gemischt&v=5',
      ['-1000000', '1000000', '6', '1', '2', 'gemischt']),
+    # Two planes: every position in each group, the compact layout with
+    # its key and room to write, repeated numbers, and the widest numbers.
+    ('#blatt=4711&von=-6&bis=6&anzahl=6&gruppen=2&loesungen=1&art=ebenen'
+     '&v=4', ['-6', '6', '6', '2', '4711', 'ebenen']),
+    ('#blatt=31&von=-9&bis=9&anzahl=8&gruppen=2&loesungen=kurz'
+     '&layout=kompakt&art=ebenen&lagen=ps&zahlen=wiederholt&platz=kaestchen'
+     '&hoehe=4&v=4', ['-9', '9', '8', '2', '31', 'ebenen', '6', '1']),
+    ('#blatt=2&von=-1000000&bis=1000000&anzahl=6&gruppen=1&loesungen=1'
+     '&druck=loesungen-zuletzt&art=ebenen&v=4',
+     ['-1000000', '1000000', '6', '1', '2', 'ebenen']),
 ]
 
 ANSWERS = {'identisch': 'identisch', 'parallel': 'echt parallel',
@@ -79,6 +90,57 @@ CONCLUSIONS = {'identisch': 'sind g und h identisch',
                'parallel': 'sind g und h echt parallel',
                'schneidend': 'g und h schneiden sich im Punkt',
                'windschief': 'g und h sind windschief'}
+# Of two planes, the choice of each position in a quiz, how an answer key
+# begins for it (E₁ written with `index` for its digits below the line)
+# and how the solution's last step names it.
+PLANE_CHOICES = {'ebenen:identisch': 'identisch',
+                 'ebenen:parallel': 'echt parallel',
+                 'ebenen:schneidend': 'schneidend'}
+PLANE_KEYS = {'ebenen:identisch': 'E{one} und E{two} sind identisch',
+              'ebenen:parallel': 'E{one} und E{two} sind echt parallel',
+              'ebenen:schneidend': 'E{one} und E{two} schneiden sich in g'}
+PLANE_CONCLUSIONS = {'ebenen:identisch': 'und E2 identisch',
+                     'ebenen:parallel': 'und E2 echt parallel',
+                     'ebenen:schneidend': 'schneiden sich in der Geraden'}
+# The digits that the names of two planes' formulas bring into the
+# exercise's text: E₁, x₁, x₂, x₃ and E₂.
+PLANE_INDICES = [1, 1, 2, 3, 2]
+
+
+def of_planes(e):
+    return e['art'].startswith('ebenen:')
+
+
+def shown_numbers(e):
+    """The numbers an exercise's text shows, sorted: of two planes, the
+    coordinate form leaves out a factor 1 or −1 and the names bring their
+    digits below the line."""
+    if not of_planes(e):
+        return sorted(e['values'])
+    v = e['values']
+    return sorted([c for c in v[0:3] if abs(c) != 1] + v[3:] + PLANE_INDICES)
+
+
+def key_words(e, index=str):
+    """How an exercise's line of the answer key begins."""
+    if not of_planes(e):
+        return ANSWERS[e['art']]
+    return PLANE_KEYS[e['art']].format(one=index(1), two=index(2))
+
+
+def subscript(digit):
+    return chr(0x2080 + digit)
+
+
+def quiz_direction(direction):
+    """The direction of g as a quiz asks for it: shortened, its first
+    component that is not 0 positive."""
+    g = 0
+    for x in direction:
+        g = gcd(g, abs(x))
+    first = next(x for x in direction if x != 0)
+    g = g if first > 0 else -g
+    return [x // g for x in direction]
 
 failures = []
 
@@ -106,11 +168,18 @@ def reference(dump, args):
     for group, solved in zip(dumped['sheet']['groups'], dumped['solved']):
         for e, numbers in zip(group, solved):
             e.update(numbers)
+            # Two planes: g's direction from the solution's data.
+            if 'richtung' in e['solutionData']:
+                e['direction'] = [int(x) for x in
+                                  e['solutionData']['richtung'].split()]
     return dumped['sheet']
 
 
 def numbers(text):
-    return sorted(int(n) for n in re.findall(r'-?\d+', text.replace('\u2212', '-')))
+    """The whole numbers of `text`, a minus sign set apart from its number
+    as in "6x₂ − 7x₃" taken with it."""
+    return sorted(int(n.replace(' ', '')) for n in
+                  re.findall(r'- ?\d+|\d+', text.replace('\u2212', '-')))
 
 
 def squeezed(text):
@@ -235,11 +304,14 @@ def check_key(link, groups, pages):
         if e is None:
             continue
         answer = ' '.join(lines[found:end])[len(start):].strip()
-        if not answer.startswith(ANSWERS[e['art']] + ':'):
+        if not squeezed(answer).startswith(squeezed(key_words(e)) + ':'):
             fail(f'{link}: key "{start}": "{answer}", expected the position '
-                 f'"{ANSWERS[e["art"]]}"')
-        if whole_numbers(answer) != brief_numbers(e['brief']):
-            fail(f'{link}: key "{start}": numbers {whole_numbers(answer)}, '
+                 f'"{key_words(e)}"')
+        # Two planes write their numbers in formulas, never grouped, and
+        # g's vectors as columns.
+        found = numbers(answer) if of_planes(e) else whole_numbers(answer)
+        if found != brief_numbers(e['brief']):
+            fail(f'{link}: key "{start}": numbers {found}, '
                  f'expected {brief_numbers(e["brief"])}')
 
 
@@ -354,12 +426,15 @@ def check_latex(program, dump):
                 where = f'{link}: {kind} {want}'
                 if place != want:
                     fail(f'{where}: heading "{place}"')
-                if kind == 'exercise' and numbers(body) != sorted(e['values']):
+                shown = shown_numbers(e)
+                if kind == 'exercise' and numbers(body) != shown:
                     fail(f'{where}: numbers {numbers(body)}, expected '
-                         f'{sorted(e["values"])}')
+                         f'{shown}')
                 if kind == 'solution':
-                    if CONCLUSIONS[e['art']] not in ' '.join(body.split()):
-                        fail(f'{where}: no "{CONCLUSIONS[e["art"]]}"')
+                    said = (PLANE_CONCLUSIONS if of_planes(e) else
+                            CONCLUSIONS)[e['art']]
+                    if said not in ' '.join(body.split()):
+                        fail(f'{where}: no "{said}"')
                     if 'point' in e and point_text(e['point']) not in squeezed(body):
                         fail(f'{where}: no {point_text(e["point"])}')
             if len(groups) == 2 and 'Gruppe B' not in text:
@@ -431,19 +506,27 @@ def check_moodle(program, dump):
             gaps = gaps_of(text, where)
             right = [[a for f, a, _ in answers if f == 100.0]
                      for _, answers in gaps]
-            if [ANSWERS[e['art']]] not in right:
-                fail(f'{where}: "{ANSWERS[e["art"]]}" not a full-mark choice')
-            # Every question has the same gaps, so that their form names
-            # no position: the choice, k and S's three coordinates, each
-            # "entfällt" where it does not apply.
+            choice = PLANE_CHOICES[e['art']] if of_planes(e) else \
+                ANSWERS[e['art']]
+            if [choice] not in right:
+                fail(f'{where}: "{choice}" not a full-mark choice')
+            # Every question of a kind has the same gaps, so that their
+            # form names no position: the choice, and for lines k and S's
+            # three coordinates, for two planes the three components of
+            # g's direction, each "entfällt" where it does not apply.
+            typed_gaps = 3 if of_planes(e) else 4
             if [kind for kind, _ in gaps] != ['MULTICHOICE'] + \
-                    ['SHORTANSWER'] * 4:
+                    ['SHORTANSWER'] * typed_gaps:
                 fail(f'{where}: gaps {[kind for kind, _ in gaps]}')
                 continue
             none = 'entfällt'
-            wanted = [str(e['k']) if 'k' in e else none] + \
-                ([str(v) for v in e['point']] if 'point' in e
-                 else [none] * 3)
+            if of_planes(e):
+                wanted = [str(v) for v in quiz_direction(e['direction'])] \
+                    if 'direction' in e else [none] * 3
+            else:
+                wanted = [str(e['k']) if 'k' in e else none] + \
+                    ([str(v) for v in e['point']] if 'point' in e
+                     else [none] * 3)
             typed = [r[0] if r else None for r in right[1:]]
             if typed != wanted:
                 fail(f'{where}: full marks for {typed}, expected {wanted}')
@@ -475,6 +558,31 @@ def line_text(name, parameter, point, direction):
     return f'{name}: x = {vector(point)} + {parameter} \u00b7 {vector(direction)}'
 
 
+def coordinate_text(name, normal, right):
+    """E₁: −6x₁ + 5x₂ + 6x₃ = 4, as the text writes it."""
+    terms = ''
+    for i, c in enumerate(normal):
+        size = '' if abs(c) == 1 else shown_number(abs(c))
+        if not terms:
+            terms = ('\u2212' if c < 0 else '') + size
+        else:
+            terms += (' \u2212 ' if c < 0 else ' + ') + size
+        terms += 'x' + subscript(i + 1)
+    return f'{name}: {terms} = {shown_number(right)}'
+
+
+def exercise_lines(e):
+    """The lines of an exercise in the text, from its shown numbers."""
+    v = e['values']
+    if not of_planes(e):
+        return [line_text('g', 'r', v[0:3], v[3:6]),
+                line_text('h', 't', v[6:9], v[9:12])]
+    vector = lambda x: '(' + ' | '.join(shown_number(c) for c in x) + ')'
+    return [coordinate_text('E' + subscript(1), v[0:3], v[3]),
+            f'E{subscript(2)}: x = {vector(v[4:7])} + s \u00b7 '
+            f'{vector(v[7:10])} + t \u00b7 {vector(v[10:13])}']
+
+
 def check_text(program, dump):
     for link, args in SHEETS:
         groups = reference(dump, args)['groups']
@@ -488,21 +596,20 @@ def check_text(program, dump):
                 fail(f'{link}: no "Kurzlösungen" in the text')
             for group in groups:
                 for i, e in enumerate(group):
-                    line = f'\n{label(link, i)}  {ANSWERS[e["art"]]}: '
+                    line = f'\n{label(link, i)}  {key_words(e, subscript)}: '
                     found = text.find(line, at)
                     if at >= 0 and found < 0:
                         fail(f'{link}: no "{line.strip()}" in the key')
                     at = found
         if not any(role == 'aufgaben' for role, _ in order):
-            if 'g: x = ' in text:
+            if any(line in text for group in groups for e in group
+                   for line in exercise_lines(e)):
                 fail(f'{link}: exercises where only the solutions are asked')
             continue
         at = 0
         for group in groups:
             for e in group:
-                v = e['values']
-                for line in (line_text('g', 'r', v[0:3], v[3:6]),
-                             line_text('h', 't', v[6:9], v[9:12])):
+                for line in exercise_lines(e):
                     found = text.find(line, at)
                     if found < 0:
                         fail(f'{link}: no "{line}" in its place')

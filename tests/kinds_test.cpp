@@ -26,11 +26,11 @@ TEST(Kinds, EachFoundByItsArt)
         EXPECT_EQ(read_sheet_link(sheet_fragment(*reading.link)).link->kind,
                   kind);
     }
-    EXPECT_EQ(arts,
-              (std::set<std::string>{"identisch", "gemischt", "gerade-ebene"}));
-    EXPECT_EQ(read_sheet_link("#blatt=5&art=ebene").problem,
-              "Im Link ist \u201eart=ebene\u201c nicht identisch, gemischt "
-              "oder gerade-ebene.");
+    EXPECT_EQ(arts, (std::set<std::string>{"identisch", "gemischt",
+                                           "gerade-ebene", "ebenen"}));
+    EXPECT_EQ(read_sheet_link("#blatt=5&art=kugel").problem,
+              "Im Link ist \u201eart=kugel\u201c nicht identisch, gemischt, "
+              "gerade-ebene oder ebenen.");
 }
 
 // Every kind gives a title, a task, the names above the exercises, what an

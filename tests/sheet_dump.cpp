@@ -1,12 +1,14 @@
 // What the native core makes of a sheet's settings, for the page tests to
 // hold the page against: prints {"total":...,"sheet":...,"solved":...} as
 // JSON: the page's answer for the sheet, and for each of its exercises the
-// numbers it shows and those of its solution, as the tests recompute them;
-// the sheet of identical lines (KIND identisch, or none) or, with
-// "gemischt", the mixed one, of all positions or those of the bit mask
-// POSITIONS (1 identical, 2 parallel, 4 intersecting, 8 skew, as the page
-// passes them; not read for identical lines), with REPEATED 1 where shown
-// numbers may repeat.
+// numbers it shows and those of its solution, as the tests recompute them
+// (of the kinds with planes, its data-art and data-werte); the sheet of
+// the kind whose art is KIND (identical lines where none is given), of
+// all positions or those of the bit mask POSITIONS (for lines 1
+// identical, 2 parallel, 4 intersecting, 8 skew, as the page passes them;
+// for the kinds with planes the bits of their positions in the order of
+// their letters; not read for identical lines), with REPEATED 1 where
+// shown numbers may repeat.
 //   sheet_dump LOWER UPPER PER_GROUP GROUPS SHEET_NUMBER
 //              [KIND [POSITIONS [REPEATED [RULES]]]]
 // RULES is the version of the rules that draw the sheet, the newest where
@@ -14,14 +16,13 @@
 #include "document/json_writer.h"
 #include "documents/sheet_document.h"
 #include "documents/sheet_json.h"
+#include "kinds/kind.h"
 #include "kinds/lines/line_exercise.h"
 #include "kinds/lines/lines_sheet_words.h"
-#include "kinds/positions/positions_kind.h"
 #include "search/exercise_numbers.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -58,14 +59,43 @@ void write_solved(JsonWriter &json, const LineExercise &e)
     json.end_object();
 }
 
-std::string solved_json(const SheetGroups &groups)
+// The data-art and data-werte of an exercise of a kind with planes.
+void write_shown(JsonWriter &json, const ExerciseDocument &document)
+{
+    json.begin_object();
+    for (const auto &[name, value] : document.exercise_data) {
+        if (name == "art") {
+            json.key("art");
+            json.string(value);
+        } else if (name == "werte") {
+            std::vector<std::int64_t> values;
+            std::size_t at = 0;
+            while (at < value.size()) {
+                std::size_t end = value.find(' ', at);
+                if (end == std::string::npos)
+                    end = value.size();
+                values.push_back(std::stoll(value.substr(at, end - at)));
+                at = end + 1;
+            }
+            json.key("values");
+            json.integers(values);
+        }
+    }
+    json.end_object();
+}
+
+std::string solved_json(const ExerciseKind &kind, const SheetGroups &groups)
 {
     JsonWriter json;
     json.begin_array();
     for (const auto &group : groups) {
         json.begin_array();
-        for (const SheetExercise &e : group)
-            write_solved(json, *line_exercise(e));
+        for (const SheetExercise &e : group) {
+            if (const LineExercise *line = line_exercise(e))
+                write_solved(json, *line);
+            else
+                write_shown(json, kind.document(e));
+        }
         json.end_array();
     }
     json.end_array();
@@ -76,11 +106,10 @@ std::string solved_json(const SheetGroups &groups)
 
 int main(int argc, char **argv)
 {
-    const bool mixed = argc >= 7 && std::strcmp(argv[6], "gemischt") == 0;
-    const bool identical = argc < 7 || std::strcmp(argv[6], "identisch") == 0;
-    if (argc < 6 || argc > 10 || (!mixed && !identical)) {
+    const ExerciseKind *kind = argc >= 7 ? kind_named(argv[6]) : &first_kind();
+    if (argc < 6 || argc > 10 || !kind) {
         std::fputs("usage: sheet_dump LOWER UPPER PER_GROUP GROUPS SHEET "
-                   "[identisch|gemischt [POSITIONS [REPEATED [RULES]]]]\n",
+                   "[KIND [POSITIONS [REPEATED [RULES]]]]\n",
                    stderr);
         return 2;
     }
@@ -93,8 +122,8 @@ int main(int argc, char **argv)
     link.per_group = std::atoi(argv[3]);
     link.groups = std::atoi(argv[4]);
     link.sheet_number = std::atoll(argv[5]);
-    if (mixed) {
-        link.kind = &positions_kind();
+    link.kind = kind;
+    if (!kind->positions.empty()) {
         const int positions = argc >= 8 ? std::atoi(argv[7]) : 15;
         for (std::size_t p = 0; p < link.positions.size(); p++)
             link.positions[p] = (positions >> p & 1) != 0;
@@ -106,7 +135,8 @@ int main(int argc, char **argv)
     const SheetDocument drawn = draw_document(link, no_progress(), total);
     const std::string text = "{\"total\":" + total_json(range, total) +
                              ",\"sheet\":" + document_json(drawn) +
-                             ",\"solved\":" + solved_json(drawn.groups) + "}\n";
+                             ",\"solved\":" + solved_json(*kind, drawn.groups) +
+                             "}\n";
     const bool written =
         std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
     return written ? 0 : 1;

@@ -94,7 +94,8 @@ TEST(SheetLink, RefusesWhatItCannotReadWithOneGermanLine)
         {"#blatt=5&gruppen=", "Im Link ist \u201egruppen=\u201c keine ganze "
                               "Zahl von 1 bis 2."},
         {"#blatt=5&art=bunt", "Im Link ist \u201eart=bunt\u201c nicht "
-                              "identisch, gemischt oder gerade-ebene."},
+                              "identisch, gemischt, gerade-ebene oder "
+                              "ebenen."},
         {"#blatt=5&platz=karo", "Im Link ist \u201eplatz=karo\u201c nicht "
                                 "keiner, linien oder kaestchen."},
         {"#blatt=5&lagen=ipx",
@@ -671,7 +672,7 @@ TEST(LinkText, KeepsTextOnOneLineWithoutControlCharacters)
         EXPECT_EQ(one_line(text), kept) << text;
     EXPECT_EQ(read_sheet_link("#blatt=1&art=%1B%5B31mROT").problem,
               "Im Link ist \u201eart=\ufffd[31mROT\u201c nicht identisch, "
-              "gemischt oder gerade-ebene.");
+              "gemischt, gerade-ebene oder ebenen.");
     EXPECT_EQ(read_sheet_link("#blatt=1&%07=1").problem,
               "Der Link hat die unbekannte Einstellung \u201e\ufffd\u201c.");
 }

@@ -58,6 +58,31 @@ std::string system_tex(const std::vector<Math> &rows)
     return out + "\\end{array}";
 }
 
+// Whether `math` begins with a minus: "−x₁", "−6x₁".
+bool starts_with_minus(const Math &math)
+{
+    switch (math.kind) {
+    case Math::Kind::number:
+        return math.value < 0;
+    case Math::Kind::sign:
+        return math.sign == Sign::minus;
+    case Math::Kind::row:
+        return !math.children.empty() && starts_with_minus(math.children[0]);
+    default:
+        return false;
+    }
+}
+
+// Whether a formula among `parts` right after a colon begins with a minus.
+bool minus_after_colon(const std::vector<Math> &parts)
+{
+    for (std::size_t i = 1; i < parts.size(); i++)
+        if (parts[i - 1].kind == Math::Kind::sign &&
+            parts[i - 1].sign == Sign::colon && starts_with_minus(parts[i]))
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::string math_tex(const Math &math)
@@ -78,8 +103,12 @@ std::string math_tex(const Math &math)
         return sign_tex(math.sign);
     case Math::Kind::row:
         // A colon with more after it, as in g: x⃗ = ..., keeps a word's
-        // space.
-        return set_row(math.children, math_tex, "\\ ");
+        // space. amsmath's colon ends in an ordinary atom, after which TeX
+        // would set a minus as the sign between two terms, "E: − x₁"; after
+        // an empty opening atom it is the sign of the term.
+        return set_row(math.children, math_tex,
+                       minus_after_colon(math.children) ? "\\ \\mathopen{}"
+                                                        : "\\ ");
     case Math::Kind::fraction:
         return "\\frac{" + math_tex(math.children.at(0)) + "}{" +
                math_tex(math.children.at(1)) + "}";

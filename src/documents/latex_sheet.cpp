@@ -122,6 +122,14 @@ const char *latex_for(char32_t c)
     case 0x21d2:
         return "$\\Rightarrow$";
     }
+    // The digits below the line of E₁ and x₁ in words.
+    static const char *const subscripts[] = {
+        "\\textsubscript{0}", "\\textsubscript{1}", "\\textsubscript{2}",
+        "\\textsubscript{3}", "\\textsubscript{4}", "\\textsubscript{5}",
+        "\\textsubscript{6}", "\\textsubscript{7}", "\\textsubscript{8}",
+        "\\textsubscript{9}"};
+    if (c >= 0x2080 && c <= 0x2089)
+        return subscripts[c - 0x2080];
     return nullptr;
 }
 

@@ -4,6 +4,29 @@
 #include <cstdlib>
 #include <utility>
 
+namespace {
+
+// The factor of a summand before what it multiplies, as a school writes
+// it: "2", "−" for the first −1, "− 2" for a later −2, nothing for 1.
+void put_factor(std::vector<Math> &out, std::int64_t c, bool first)
+{
+    const std::int64_t size = std::llabs(c);
+    if (first && c < 0) {
+        out.push_back(size == 1 ? sign(Sign::minus) : number(c));
+        if (size != 1)
+            out.push_back(sign(Sign::adjacent));
+        return;
+    }
+    if (!first)
+        out.push_back(sign(c < 0 ? Sign::minus : Sign::plus));
+    if (size != 1) {
+        out.push_back(number(size));
+        out.push_back(sign(Sign::adjacent));
+    }
+}
+
+} // namespace
+
 std::vector<Math> coordinate_sum(const Vector &normal)
 {
     std::vector<Math> out;
@@ -43,4 +66,41 @@ Math parameter_form(Math name, const Vector &point, const char *s,
                 letter(s), sign(Sign::times), column_of(first),
                 sign(Sign::plus), letter(t), sign(Sign::times),
                 column_of(second)});
+}
+
+std::vector<Math> inserted_rows(const Vector &normal,
+                                const std::array<std::vector<Term>, 3> &rows)
+{
+    std::vector<Math> out;
+    for (std::size_t i = 0; i < 3; i++) {
+        put_factor(out, normal[i], i == 0);
+        out.push_back(sign(Sign::open));
+        for (Math &part : sum(rows[i]))
+            out.push_back(std::move(part));
+        out.push_back(sign(Sign::close));
+    }
+    return out;
+}
+
+std::vector<Math> cancelled_terms(const std::vector<std::string> &parameters,
+                                  std::int64_t constant)
+{
+    std::vector<Math> out;
+    for (const std::string &parameter : parameters) {
+        if (!out.empty())
+            out.push_back(sign(Sign::plus));
+        out.push_back(number(0));
+        out.push_back(sign(Sign::times));
+        out.push_back(letter(parameter));
+    }
+    if (constant != 0) {
+        out.push_back(sign(constant < 0 ? Sign::minus : Sign::plus));
+        out.push_back(number(std::llabs(constant)));
+    }
+    return out;
+}
+
+Math zero_equals(std::int64_t right)
+{
+    return row({number(0), sign(Sign::equals), number(right)});
 }

@@ -1,13 +1,15 @@
-// The two forms in which exercises show a plane: the coordinate form
+// The two forms in which exercises show a plane, the coordinate form
 // "E: 2x₁ − x₂ + 3x₃ = 7" and the parameter form
-// "E: x⃗ = (p) + s · (v) + t · (w)", for every kind with planes. Pure: no
-// I/O.
+// "E: x⃗ = (p) + s · (v) + t · (w)", and what putting rows into a
+// coordinate form writes, for every kind with planes. Pure: no I/O.
 #pragma once
 
 #include "document/math.h"
 #include "search/exercise_model.h"
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // n1x1 + n2x2 + n3x3 as a school writes it: "2x₁ − x₂ + 3x₃", terms with
@@ -21,3 +23,16 @@ Math coordinate_form(Math name, const Vector &normal, std::int64_t right);
 // `name`, with its parameters `s` and `t`.
 Math parameter_form(Math name, const Vector &point, const char *s,
                     const Vector &first, const char *t, const Vector &second);
+
+// n₁(…) + n₂(…) + n₃(…): the rows of a line or plane, each a sum of
+// terms, put into the coordinate form of `normal`: "2(1 + r) − (2 + 3r)".
+std::vector<Math> inserted_rows(const Vector &normal,
+                                const std::array<std::vector<Term>, 3> &rows);
+
+// The terms of `parameters` cancelled, and the number left where it is
+// not 0: "0 · r + 2", "0 · s + 0 · t − 3".
+std::vector<Math> cancelled_terms(const std::vector<std::string> &parameters,
+                                  std::int64_t constant);
+
+// What an equation whose parameters cancel comes to: "0 = 5", "0 = 0".
+Math zero_equals(std::int64_t right);

@@ -4,15 +4,17 @@
 #include "kinds/identical/identical_kind.h"
 #include "kinds/line_plane/plane_kind.h"
 #include "kinds/positions/positions_kind.h"
+#include "kinds/two_planes/two_planes_kind.h"
 
 #include <array>
 
 namespace {
 
-const std::array<const ExerciseKind &(*)(), 3> kinds{
+const std::array<const ExerciseKind &(*)(), 4> kinds{
     identical_kind,
     positions_kind,
     plane_kind,
+    two_planes_kind,
 };
 
 // Practice without a sheet mixes the positions of two lines.

@@ -154,8 +154,8 @@ class Page extends PageActions {
 
 // WebKit's keys for WebDriver's "element send keys".
 const webDriverKeys = {Enter: '\uE007', Tab: '\uE004',
-                       'Shift+Tab': '\uE008\uE004', ArrowDown: '\uE015',
-                       ArrowRight: '\uE014'};
+                       'Shift+Tab': '\uE008\uE004', ArrowUp: '\uE013',
+                       ArrowDown: '\uE015', ArrowRight: '\uE014'};
 
 function freePort() {
   return new Promise((resolve) => {

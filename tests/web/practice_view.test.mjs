@@ -124,13 +124,15 @@ async function answer(page, step, fields) {
     const radio = await page.evaluate(() =>
       document.activeElement.type === 'radio');
     if (radio) {
-      // Tab enters a group at its first button; the arrows choose.
+      // Tab enters a group at its first button; the arrows choose, up
+      // where down goes no further, as in WebKit from the last button.
       await page.press(' ');
-      for (let n = 0; n < 4; n++) {
-        if (await page.evaluate((v) => document.activeElement.checked &&
-                                document.activeElement.value === v, value))
-          break;
-        await page.press('ArrowDown');
+      const chosen = () => page.evaluate((v) => document.activeElement.checked &&
+                                         document.activeElement.value === v,
+                                         value);
+      for (const key of ['ArrowDown', 'ArrowUp']) {
+        for (let n = 0; n < 4 && !await chosen(); n++)
+          await page.press(key);
       }
       assert.ok(await page.evaluate((v) => document.activeElement.checked &&
                                     document.activeElement.value === v,
@@ -187,7 +189,92 @@ function planeAnswers(werte) {
           point: r === null ? null : a.map((x, i) => x + r * u[i])};
 }
 
+// What an exercise of two planes shows, from its data-werte (n d p v w):
+// the equation in s and t, a s + b t = c, and where the planes intersect
+// the parameter solved for with α and β, and a point and the direction of
+// g.
+function twoPlanesAnswers(werte) {
+  const v = werte.split(' ').map(Number);
+  const [n, d, p, x, w] = [v.slice(0, 3), v[3], v.slice(4, 7), v.slice(7, 10),
+                           v.slice(10, 13)];
+  const dot = (a, b) => a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+  const [a, b, c] = [dot(n, x), dot(n, w), d - dot(n, p)];
+  if (a === 0 && b === 0)
+    return {a, b, c};
+  const byT = b !== 0 && a % b === 0 && c % b === 0;
+  const [divisor, other, y, z] = byT ? [b, a, w, x] : [a, b, x, w];
+  const alpha = c / divisor;
+  const beta = -other / divisor;
+  return {a, b, c, by: byT ? 't' : 's', alpha, beta,
+          point: p.map((pi, i) => pi + alpha * y[i]),
+          direction: z.map((zi, i) => zi + beta * y[i])};
+}
+
 inEachEngine({
+  // One exercise of each position of two planes worked through by
+  // keyboard on a phone: the equation in s and t typed as a multiple, the
+  // case, α and β, a point of g other than the solution's and its
+  // direction doubled, each right; a line claimed for parallel planes and
+  // identical planes taken for parallel ones named; no sideways scrolling.
+  async 'two planes worked through by keyboard on a phone'(browser) {
+    const s = {...practised, kind: 'ebenen', perGroup: 3};
+    const page = await browser.open(pageUrl + practiceFragment(s),
+                                    phone.width, phone.height);
+    const seenArts = [];
+    const minus = (x) => String(x).replace('-', '\u2212');
+    for (let n = 0; n < 3; n++) {
+      const seen = await page.waitFor(`exercise ${n + 1}`, (heading) => {
+        const x = document.querySelector('#practice-exercise .exercise');
+        return x && !x.closest('[hidden]') &&
+          x.querySelector('h2').textContent === heading &&
+          {werte: x.dataset.werte, art: x.dataset.art};
+      }, [`Aufgabe ${n + 1} von 3`]);
+      const want = twoPlanesAnswers(seen.werte);
+      const lage = seen.art.split(':')[1];
+      seenArts.push(lage);
+      const step1 = await answer(page, 1, [
+        ['koeffizient-s', minus(-2 * want.a)],
+        ['koeffizient-t', minus(-2 * want.b)],
+        ['rechts', minus(-2 * want.c)]]);
+      assert.equal(step1.urteil, 'richtig', step1.text);
+      if (lage === 'parallel') {
+        const wrong = await answer(page, 2, [['fall', 'gerade']]);
+        assert.deepEqual([wrong.urteil, wrong.fehler],
+                         ['falsch', 'kollinear-uebersehen'], wrong.text);
+      }
+      const cases = {identisch: 'alle', parallel: 'keine',
+                     schneidend: 'gerade'};
+      const step2 = await answer(page, 2, [['fall', cases[lage]]].concat(
+        want.by ? [['nach', want.by], ['alpha', minus(want.alpha)],
+                   ['beta', minus(want.beta)]] : []));
+      assert.equal(step2.urteil, 'richtig', step2.text);
+      if (lage === 'identisch') {
+        const wrong = await answer(page, 3, [['lage', 'parallel']]);
+        assert.deepEqual([wrong.urteil, wrong.fehler],
+                         ['falsch', 'in-oder-parallel'], wrong.text);
+      }
+      const line = want.point ? [
+        ['q1', `(${want.point.map((q, i) => q + want.direction[i])
+          .map(minus).join(' | ')})`],
+        ['m1', `(${want.direction.map((m) => minus(2 * m)).join(' | ')})`]] :
+        [];
+      const step3 = await answer(page, 3, [['lage', lage]].concat(line));
+      assert.equal(step3.urteil, 'richtig', step3.text);
+      const sideways = await page.evaluate(() =>
+        [document.documentElement, document.getElementById('practice')]
+          .filter((e) => e.scrollWidth > e.clientWidth + 1)
+          .map((e) => `${e.id || e.tagName}: ${e.scrollWidth} > ${
+            e.clientWidth}`));
+      assert.deepEqual(sideways, [], `exercise ${n + 1}`);
+      await page.press('Enter');
+    }
+    assert.deepEqual(seenArts.sort(), ['identisch', 'parallel', 'schneidend']);
+    await page.waitFor('the tally', () =>
+      !document.getElementById('practice-end').hidden);
+    assert.deepEqual(page.errors || [], []);
+    await page.close();
+  },
+
   // A sheet of a line and a plane worked through by keyboard on a phone:
   // every step right where it is right, and 0 = 0 and 0 = c read the
   // other way named.

@@ -58,6 +58,53 @@ function readSheet() {
   };
 }
 
+// Exact fractions of whole numbers as BigInts, in lowest terms with a
+// positive denominator.
+function ratio(n, d) {
+  const gcd = (a, b) => (b === 0n ? (a < 0n ? -a : a) : gcd(b, a % b));
+  const g = gcd(n, d) * (d < 0n ? -1n : 1n);
+  return [n / g, d / g];
+}
+
+// The data attributes of the worked solution of two planes whose shown
+// numbers are `werte` (n d p v w), worked out again: E₂'s rows put into
+// E₁ give a s + b t = c; 0 = 0 or 0 = c, or solved for t where b divides
+// a and c, else for s, with α and β whole; g: q + free · m with q and m
+// on E₁ and in E₂.
+function twoPlanesSolved(werte) {
+  const v = werte.split(' ').map(BigInt);
+  const [n, d, p, x, w] = [v.slice(0, 3), v[3], v.slice(4, 7), v.slice(7, 10),
+                           v.slice(10, 13)];
+  const dot = (a, b) => a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+  const a = dot(n, x);
+  const b = dot(n, w);
+  const c = d - dot(n, p);
+  const words = (list) => list.map(String).join(' ');
+  const flat = a === 0n && b === 0n;
+  const art = flat ? (c === 0n ? 'ebenen:identisch' : 'ebenen:parallel') :
+    'ebenen:schneidend';
+  const solved = {art, koeffizienten: words([a, b]), rechts: String(c)};
+  if (flat)
+    return solved;
+  const byT = b !== 0n && ratio(a, b)[1] === 1n && ratio(c, b)[1] === 1n;
+  const [divisor, other, y, z] = byT ? [b, a, w, x] : [a, b, x, w];
+  const alpha = ratio(c, divisor);
+  const beta = ratio(-other, divisor);
+  assert.equal(alpha[1], 1n, `α of ${werte} whole`);
+  assert.equal(beta[1], 1n, `β of ${werte} whole`);
+  const q = p.map((pi, i) => pi + alpha[0] * y[i]);
+  const m = z.map((zi, i) => zi + beta[0] * y[i]);
+  // g lies in E₁ and in E₂, whose normal is x × w.
+  const cross = [x[1] * w[2] - x[2] * w[1], x[2] * w[0] - x[0] * w[2],
+                 x[0] * w[1] - x[1] * w[0]];
+  assert.equal(dot(n, q), d);
+  assert.equal(dot(n, m), 0n);
+  assert.equal(dot(cross, q), dot(cross, p));
+  assert.equal(dot(cross, m), 0n);
+  return {...solved, aufgeloest: byT ? 't' : 's', alpha: String(alpha[0]),
+          beta: String(beta[0]), punkt: words(q), richtung: words(m)};
+}
+
 // The hooks the page must give the core's exercise `e`.
 function expectedHooks(e) {
   const number = e.number ? {nummer: String(e.number)} : {};
@@ -558,6 +605,41 @@ inEachEngine({
                 `${name}(${a} | ${b} | ${c}): ${right.toFixed(2)} mm right, ` +
                 `${up.toFixed(2)} mm up at ${shown.scale}`);
     }
+  },
+
+  // A sheet of two planes opened by its link: in each group every
+  // position twice, group B's exercise i of the position of A's, the
+  // core's exercises in the core's order; every value of each solution's
+  // data attributes worked out again in exact fractions from data-werte
+  // alone, and g checked to lie in both planes.
+  async 'sheet: Zwei Ebenen, every position in each group, B as A'(browser) {
+    const link = '#blatt=4711&von=-6&bis=6&anzahl=6&gruppen=2&loesungen=1' +
+      '&art=ebenen&v=2';
+    const page = await browser.open(pageUrl + link, 1000, 800);
+    await page.waitFor('the sheet', sheetShown);
+    const shown = await page.evaluate(readSheet);
+    await page.close();
+    const core = JSON.parse(execFileSync(sheetDump, [
+      '-6', '6', '6', '2', '4711', 'ebenen']));
+    assert.equal(shown.groups.length, 2);
+    shown.groups.forEach((g, n) => {
+      assert.equal(g.exercises.length, 6);
+      assert.deepEqual(g.exercises.map((e) => e.werte),
+                       core.solved[n].map((e) => e.values.join(' ')),
+                       `group ${'AB'[n]} shows the core's exercises`);
+    });
+    const arts = shown.groups.map((g) => g.exercises.map((e) => e.art));
+    for (const group of arts) {
+      for (const p of ['identisch', 'parallel', 'schneidend'])
+        assert.equal(group.filter((a) => a === `ebenen:${p}`).length, 2,
+                     `${p} in ${group}`);
+    }
+    assert.deepEqual(arts[1], arts[0], 'group B as group A');
+    shown.groups.forEach((g) => g.exercises.forEach((e, i) => {
+      const solution = g.solutions[i];
+      assert.deepEqual(solution, twoPlanesSolved(e.werte), e.werte);
+      assert.equal(solution.art, e.art);
+    }));
   },
 
   // The compact layout puts a group's eight exercises on one page, two to

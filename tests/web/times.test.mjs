@@ -1,7 +1,8 @@
 // The page's times in every engine, and their report: the first load of
 // the file in a fresh browser against a trivial page, loads of the file
 // until the banner is on screen, each ENTER through the whole default
-// range, and new sheets until they are on screen. The walk through the
+// range, and new sheets until they are on screen, those of two planes
+// within the 2 s they have in any range. The walk through the
 // default range is also the program view's check of the screen against
 // the transcript, made here so that it is walked once. Writes the times
 // to browser_test_report.txt beside the page.
@@ -318,6 +319,26 @@ inEachEngine({
     }
     record(t, `${browser.name}: new mixed sheet of 2 x 30 on screen: ` +
               times.join(', '));
+    await page.close();
+  },
+
+  async 'two planes: two groups of 30 in every kind of range, within 2 s'(
+      browser, t) {
+    // The ranges where exercises are listed, built or rare: small ones,
+    // the usual one, the widest, and those of nearly one sign.
+    const page = await openSheet(browser, {...defaultSheet, kind: 'ebenen'});
+    await page.evaluate(timeChange, {'sheet-count': 30});
+    const ranges = [[-6, 6], [-2, 2], [-3, 3], [-1, 12], [-20, 20],
+                    [-1000000, 1000000], [-1000000, 1], [-1, 1000000]];
+    const times = [];
+    for (const [from, to] of ranges) {
+      const time = await page.evaluate(timeChange, {
+        'sheet-from': from, 'sheet-to': to, 'sheet-number': 500});
+      times.push(`${from}..${to} ${time.onScreen.toFixed(0)} ms`);
+      assert.ok(time.onScreen < 2000, `${from}..${to}: ${time.onScreen} ms`);
+    }
+    record(t, `${browser.name}: new sheet of two planes of 2 x 30 on ` +
+              `screen: ${times.join(', ')}`);
     await page.close();
   },
 });

@@ -9,6 +9,7 @@
 #include "kinds/lines/lines_document.h"
 #include "kinds/plane_forms.h"
 
+#include <array>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -28,38 +29,13 @@ std::vector<Math> equation(std::vector<Math> left, std::vector<Math> right)
     return joined(std::move(left), std::move(right));
 }
 
-// The factor of a summand before what it multiplies, as a school writes
-// it: "2", "−" for the first −1, "− 2" for a later −2, nothing for 1.
-void put_factor(std::vector<Math> &out, std::int64_t c, bool first)
-{
-    const std::int64_t size = std::llabs(c);
-    if (first && c < 0) {
-        out.push_back(size == 1 ? sign(Sign::minus) : number(c));
-        if (size != 1)
-            out.push_back(sign(Sign::adjacent));
-        return;
-    }
-    if (!first)
-        out.push_back(sign(c < 0 ? Sign::minus : Sign::plus));
-    if (size != 1) {
-        out.push_back(number(size));
-        out.push_back(sign(Sign::adjacent));
-    }
-}
-
 // n1(a1 + u1 r) + n2(a2 + u2 r) + n3(a3 + u3 r): g's rows put into E.
 std::vector<Math> inserted(const LinePlane &e)
 {
-    std::vector<Math> out;
-    for (std::size_t i = 0; i < 3; i++) {
-        std::vector<Math> term;
-        put_factor(term, e.n[i], i == 0);
-        term.push_back(sign(Sign::open));
-        term = joined(std::move(term), sum({{e.a[i]}, {e.u[i], "r"}}));
-        term.push_back(sign(Sign::close));
-        out = joined(std::move(out), std::move(term));
-    }
-    return {row(std::move(out))};
+    std::array<std::vector<Term>, 3> rows;
+    for (std::size_t i = 0; i < 3; i++)
+        rows[i] = {{e.a[i]}, {e.u[i], "r"}};
+    return {row(inserted_rows(e.n, rows))};
 }
 
 // n1a1 + n1u1 r + n2a2 + …: the brackets multiplied out.
@@ -83,12 +59,6 @@ Piece r_formula(std::int64_t r)
     return formula(value_of("r", r));
 }
 
-// "0 = 5", "0 = 0".
-Math zero_equals(std::int64_t right)
-{
-    return row({number(0), sign(Sign::equals), number(right)});
-}
-
 SolutionCell insert_cell(const PlaneExercise &x)
 {
     const LinePlane &e = x.shown;
@@ -110,13 +80,9 @@ SolutionCell insert_cell(const PlaneExercise &x)
                 {row({sign(Sign::implies)}), row({value_of("r", s.r)})});
     } else {
         // The terms with r cancel: 0 · r + 2 = 2.
-        std::vector<Math> zero_r{number(0), sign(Sign::times), letter("r")};
-        if (s.constant != 0) {
-            zero_r.push_back(sign(s.constant < 0 ? Sign::minus : Sign::plus));
-            zero_r.push_back(number(std::llabs(s.constant)));
-        }
-        rows.push_back({row({sign(Sign::implies)}),
-                        row(equation(std::move(zero_r), right))});
+        rows.push_back(
+            {row({sign(Sign::implies)}),
+             row(equation(cancelled_terms({"r"}, s.constant), right))});
         rows.push_back({row({sign(Sign::implies)}), zero_equals(s.right)});
     }
     const auto coordinate = [](std::int64_t i) {

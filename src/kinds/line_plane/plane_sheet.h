@@ -10,36 +10,21 @@
 #pragma once
 
 #include "kinds/line_plane/plane_builder.h"
+#include "kinds/pooled_sheet.h"
 #include "search/actions.h"
 #include "sheets/worksheet.h"
 
 #include <array>
 
 // Whether a sheet of a line and a plane could be drawn.
-enum class PlaneProblem {
-    none,              // the sheet is drawn
-    bad_settings,      // a setting is outside its bounds, or no position
-                       // is chosen
-    empty_range,       // the lower bound lies above the upper one
-    values_too_large,  // the range reaches beyond position_value_limit
-    too_few_values,    // fewer than four nonzero values, and the numbers
-                       // of an equation must differ
-    no_position,       // the range holds no nice exercise of a chosen
-                       // position
-    too_few_exercises, // fewer different exercises than asked
-    stopped,           // the progress action stopped the draw
-};
+using PlaneProblem = PooledProblem;
 
 // Which of the three positions, indexed by PlanePosition.
 using PlaneChoice = std::array<bool, plane_positions>;
 
-// A drawn sheet of a line and a plane.
-struct PlaneSheet {
-    PlaneProblem problem; // none when drawn
-    PlaneChoice held;     // which chosen positions the range holds
-    int largest;          // most per group possible
-    PlaneGroups groups;   // the exercises
-};
+// A drawn sheet of a line and a plane: its problem, which chosen positions
+// the range holds, the most per group possible and the exercises.
+using PlaneSheet = PooledSheet<PlaneExercise, plane_positions>;
 
 // The positions of `settings` that concern a line and a plane: the
 // first three of its choice.

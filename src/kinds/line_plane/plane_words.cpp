@@ -24,14 +24,8 @@ namespace {
 constexpr std::array<const char *, plane_positions> clauses{
     "g in E liegt", "g echt parallel zu E ist", "g die Ebene E schneidet"};
 
-// "keine Aufgabe, in der g in E liegt oder g echt parallel zu E ist".
-std::string none_where(const std::vector<std::size_t> &positions)
-{
-    std::string text = "keine Aufgabe mit schönen Zahlen, in der ";
-    for (std::size_t i = 0; i < positions.size(); i++)
-        text += std::string(i == 0 ? "" : " oder ") + clauses[positions[i]];
-    return text;
-}
+// What the sheet's exercises are on, after "Aufgaben zu".
+constexpr const char *subject = "Gerade und Ebene";
 
 } // namespace
 
@@ -47,46 +41,19 @@ std::string plane_task(const PositionChoice &positions)
 std::string plane_problem_text(const SheetSettings &settings,
                                const PlaneSheet &sheet)
 {
-    const std::string range = range_text(settings);
     switch (sheet.problem) {
     case PlaneProblem::empty_range:
         return lower_above_upper_text();
     case PlaneProblem::values_too_large:
-        return std::string("Der Bereich ") + range +
-               std::string(
-                   " reicht zu weit: Aufgaben zu Gerade und Ebene gibt es für "
-                   "Bereiche innerhalb von ") +
-               shown_number(-position_value_limit) + std::string(" bis ") +
-               shown_number(position_value_limit) + ".";
+        return too_wide_for_text(settings, subject);
     case PlaneProblem::too_few_values:
-        if (settings.numbers == Numbers::repeated)
-            return std::string("Im Bereich ") + range +
-                   " gibt es keine ganze Zahl außer der Null.";
-        return std::string("Im Bereich ") + range +
-               " gibt es weniger als vier ganze Zahlen außer der Null, und "
-               "die Koordinatenform braucht vier verschiedene. Wählen Sie "
-               "\u201eZahlen: dürfen sich wiederholen\u201c "
-               "(zahlen=wiederholt) oder einen größeren Bereich.";
+        return too_few_form_values_text(settings);
     case PlaneProblem::no_position:
-        if (chosen_positions(settings, plane_positions).size() ==
-            plane_positions)
-            return std::string("Im Bereich ") + range +
-                   " gibt es keine Aufgabe zu Gerade und Ebene mit schönen "
-                   "Zahlen.";
-        return std::string("Im Bereich ") + range + std::string(" gibt es ") +
-               none_where(chosen_positions(settings, plane_positions)) +
-               ". Wählen Sie weitere Lagen oder einen anderen Bereich.";
+        return no_chosen_position_text(settings, subject, clauses);
     case PlaneProblem::too_few_exercises:
-        if (sheet.largest > 0)
-            return std::string("Der Bereich ") + range +
-                   std::string(
-                       " hat zu wenige verschiedene Aufgaben für dieses Blatt; "
-                       "höchstens ") +
-                   std::to_string(sheet.largest) + " je Gruppe.";
-        return std::string("Der Bereich ") + range +
-               " hat zu wenige verschiedene Aufgaben für dieses Blatt.";
+        return too_few_different_text(settings, sheet.largest);
     case PlaneProblem::stopped:
-        return "Das Ziehen wurde abgebrochen.";
+        return stopped_draw_text();
     case PlaneProblem::none:
     case PlaneProblem::bad_settings:
         break;
@@ -96,19 +63,14 @@ std::string plane_problem_text(const SheetSettings &settings,
 
 std::string plane_status(const SheetSettings &settings, const PlaneSheet &sheet)
 {
-    std::string text = std::string("Blatt ") +
-                       std::to_string(settings.sheet_number) +
-                       std::string(", Gerade und Ebene") +
-                       choice_text(settings, plane_position_table) + ": " +
-                       per_group_text(settings) + std::string(" im Bereich ") +
-                       range_text(settings) + ".";
     std::vector<std::size_t> missing;
     for (const std::size_t p : chosen_positions(settings, plane_positions))
         if (!sheet.held[p])
             missing.push_back(p);
-    if (!missing.empty())
-        text += std::string(" Im Bereich ") + range_text(settings) +
-                std::string(" gibt es ") + none_where(missing) +
-                "; das Blatt enthält die übrigen Lagen.";
-    return text;
+    return std::string("Blatt ") + std::to_string(settings.sheet_number) +
+           std::string(", Gerade und Ebene") +
+           choice_text(settings, plane_position_table) + ": " +
+           per_group_text(settings) + std::string(" im Bereich ") +
+           range_text(settings) + "." +
+           missing_positions_text(settings, clauses, missing);
 }

@@ -5,6 +5,7 @@
 #include "kinds/lines/lines_step_check.h"
 
 #include "kinds/lines/lines_sheet_words.h"
+#include "practice/typed_checks.h"
 
 #include <cstdlib>
 #include <vector>
@@ -13,20 +14,6 @@ namespace {
 
 const char *const component_names[] = {"x₁", "x₂", "x₃"};
 const char *const equation_names[] = {"I", "II", "III"};
-
-// A number as the page writes it, with the minus sign −.
-std::string shown(Fraction x)
-{
-    std::string made;
-    if (x.numerator < 0)
-        made = "−";
-    made += std::to_string(std::abs(x.numerator));
-    if (x.denominator != 1) {
-        made += '/';
-        made += std::to_string(x.denominator);
-    }
-    return made;
-}
 
 Fraction negated(Fraction x)
 {
@@ -61,7 +48,7 @@ Verdict wrong(const PositionSolution &solution, Step step, std::string mistake,
 // The hint for S where the position is right: how S is computed.
 std::string point_hint(const PositionSolution &solution)
 {
-    return "Tipp: Setzen Sie r = " + shown(whole(solution.r)) +
+    return "Tipp: Setzen Sie r = " + shown_fraction(whole(solution.r)) +
            " in g ein: S aus a\u20d7 + r · u\u20d7, Koordinate für "
            "Koordinate.";
 }
@@ -85,31 +72,6 @@ Verdict unreadable(const PositionSolution &solution, Step step,
 {
     return {Judgement::unreadable, "", std::move(sentence),
             step_hint(solution, step)};
-}
-
-// What a student typed, quoted: a long text by its beginning, so that
-// the sentence stays one to read.
-std::string quoted_typed(const std::string &text)
-{
-    constexpr std::size_t shown = 40;
-    if (text.size() <= shown)
-        return "„" + text + "“";
-    std::size_t end = shown;
-    // Not in the middle of a character's bytes.
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
-        end--;
-    return "„" + text.substr(0, end) + "…“";
-}
-
-// What is said of a field that holds no number: "" where `text` is one.
-std::string unread(const std::string &text, const std::string &name)
-{
-    if (text.find_first_not_of(' ') == std::string::npos)
-        return "Tragen Sie " + name + " ein.";
-    if (read_number(text))
-        return "";
-    return quoted_typed(text) + " kann ich nicht als Zahl lesen (" + name +
-           "); schreiben Sie z. B. −3, 5/2 oder 2,5.";
 }
 
 // A typed value read against the true one, as the steps name the slips.
@@ -140,7 +102,7 @@ Verdict check_directions(const PositionSolution &solution,
     // "ja" asks for k before anything is said of the directions.
     const bool k_typed = typed.k.find_first_not_of(' ') != std::string::npos;
     if ((k_typed || typed.kollinear == "ja") && !read_number(typed.k))
-        return unreadable(solution, step, unread(typed.k, "k"));
+        return unreadable(solution, step, unread_number(typed.k, "k"));
     if (!kollinear(solution)) {
         if (typed.kollinear == "nein")
             return right(solution, step,
@@ -149,17 +111,17 @@ Verdict check_directions(const PositionSolution &solution,
                              std::string(component_names[solution.unequal[0]]) +
                              " und " + component_names[solution.unequal[1]] +
                              " verschieden.");
-        return wrong(solution, step, "eine-komponente",
-                     "Ein k aus einer Komponente reicht nicht: In " +
-                         std::string(component_names[solution.unequal[0]]) +
-                         " ist k = " +
-                         shown(solution.quotients[static_cast<std::size_t>(
-                             solution.unequal[0])]) +
-                         ", in " + component_names[solution.unequal[1]] +
-                         " aber " +
-                         shown(solution.quotients[static_cast<std::size_t>(
-                             solution.unequal[1])]) +
-                         ", also sind sie nicht kollinear.");
+        return wrong(
+            solution, step, "eine-komponente",
+            "Ein k aus einer Komponente reicht nicht: In " +
+                std::string(component_names[solution.unequal[0]]) +
+                " ist k = " +
+                shown_fraction(solution.quotients[static_cast<std::size_t>(
+                    solution.unequal[0])]) +
+                ", in " + component_names[solution.unequal[1]] + " aber " +
+                shown_fraction(solution.quotients[static_cast<std::size_t>(
+                    solution.unequal[1])]) +
+                ", also sind sie nicht kollinear.");
     }
     if (typed.kollinear == "nein")
         return wrong(solution, step, "kollinear-uebersehen",
@@ -169,7 +131,7 @@ Verdict check_directions(const PositionSolution &solution,
     switch (slip_of(*read_number(typed.k), k)) {
     case Slip::none:
         return right(solution, step,
-                     "Richtig: w = " + shown(k) +
+                     "Richtig: w = " + shown_fraction(k) +
                          " · u, die Richtungsvektoren sind kollinear.");
     case Slip::sign:
         return wrong(solution, step, "vorzeichen",
@@ -191,7 +153,7 @@ Verdict check_point_test(const Exercise &exercise,
 {
     const Step step = Step::solving;
     for (std::size_t i = 0; i < 3; i++) {
-        const std::string problem = unread(
+        const std::string problem = unread_number(
             typed.point_r[i], std::string("r aus ") + component_names[i]);
         if (!problem.empty())
             return unreadable(solution, step, problem);
@@ -230,11 +192,12 @@ Verdict check_point_test(const Exercise &exercise,
         return wrong(solution, step, "punktprobe",
                      "Die drei r sind nicht alle gleich: B liegt nicht auf "
                      "g.");
-    return right(solution, step,
-                 on_g ? "Richtig: r = " + shown(whole(solution.point_r[0])) +
-                            " in allen Komponenten, B liegt auf g."
-                      : std::string("Richtig: Die r sind verschieden, B "
-                                    "liegt nicht auf g."));
+    return right(
+        solution, step,
+        on_g ? "Richtig: r = " + shown_fraction(whole(solution.point_r[0])) +
+                   " in allen Komponenten, B liegt auf g."
+             : std::string("Richtig: Die r sind verschieden, B "
+                           "liegt nicht auf g."));
 }
 
 // r and t from each pair of equations that determines them: for crossing
@@ -269,7 +232,7 @@ Verdict check_system(const Exercise &exercise, const PositionSolution &solution,
     // and only the third shows that there is no solution.
     for (const auto &[text, name] :
          {std::pair{&typed.r, "r"}, std::pair{&typed.t, "t"}}) {
-        const std::string problem = unread(*text, name);
+        const std::string problem = unread_number(*text, name);
         if (!problem.empty())
             return unreadable(solution, step, problem);
     }
@@ -318,7 +281,8 @@ Verdict check_system(const Exercise &exercise, const PositionSolution &solution,
                  skew ? std::string("Richtig: r und t erfüllen die dritte "
                                     "Gleichung nicht, das LGS hat keine "
                                     "Lösung.")
-                      : "Richtig: r = " + shown(r) + " und t = " + shown(t) +
+                      : "Richtig: r = " + shown_fraction(r) +
+                            " und t = " + shown_fraction(t) +
                             " erfüllen alle drei Gleichungen.");
 }
 
@@ -385,8 +349,9 @@ std::optional<TypedPoint> typed_point(const TypedStep &typed,
     }
     TypedPoint point{};
     for (std::size_t i = 0; i < 3; i++) {
-        problem = unread(typed.point[i], std::string("die Koordinate ") +
-                                             component_names[i] + " von S");
+        problem =
+            unread_number(typed.point[i], std::string("die Koordinate ") +
+                                              component_names[i] + " von S");
         if (!problem.empty())
             return std::nullopt;
         point[i] = *read_number(typed.point[i]);
