@@ -6,6 +6,7 @@
 #include "kinds/lines/lines_document.h"
 #include "kinds/plane_forms.h"
 #include "kinds/two_planes/two_planes_held.h"
+#include "kinds/two_planes/two_planes_picture.h"
 #include "kinds/two_planes/two_planes_words.h"
 
 #include <array>
@@ -409,7 +410,8 @@ ExerciseDocument two_planes_exercise_document(const SheetExercise &held)
         {},
         {},
         step_points(exercise->solution),
-        brief_answer(exercise->solution)};
+        brief_answer(exercise->solution),
+        two_planes_scene(*exercise)};
     add_data(document, *exercise);
     return document;
 }
