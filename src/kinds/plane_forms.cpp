@@ -1,4 +1,5 @@
-// The coordinate and parameter forms of a plane as formulas.
+// The coordinate and parameter forms of a plane and its points as
+// formulas.
 #include "kinds/plane_forms.h"
 
 #include <cstdlib>
@@ -43,4 +44,15 @@ Math parameter_form(Math name, const Vector &point, const char *s,
                 letter(s), sign(Sign::times), column_of(first),
                 sign(Sign::plus), letter(t), sign(Sign::times),
                 column_of(second)});
+}
+
+Math inline_vector(const Vector &v)
+{
+    return row({sign(Sign::open), number(v[0]), sign(Sign::bar), number(v[1]),
+                sign(Sign::bar), number(v[2]), sign(Sign::close)});
+}
+
+Math point_formula(const char *name, const Vector &point)
+{
+    return row({letter(name), sign(Sign::adjacent), inline_vector(point)});
 }

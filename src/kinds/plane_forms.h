@@ -1,7 +1,7 @@
-// The two forms in which exercises show a plane: the coordinate form
-// "E: 2x₁ − x₂ + 3x₃ = 7" and the parameter form
-// "E: x⃗ = (p) + s · (v) + t · (w)", for every kind with planes. Pure: no
-// I/O.
+// The forms in which exercises show a plane: the coordinate form
+// "E: 2x₁ − x₂ + 3x₃ = 7", the parameter form
+// "E: x⃗ = (p) + s · (v) + t · (w)" and its points "A(1 | 2 | 3)", for
+// every kind with planes. Pure: no I/O.
 #pragma once
 
 #include "document/math.h"
@@ -21,3 +21,9 @@ Math coordinate_form(Math name, const Vector &normal, std::int64_t right);
 // `name`, with its parameters `s` and `t`.
 Math parameter_form(Math name, const Vector &point, const char *s,
                     const Vector &first, const char *t, const Vector &second);
+
+// The components of `v` in one line: "(2 | −1 | 3)".
+Math inline_vector(const Vector &v);
+
+// The point `name` in one line: "A(1 | 2 | 3)".
+Math point_formula(const char *name, const Vector &point);

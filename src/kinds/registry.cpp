@@ -3,16 +3,18 @@
 
 #include "kinds/identical/identical_kind.h"
 #include "kinds/line_plane/plane_kind.h"
+#include "kinds/plane_equation/equation_kind.h"
 #include "kinds/positions/positions_kind.h"
 
 #include <array>
 
 namespace {
 
-const std::array<const ExerciseKind &(*)(), 3> kinds{
+const std::array<const ExerciseKind &(*)(), 4> kinds{
     identical_kind,
     positions_kind,
     plane_kind,
+    equation_kind,
 };
 
 // Practice without a sheet mixes the positions of two lines.

@@ -131,8 +131,8 @@ inEachEngine({
 
 // The words of each exercise and each worked solution, in order: in the
 // page, in the PDF that pdflatex makes of the LaTeX, and in geraden-blatt's
-// text, for sheets of both kinds, with one and two groups, with and without
-// solutions, room to write and a title. The formulas are set differently
+// text, for sheets of lines and of a plane's equation, with one and two
+// groups, with and without solutions, room to write and a title. The formulas are set differently
 // in each, so only the words are held against each other: runs of two
 // letters or more, the equations' names I, II, III left out.
 const sentenceSheets = [
@@ -145,6 +145,10 @@ const sentenceSheets = [
   {sheet: 77, from: -8, to: 8, perGroup: 4, groups: 1, solutions: 1,
    kind: 'gemischt', positions: 'ip', repeated: 1, room: 'kaestchen',
    roomHeight: 4, line: 'Kurs Q1'},
+  {sheet: 4711, from: -6, to: 6, perGroup: 3, groups: 2, solutions: 1,
+   kind: 'ebene'},
+  {sheet: 31, from: -9, to: 9, perGroup: 3, groups: 1, solutions: 1,
+   kind: 'ebene', given: 'punkte', repeated: 1},
 ];
 
 function wordsOf(text) {

@@ -9,6 +9,8 @@
 // which the rest can still reach the range.
 #include "kinds/line_plane/plane_builder.h"
 
+#include "kinds/whole_spans.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -21,71 +23,6 @@ constexpr int exercise_draws = 64;
 constexpr int normal_draws = 16;
 // The budget of plane_position_occurs's listing.
 constexpr std::int64_t occurs_budget = std::int64_t{1} << 20;
-
-Span intersect(Span x, Span y)
-{
-    return {std::max(x.first, y.first), std::min(x.last, y.last)};
-}
-
-Span of_range(ValueRange range)
-{
-    return {range.lower, range.upper};
-}
-
-// The values x*v for v of `span`, as an interval.
-Span times(std::int64_t x, Span span)
-{
-    const std::int64_t low = x * span.first;
-    const std::int64_t high = x * span.last;
-    return {std::min(low, high), std::max(low, high)};
-}
-
-// The sums of a value of x and one of y.
-Span plus(Span x, Span y)
-{
-    return {x.first + y.first, x.last + y.last};
-}
-
-// The differences of a value of x and one of y.
-Span minus(Span x, Span y)
-{
-    return {x.first - y.last, x.last - y.first};
-}
-
-// The x for which start + step*x lies in `target`; step is not 0.
-Span solving(std::int64_t start, std::int64_t step, Span target)
-{
-    const std::int64_t low = target.first - start;
-    const std::int64_t high = target.last - start;
-    if (step > 0)
-        return {ceil_div(low, step), floor_div(high, step)};
-    return {ceil_div(high, step), floor_div(low, step)};
-}
-
-// A value of `span`, each equally likely, 0 included.
-std::optional<std::int64_t> drawn_any(Span span, SheetRandom &random)
-{
-    if (span.first > span.last)
-        return std::nullopt;
-    const auto n = static_cast<std::uint64_t>(span.last - span.first) + 1;
-    return span.first + static_cast<std::int64_t>(random.below(n));
-}
-
-// A nonzero value of `span`, each equally likely.
-std::optional<std::int64_t> drawn_nonzero(Span span, SheetRandom &random)
-{
-    if (span.first > span.last)
-        return std::nullopt;
-    const bool zero = span.first <= 0 && 0 <= span.last;
-    const auto n =
-        static_cast<std::uint64_t>(span.last - span.first) + 1 - (zero ? 1 : 0);
-    if (n == 0)
-        return std::nullopt;
-    std::int64_t v = span.first + static_cast<std::int64_t>(random.below(n));
-    if (zero && v >= 0)
-        v++;
-    return v;
-}
 
 bool different_enough(const Vector &v, PlaneRules rules)
 {
@@ -105,49 +42,6 @@ std::optional<Vector> drawn_normal(PlaneRules rules, SheetRandom &random)
             return n;
     }
     return std::nullopt;
-}
-
-// The inverse of x modulo m, where they share no factor; m >= 1.
-std::int64_t inverse_modulo(std::int64_t x, std::int64_t m)
-{
-    std::int64_t old_r = ((x % m) + m) % m;
-    std::int64_t r = m;
-    std::int64_t old_s = 1;
-    std::int64_t s = 0;
-    while (r != 0) {
-        const std::int64_t q = old_r / r;
-        std::int64_t t = old_r - q * r;
-        old_r = r;
-        r = t;
-        t = old_s - q * s;
-        old_s = s;
-        s = t;
-    }
-    return ((old_s % m) + m) % m;
-}
-
-// The u2 and u3 of n2*u2 + n3*u3 = rest: u2 = first + step2*k and
-// u3 = second + step3*k for every whole k; nothing where there is none.
-struct Family {
-    std::int64_t first, step2;
-    std::int64_t second, step3;
-};
-
-std::optional<Family> solutions_of(std::int64_t n2, std::int64_t n3,
-                                   std::int64_t rest)
-{
-    const std::int64_t g = common_factor(n2, n3);
-    if (rest % g != 0)
-        return std::nullopt;
-    const std::int64_t p = n3 / g;
-    const std::int64_t q = n2 / g;
-    const std::int64_t m = std::abs(p);
-    std::int64_t u2 = 0;
-    if (m > 1) {
-        const std::int64_t wanted = (((rest / g) % m) + m) % m;
-        u2 = wanted * inverse_modulo(q, m) % m;
-    }
-    return Family{u2, p, (rest - n2 * u2) / n3, -q};
 }
 
 // The values a_i can take with a_i and a_i + r*u_i in the range.
@@ -228,13 +122,13 @@ std::optional<LinePlane> drawn_flat(bool lies_in, std::int64_t size,
     if (!family)
         return std::nullopt;
     const std::optional<std::int64_t> k =
-        drawn_any(intersect(solving(family->first, family->step2, values),
-                            solving(family->second, family->step3, values)),
+        drawn_any(intersect(solving(family->first, family->step_x, values),
+                            solving(family->second, family->step_y, values)),
                   random);
     if (!k)
         return std::nullopt;
-    e.u[1] = family->first + family->step2 * *k;
-    e.u[2] = family->second + family->step3 * *k;
+    e.u[1] = family->first + family->step_x * *k;
+    e.u[2] = family->second + family->step_y * *k;
     for (std::size_t i = 0; i < 2; i++)
         e.a[i] = drawn_nonzero(values, random).value_or(0);
     const std::int64_t known = (*n)[0] * e.a[0] + (*n)[1] * e.a[1];
@@ -498,11 +392,11 @@ class Listing {
             if (!family)
                 return true;
             const Span ks =
-                intersect(solving(family->first, family->step2, values_),
-                          solving(family->second, family->step3, values_));
+                intersect(solving(family->first, family->step_x, values_),
+                          solving(family->second, family->step_y, values_));
             for (std::int64_t k = ks.first; k <= ks.last; k++) {
-                e.u[1] = family->first + family->step2 * k;
-                e.u[2] = family->second + family->step3 * k;
+                e.u[1] = family->first + family->step_x * k;
+                e.u[2] = family->second + family->step_y * k;
                 if (e.u[1] == 0 || e.u[2] == 0 || repeated(e.u[1], e.u, 1) ||
                     repeated(e.u[2], e.u, 2))
                     continue;

@@ -32,29 +32,10 @@ bool shown_nice(const LinePlane &e, PlaneRules rules)
 
 } // namespace
 
-std::int64_t written_limit(ValueRange range)
-{
-    const std::int64_t m = std::max(std::abs(std::int64_t{range.lower}),
-                                    std::abs(std::int64_t{range.upper}));
-    return m + m * m;
-}
-
 PlaneShown shown_values(const LinePlane &e)
 {
     return {e.a[0], e.a[1], e.a[2], e.u[0], e.u[1],
             e.u[2], e.n[0], e.n[1], e.n[2], e.d};
-}
-
-std::int64_t common_factor(std::int64_t x, std::int64_t y)
-{
-    x = std::abs(x);
-    y = std::abs(y);
-    while (y != 0) {
-        const std::int64_t rest = x % y;
-        x = y;
-        y = rest;
-    }
-    return x;
 }
 
 PlaneSolution work_out(const LinePlane &e)

@@ -24,6 +24,7 @@
 // at least 10 + 10; with repeated numbers 1..12 has 1 353, all crossing.
 #pragma once
 
+#include "kinds/whole_spans.h"
 #include "search/exercise_model.h"
 #include "search/value_range.h"
 #include "sheets/line_positions.h"
@@ -72,10 +73,6 @@ struct PlaneRules {
     Numbers numbers = Numbers::different; // repeated: only nonzero
 };
 
-// The largest magnitude a written number may have in `range`: its
-// largest magnitude plus that squared.
-std::int64_t written_limit(ValueRange range);
-
 // The ten shown numbers of `exercise`.
 PlaneShown shown_values(const LinePlane &exercise);
 
@@ -96,6 +93,3 @@ using PlaneClass =
 
 // The class of `exercise`: it and its reorderings.
 PlaneClass class_of(const LinePlane &exercise);
-
-// The greatest common divisor of the magnitudes of x and y; 0 for two 0.
-std::int64_t common_factor(std::int64_t x, std::int64_t y);

@@ -8,6 +8,7 @@
 #include "kinds/line_plane/plane_words.h"
 #include "kinds/lines/lines_document.h"
 #include "practice/typed_answer.h"
+#include "practice/typed_words.h"
 
 #include <array>
 #include <cstdlib>
@@ -36,54 +37,6 @@ std::string step_title(int step, const char *name)
 
 using Typed = TypedFields;
 
-// The value of the field `name`, without spaces at its ends; "" where
-// there is none.
-std::string field(const Typed &typed, std::string_view name)
-{
-    const auto found = typed.find(name);
-    if (found == typed.end())
-        return "";
-    const std::string &value = found->second;
-    const std::size_t first = value.find_first_not_of(' ');
-    const std::size_t last = value.find_last_not_of(' ');
-    return first == std::string::npos ? ""
-                                      : value.substr(first, last - first + 1);
-}
-
-// A number as the page writes it, with the minus sign −.
-std::string shown(Fraction x)
-{
-    std::string made = x.numerator < 0 ? "\u2212" : "";
-    made += std::to_string(std::llabs(x.numerator));
-    if (x.denominator != 1)
-        made += std::string("/") + std::to_string(x.denominator);
-    return made;
-}
-
-// What a student typed, quoted: a long text by its beginning.
-std::string quoted_typed(const std::string &text)
-{
-    constexpr std::size_t most = 40;
-    if (text.size() <= most)
-        return std::string("\u201e") + text + "\u201c";
-    std::size_t end = most;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
-        end--;
-    return std::string("\u201e") + text.substr(0, end) + "…\u201c";
-}
-
-// What is said of a field that holds no number; "" where it holds one.
-std::string unread(const std::string &text, const std::string &name)
-{
-    if (text.empty())
-        return std::string("Tragen Sie ") + name + " ein.";
-    if (read_number(text))
-        return "";
-    return quoted_typed(text) +
-           std::string(" kann ich nicht als Zahl lesen (") + name +
-           "); schreiben Sie z. B. −3, 5/2 oder 2,5.";
-}
-
 bool is(Fraction typed, std::int64_t value)
 {
     return same_number(typed, whole(value));
@@ -110,7 +63,8 @@ std::string hint(const PlaneExercise &x, int step)
         break;
     }
     if (s.position == PlanePosition::crossing)
-        return std::string("Tipp: Setzen Sie r = ") + shown(whole(s.r)) +
+        return std::string("Tipp: Setzen Sie r = ") +
+               shown_fraction(whole(s.r)) +
                " in g ein: D aus a\u20d7 + r · u\u20d7, Koordinate für "
                "Koordinate.";
     return "Tipp: Genau eine Lösung r: g schneidet E; 0 = 0: g liegt in E; "
@@ -126,8 +80,8 @@ Verdict verdict(const PlaneExercise &x, int step, Judgement judgement,
 Verdict check_equation(const PlaneExercise &x, const Typed &typed)
 {
     const PlaneSolution &s = x.solution;
-    const std::string coefficient = field(typed, "koeffizient");
-    const std::string right = field(typed, "rechts");
+    const std::string coefficient = field_of(typed, "koeffizient");
+    const std::string right = field_of(typed, "rechts");
     for (const auto &[text, name] :
          {std::pair{coefficient, "den Koeffizienten von r"},
           std::pair{right, "die rechte Seite"}}) {
@@ -137,8 +91,9 @@ Verdict check_equation(const PlaneExercise &x, const Typed &typed)
     }
     const Fraction c = *read_number(coefficient);
     const Fraction d = *read_number(right);
-    const std::string equation = shown(whole(s.coefficient)) +
-                                 std::string(" · r = ") + shown(whole(s.right));
+    const std::string equation = shown_fraction(whole(s.coefficient)) +
+                                 std::string(" · r = ") +
+                                 shown_fraction(whole(s.right));
     if ((is(c, s.coefficient) && is(d, s.right)) ||
         (is(c, -s.coefficient) && is(d, -s.right)))
         return verdict(x, 1, Judgement::right, "",
@@ -163,11 +118,11 @@ Verdict check_equation(const PlaneExercise &x, const Typed &typed)
 Verdict check_case(const PlaneExercise &x, const Typed &typed)
 {
     const PlaneSolution &s = x.solution;
-    const std::string chosen = field(typed, "fall");
+    const std::string chosen = field_of(typed, "fall");
     if (chosen != one_case && chosen != every_case && chosen != no_case)
         return verdict(x, 2, Judgement::unreadable, "",
                        "Wählen Sie, wie viele Lösungen die Gleichung hat.");
-    const std::string r_text = field(typed, "r");
+    const std::string r_text = field_of(typed, "r");
     if ((chosen == one_case || !r_text.empty()) && !read_number(r_text))
         return verdict(x, 2, Judgement::unreadable, "", unread(r_text, "r"));
     switch (s.position) {
@@ -178,14 +133,14 @@ Verdict check_case(const PlaneExercise &x, const Typed &typed)
             return verdict(x, 2, Judgement::right, "",
                            in ? "Richtig: 0 = 0 gilt für jedes r."
                               : std::string("Richtig: 0 = ") +
-                                    shown(whole(s.right)) +
+                                    shown_fraction(whole(s.right)) +
                                     " ist falsch, es gibt kein r.");
         if (chosen == (in ? no_case : every_case))
             return verdict(x, 2, Judgement::wrong, "in-oder-parallel",
                            in ? "Umgekehrt: 0 = 0 ist wahr, also gilt die "
                                 "Gleichung für jedes r."
                               : std::string("Umgekehrt: 0 = ") +
-                                    shown(whole(s.right)) +
+                                    shown_fraction(whole(s.right)) +
                                     " ist falsch, also gilt die Gleichung "
                                     "für kein r.");
         return verdict(x, 2, Judgement::wrong, "",
@@ -202,7 +157,8 @@ Verdict check_case(const PlaneExercise &x, const Typed &typed)
     const Fraction r = *read_number(r_text);
     if (is(r, s.r))
         return verdict(x, 2, Judgement::right, "",
-                       std::string("Richtig: r = ") + shown(whole(s.r)) + ".");
+                       std::string("Richtig: r = ") +
+                           shown_fraction(whole(s.r)) + ".");
     if (is(r, -s.r))
         return verdict(x, 2, Judgement::wrong, "r-vorzeichen",
                        "Das Vorzeichen von r stimmt nicht: r = rechte Seite : "
@@ -219,26 +175,13 @@ Verdict check_case(const PlaneExercise &x, const Typed &typed)
 std::optional<std::array<Fraction, 3>> typed_point(const Typed &typed,
                                                    std::string &problem)
 {
-    const std::array<std::string, 3> texts{
-        field(typed, "d1"), field(typed, "d2"), field(typed, "d3")};
-    if (texts[1].empty() && texts[2].empty() && !texts[0].empty() &&
-        !read_number(texts[0])) {
-        if (const auto point = read_point(texts[0]))
-            return point;
-        problem = quoted_typed(texts[0]) +
-                  " kann ich nicht als Punkt lesen; schreiben Sie z. B. "
-                  "(4|−9|5) oder die drei Koordinaten in ihre Felder.";
-        return std::nullopt;
-    }
-    std::array<Fraction, 3> point{};
-    for (std::size_t i = 0; i < 3; i++) {
-        problem = unread(texts[i], std::string("die Koordinate x") +
-                                       subscripts[i] + " von D");
-        if (!problem.empty())
-            return std::nullopt;
-        point[i] = *read_number(texts[i]);
-    }
-    return point;
+    TypedVectorWords words{"Punkt", "(4|\u22129|5)", "Koordinaten", {}};
+    for (std::size_t i = 0; i < 3; i++)
+        words.names[i] =
+            std::string("die Koordinate x") + subscripts[i] + " von D";
+    return typed_vector(
+        {field_of(typed, "d1"), field_of(typed, "d2"), field_of(typed, "d3")},
+        words, problem);
 }
 
 bool same_point(const std::array<Fraction, 3> &typed, const Vector &point)
@@ -252,7 +195,7 @@ bool same_point(const std::array<Fraction, 3> &typed, const Vector &point)
 Verdict check_position(const PlaneExercise &x, const Typed &typed)
 {
     const PlaneSolution &s = x.solution;
-    const std::string lage = field(typed, "lage");
+    const std::string lage = field_of(typed, "lage");
     std::size_t chosen = plane_positions;
     for (std::size_t p = 0; p < plane_positions; p++)
         if (lage == lage_values[p])
@@ -299,7 +242,7 @@ Verdict check_position(const PlaneExercise &x, const Typed &typed)
             std::string(
                 "Das Vorzeichen von r ist vertauscht: D = a\u20d7 + r · "
                 "u\u20d7 mit r = ") +
-                shown(whole(s.r)) + ".");
+                shown_fraction(whole(s.r)) + ".");
     return verdict(x, 3, Judgement::wrong, "",
                    "Noch nicht richtig: D stimmt nicht.");
 }
