@@ -3,6 +3,9 @@
 // rules, and the help that names every value.
 #include "blatt/blatt_options.h"
 
+#include "documents/sheet_link.h"
+#include "sheets/sheet_limits.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -146,9 +149,30 @@ TEST(BlattOptions, ReadsTheKeyTheLayoutAndTheOrder)
     }
 }
 
-// The help names every value of the key, the layout and the order, and
-// fits a terminal of 80 columns, counted in characters, whatever its
-// umlauts.
+// A plane given by three points, as an option and over a link, written
+// into the sheet's link as the page writes it; refused with the link's
+// German line.
+TEST(BlattOptions, ReadsHowAPlaneIsGiven)
+{
+    const BlattRequest options =
+        read({"--blatt", "7", "--art", "ebene", "--gegeben", "punkte"});
+    EXPECT_EQ(options.problem, "");
+    EXPECT_TRUE(options.link.by_points);
+    EXPECT_EQ(sheet_fragment(options.link),
+              "#blatt=7&von=-6&bis=6&anzahl=6&gruppen=1&loesungen=1&art=ebene"
+              "&gegeben=punkte&v=" +
+                  std::to_string(sheet_rules_version));
+    const BlattRequest over = read(
+        {"#blatt=7&art=ebene&gegeben=punkte&v=4", "--gegeben=parameterform"});
+    EXPECT_FALSE(over.link.by_points);
+    EXPECT_EQ(read({"--blatt", "7", "--gegeben", "drei"}).problem,
+              "Im Link ist \u201egegeben=drei\u201c nicht parameterform oder "
+              "punkte.");
+}
+
+// The help names every value of the key, the layout, the order and how a
+// plane is given, and fits a terminal of 80 columns, counted in characters,
+// whatever its umlauts.
 TEST(BlattHelp, NamesEveryValueAndFitsATerminal)
 {
     const std::string help = blatt_help();
@@ -157,7 +181,9 @@ TEST(BlattHelp, NamesEveryValueAndFitsATerminal)
           std::string_view("--layout L"), std::string_view("kompakt"),
           std::string_view("--druck D"), order_word(PrintOrder::by_group),
           order_word(PrintOrder::solutions_last),
-          order_word(PrintOrder::solutions_only)})
+          order_word(PrintOrder::solutions_only),
+          std::string_view("--gegeben G"), std::string_view("parameterform"),
+          std::string_view("punkte")})
         EXPECT_NE(help.find(word), std::string::npos) << word;
     std::size_t start = 0;
     while (start < help.size()) {

@@ -153,12 +153,14 @@ TEST(Forms, AsThePageReadsThem)
                         {note("Wählen Sie."),
                          choice("lage", "Wie?", {{"s", "schneidend"}}),
                          group_shown_when("Punkt \"S\"", "lage", "s",
-                                          {number_field("s1", "x =")})}}});
+                                          {number_field("s1", "x =")}),
+                         line_field("gleichung", "E:")}}});
     EXPECT_EQ(json.text(),
               R"([{"title":"Schritt 3: Lage","items":[{"note":"Wählen Sie."},)"
               R"({"choice":"lage","question":"Wie?","options":[["s",)"
               R"("schneidend"]]},{"group":"Punkt \"S\"","when":["lage","s"],)"
-              R"("items":[{"number":"s1","label":"x ="}]}]}])");
+              R"("items":[{"number":"s1","label":"x ="}]},)"
+              R"({"line":"gleichung","label":"E:"}]}])");
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """geraden-blatt's documents held against the sheets the page shows.
 
-For a table of sheets (the kinds of lines and of two planes, groups,
-solutions, every option, a hostile title) the core's sheet, as
-tests/sheet_dump prints it for the page tests, is the reference:
+For a table of sheets (the kinds of lines and planes, groups, solutions,
+every option, a hostile title) the core's sheet, as tests/sheet_dump
+prints it for the page tests, is the reference:
   latex   the LaTeX compiles with pdflatex, run twice, with every page
           reference resolved; the PDF's text holds each exercise's shown
           numbers and each solution's answer, and each page's footer names
@@ -11,7 +11,9 @@ tests/sheet_dump prints it for the page tests, is the reference:
           student pages nothing of the sheet;
   moodle  the XML parses, every cloze gap has the syntax that Moodle
           documents for embedded answers, and each exercise's right
-          answers are among its gaps' full-mark answers;
+          answers are among its gaps' full-mark answers (for a plane's
+          equation, the cross product and the one coordinate form the
+          question names, recomputed from the shown numbers);
   text    the plain text shows each exercise's lines, and settings given
           as options make the same text as the link;
   status  --help, a wrong setting (2), a full disk (1), and a wide range's
@@ -25,6 +27,7 @@ tests/sheet_dump prints it for the page tests, is the reference:
 import html
 from math import gcd
 import json
+import math
 import os
 import re
 import subprocess
@@ -77,19 +80,40 @@ SHEETS = [
      '&v=4', ['-6', '6', '6', '2', '4711', 'ebenen']),
     ('#blatt=31&von=-9&bis=9&anzahl=8&gruppen=2&loesungen=kurz'
      '&layout=kompakt&art=ebenen&lagen=ps&zahlen=wiederholt&platz=kaestchen'
-     '&hoehe=4&v=4', ['-9', '9', '8', '2', '31', 'ebenen', '6', '1']),
+     '&hoehe=4&v=4', ['-9', '9', '8', '2', '31', 'ebenen', 'lagen=ps', 'zahlen=wiederholt']),
     ('#blatt=2&von=-1000000&bis=1000000&anzahl=6&gruppen=1&loesungen=1'
      '&druck=loesungen-zuletzt&art=ebenen&v=4',
      ['-1000000', '1000000', '6', '1', '2', 'ebenen']),
 ]
 
+# Sheets of a plane's equation, in parameter form and by points: their
+# links, and the arguments of sheet_dump that draw the same sheet.
+PLANE_SHEETS = [
+    ('#blatt=4711&von=-6&bis=6&anzahl=6&gruppen=2&loesungen=1&art=ebene&v=4',
+     ['-6', '6', '6', '2', '4711', 'ebene']),
+    ('#blatt=4711&von=-6&bis=6&anzahl=6&gruppen=2&loesungen=1&art=ebene'
+     '&gegeben=punkte&v=4',
+     ['-6', '6', '6', '2', '4711', 'ebene', 'gegeben=punkte']),
+    ('#blatt=815&von=-9&bis=9&anzahl=5&gruppen=2&loesungen=1'
+     '&klassenarbeit=1&art=ebene&zahlen=wiederholt&platz=kaestchen&hoehe=4'
+     '&v=4', ['-9', '9', '5', '2', '815', 'ebene', 'zahlen=wiederholt']),
+    ('#blatt=12&von=-1000000&bis=1000000&anzahl=6&gruppen=1&loesungen=kurz'
+     '&layout=kompakt&art=ebene&gegeben=punkte&v=4',
+     ['-1000000', '1000000', '6', '1', '12', 'ebene', 'gegeben=punkte']),
+    ('#blatt=12&von=-20&bis=20&anzahl=4&gruppen=2&loesungen=1'
+     '&layout=kompakt&druck=loesungen-zuletzt&art=ebene&v=4',
+     ['-20', '20', '4', '2', '12', 'ebene']),
+]
+
 ANSWERS = {'identisch': 'identisch', 'parallel': 'echt parallel',
-           'schneidend': 'schneidend', 'windschief': 'windschief'}
+           'schneidend': 'schneidend', 'windschief': 'windschief',
+           'ebene': 'E'}
 # How a solution's last step names each position.
 CONCLUSIONS = {'identisch': 'sind g und h identisch',
                'parallel': 'sind g und h echt parallel',
                'schneidend': 'g und h schneiden sich im Punkt',
-               'windschief': 'g und h sind windschief'}
+               'windschief': 'g und h sind windschief',
+               'ebene': 'liegt in E.'}
 # Of two planes, the choice of each position in a quiz, how an answer key
 # begins for it (E₁ written with `index` for its digits below the line)
 # and how the solution's last step names it.
@@ -309,10 +333,17 @@ def check_key(link, groups, pages):
                  f'"{key_words(e)}"')
         # Two planes write their numbers in formulas, never grouped, and
         # g's vectors as columns.
-        found = numbers(answer) if of_planes(e) else whole_numbers(answer)
-        if found != brief_numbers(e['brief']):
-            fail(f'{link}: key "{start}": numbers {found}, '
-                 f'expected {brief_numbers(e["brief"])}')
+        found_numbers = numbers(answer) if of_planes(e) else \
+            whole_numbers(answer)
+        wanted_numbers = brief_numbers(e['brief'])
+        if e['art'] == 'ebene':
+            # A coordinate form's signs stand apart from their numbers, in
+            # TeX as in the core's terms.
+            found_numbers = sorted(abs(n) for n in found_numbers)
+            wanted_numbers = sorted(abs(n) for n in wanted_numbers)
+        if found_numbers != wanted_numbers:
+            fail(f'{link}: key "{start}": numbers {found_numbers}, '
+                 f'expected {wanted_numbers}')
 
 
 FOOTER = re.compile(r'^(.*?)(?:, )?Seite (\d+) von (\d+)$')
@@ -367,7 +398,7 @@ def compiled(link, tex, folder):
 
 def check_latex(program, dump):
     with tempfile.TemporaryDirectory() as folder:
-        for n, (link, args) in enumerate(SHEETS):
+        for n, (link, args) in enumerate(SHEETS + PLANE_SHEETS):
             groups = reference(dump, args)['groups']
             order = print_order(link, groups)
             solutions = any(role == 'loesungen' for role, _ in order)
@@ -477,8 +508,27 @@ def gaps_of(text, where):
     return found
 
 
+def equation_answers(link, values):
+    """The full-mark answers of a question on a plane's equation, from its
+    shown numbers: the cross product, and the coordinate form with the
+    normal vector shortened and its first nonzero component positive."""
+    p = values[0:3]
+    if '&gegeben=punkte' in link:
+        v = [b - a for a, b in zip(p, values[3:6])]
+        w = [c - a for a, c in zip(p, values[6:9])]
+    else:
+        v, w = values[3:6], values[6:9]
+    cross = [v[1] * w[2] - v[2] * w[1], v[2] * w[0] - v[0] * w[2],
+             v[0] * w[1] - v[1] * w[0]]
+    factor = math.gcd(math.gcd(cross[0], cross[1]), cross[2])
+    normal = [c // factor for c in cross]
+    if next(c for c in normal if c != 0) < 0:
+        normal = [-c for c in normal]
+    return cross + normal + [sum(n * x for n, x in zip(normal, p))]
+
+
 def check_moodle(program, dump):
-    for link, args in SHEETS:
+    for link, args in SHEETS + PLANE_SHEETS:
         groups = reference(dump, args)['groups']
         try:
             root = ElementTree.fromstring(blatt(program, link,
@@ -506,31 +556,42 @@ def check_moodle(program, dump):
             gaps = gaps_of(text, where)
             right = [[a for f, a, _ in answers if f == 100.0]
                      for _, answers in gaps]
-            choice = PLANE_CHOICES[e['art']] if of_planes(e) else \
-                ANSWERS[e['art']]
-            if [choice] not in right:
-                fail(f'{where}: "{choice}" not a full-mark choice')
-            # Every question of a kind has the same gaps, so that their
-            # form names no position: the choice, and for lines k and S's
-            # three coordinates, for two planes the three components of
-            # g's direction, each "entfällt" where it does not apply.
-            typed_gaps = 3 if of_planes(e) else 4
-            if [kind for kind, _ in gaps] != ['MULTICHOICE'] + \
-                    ['SHORTANSWER'] * typed_gaps:
-                fail(f'{where}: gaps {[kind for kind, _ in gaps]}')
-                continue
-            none = 'entfällt'
-            if of_planes(e):
-                wanted = [str(v) for v in quiz_direction(e['direction'])] \
-                    if 'direction' in e else [none] * 3
+            if e['art'] == 'ebene':
+                # The cross product's three components, n1, n2, n3 and d.
+                if [kind for kind, _ in gaps] != ['SHORTANSWER'] * 7:
+                    fail(f'{where}: gaps {[kind for kind, _ in gaps]}')
+                    continue
+                if 'n₁ > 0' not in html.unescape(text):
+                    fail(f'{where}: the question names no form')
+                wanted = [str(v) for v in equation_answers(link, e['values'])]
+                typed_right = right
             else:
-                wanted = [str(e['k']) if 'k' in e else none] + \
-                    ([str(v) for v in e['point']] if 'point' in e
-                     else [none] * 3)
-            typed = [r[0] if r else None for r in right[1:]]
+                choice = PLANE_CHOICES[e['art']] if of_planes(e) else \
+                    ANSWERS[e['art']]
+                if [choice] not in right:
+                    fail(f'{where}: "{choice}" not a full-mark choice')
+                # Every question of a kind has the same gaps, so that their
+                # form names no position: the choice, and for lines k and S's
+                # three coordinates, for two planes the three components of
+                # g's direction, each "entfällt" where it does not apply.
+                typed_gaps = 3 if of_planes(e) else 4
+                if [kind for kind, _ in gaps] != ['MULTICHOICE'] + \
+                        ['SHORTANSWER'] * typed_gaps:
+                    fail(f'{where}: gaps {[kind for kind, _ in gaps]}')
+                    continue
+                none = 'entfällt'
+                if of_planes(e):
+                    wanted = [str(v) for v in quiz_direction(e['direction'])] \
+                        if 'direction' in e else [none] * 3
+                else:
+                    wanted = [str(e['k']) if 'k' in e else none] + \
+                        ([str(v) for v in e['point']] if 'point' in e
+                         else [none] * 3)
+                typed_right = right[1:]
+            typed = [r[0] if r else None for r in typed_right]
             if typed != wanted:
                 fail(f'{where}: full marks for {typed}, expected {wanted}')
-            for answers, value in zip(right[1:], wanted):
+            for answers, value in zip(typed_right, wanted):
                 if value.startswith('-') and \
                         '\u2212' + value[1:] not in answers:
                     fail(f'{where}: "{value}" not taken with a minus sign')
@@ -553,9 +614,26 @@ def shown_number(value):
     return ('\u2212' if value < 0 else '') + digits
 
 
+def vector_text(v):
+    return '(' + ' | '.join(shown_number(x) for x in v) + ')'
+
+
 def line_text(name, parameter, point, direction):
-    vector = lambda v: '(' + ' | '.join(shown_number(x) for x in v) + ')'
-    return f'{name}: x = {vector(point)} + {parameter} \u00b7 {vector(direction)}'
+    return (f'{name}: x = {vector_text(point)} + {parameter} \u00b7 '
+            f'{vector_text(direction)}')
+
+
+def shown_lines(link, e):
+    """The lines of text that the exercise `e` shows."""
+    v = e['values']
+    if e['art'] != 'ebene':
+        return [line_text('g', 'r', v[0:3], v[3:6]),
+                line_text('h', 't', v[6:9], v[9:12])]
+    if '&gegeben=punkte' in link:
+        return [name + vector_text(v[3 * i:3 * i + 3])
+                for i, name in enumerate('ABC')]
+    return [f'E: x = {vector_text(v[0:3])} + s \u00b7 {vector_text(v[3:6])} + '
+            f't \u00b7 {vector_text(v[6:9])}']
 
 
 def coordinate_text(name, normal, right):
@@ -584,7 +662,7 @@ def exercise_lines(e):
 
 
 def check_text(program, dump):
-    for link, args in SHEETS:
+    for link, args in SHEETS + PLANE_SHEETS:
         groups = reference(dump, args)['groups']
         text = blatt(program, link)
         order = print_order(link, groups)
@@ -609,7 +687,8 @@ def check_text(program, dump):
         at = 0
         for group in groups:
             for e in group:
-                for line in exercise_lines(e):
+                for line in (shown_lines(link, e) if e['art'] == 'ebene'
+                             else exercise_lines(e)):
                     found = text.find(line, at)
                     if found < 0:
                         fail(f'{link}: no "{line}" in its place')
@@ -657,7 +736,7 @@ def check_status(program, dump):
 
 
 def check_windows(program, starter, exe):
-    for link, _ in SHEETS:
+    for link, _ in SHEETS + PLANE_SHEETS:
         for form in ('text', 'latex', 'moodle'):
             native = run([program, link, f'--format={form}']).stdout
             done = run([starter, exe, link, f'--format={form}'])

@@ -27,14 +27,15 @@ TEST(Kinds, EachFoundByItsArt)
                   kind);
     }
     EXPECT_EQ(arts, (std::set<std::string>{"identisch", "gemischt",
-                                           "gerade-ebene", "ebenen"}));
+                                           "gerade-ebene", "ebene", "ebenen"}));
     EXPECT_EQ(read_sheet_link("#blatt=5&art=kugel").problem,
               "Im Link ist \u201eart=kugel\u201c nicht identisch, gemischt, "
-              "gerade-ebene oder ebenen.");
+              "gerade-ebene, ebene oder ebenen.");
 }
 
 // Every kind gives a title, a task, the names above the exercises, what an
-// exercise shows and a solution with its three steps in order.
+// exercise shows and a solution with its steps in order, two or three,
+// each with its points and its form in practice.
 TEST(Kinds, EachWritesWhatTheRenderersSet)
 {
     const Exercise identical = exercise_of({-6, -5, 5, -3, -2, 2, -2, -3});
@@ -42,8 +43,7 @@ TEST(Kinds, EachWritesWhatTheRenderersSet)
         sheet_exercise({0, identical, identical_solution(identical)});
     for (const ExerciseKind *kind : every_kind()) {
         EXPECT_FALSE(kind->title.empty());
-        EXPECT_FALSE(
-            kind->task(PositionChoice{true, true, true, true}).empty());
+        EXPECT_FALSE(kind->task({{-6, 6}, 0, 1, 1, 4711}).empty());
         EXPECT_FALSE(kind->names.pieces.empty());
         EXPECT_FALSE(kind->practice_help.empty()) << kind->art;
         // A kind reads only exercises of its own: the kinds of lines share
@@ -62,10 +62,14 @@ TEST(Kinds, EachWritesWhatTheRenderersSet)
             EXPECT_GE(paragraph.step, last_step) << kind->art;
             last_step = paragraph.step;
         }
-        EXPECT_EQ(last_step, 3) << kind->art;
+        EXPECT_GE(last_step, 2) << kind->art;
+        EXPECT_EQ(document.points.size(), static_cast<std::size_t>(last_step))
+            << kind->art;
         // Practice: a form for each step of the solution, each checked
         // against the solution the exercise carries.
-        EXPECT_EQ(kind->practice(own).size(), 3u) << kind->art;
+        EXPECT_EQ(kind->practice(own).size(),
+                  static_cast<std::size_t>(last_step))
+            << kind->art;
         if (of_lines) {
             EXPECT_EQ(kind->check(exercise, 1, "kollinear=ja\nk=-2").judgement,
                       Judgement::right)
@@ -74,7 +78,7 @@ TEST(Kinds, EachWritesWhatTheRenderersSet)
                       Judgement::wrong)
                 << kind->art;
         }
-        for (const int step : {0, 4})
+        for (const int step : {0, last_step + 1})
             EXPECT_EQ(kind->check(own, step, "k=-2").sentence,
                       cannot_check().sentence)
                 << kind->art;

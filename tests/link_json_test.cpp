@@ -28,7 +28,8 @@ TEST(LinkJson, GivesTheSettingsWithTheirFragments)
               "\"picture\":\"loesung\",\"grid\":1,"
               "\"positions\":\"ipsw\","
               "\"practised\":\"i\","
-              "\"repeated\":false,\"farPoints\":false,\"version\":2,"
+              "\"repeated\":false,\"farPoints\":false,\"byPoints\":false,"
+              "\"version\":2,"
               "\"room\":\"keiner\",\"roomHeight\":6,"
               "\"title\":\"\\\"Test\\\"\",\"line\":\"\","
               "\"fragment\":\"" +

@@ -11,6 +11,25 @@
 
 namespace {
 
+TEST(TypedChecks, SaysWhatWasTyped)
+{
+    const TypedFields fields = typed_fields("a=  -3 \nb=\nc=x");
+    EXPECT_EQ(field_text(fields, "a"), "-3");
+    EXPECT_EQ(field_text(fields, "b"), "");
+    EXPECT_EQ(field_text(fields, "d"), "");
+    EXPECT_EQ(shown_fraction({-5, 2}), "\u22125/2");
+    EXPECT_EQ(shown_fraction({7, 1}), "7");
+    EXPECT_EQ(unread_number("", "n\u2081"), "Tragen Sie n\u2081 ein.");
+    EXPECT_EQ(unread_number("2,5", "d"), "");
+    EXPECT_EQ(unread_number("zwei", "d"),
+              "\u201ezwei\u201c kann ich nicht als Zahl lesen (d); schreiben "
+              "Sie z. B. \u22123, 5/2 oder 2,5.");
+    // A long text by its beginning, never in the middle of a character.
+    const std::string long_text = std::string(39, 'a') + "\u00e4bc";
+    EXPECT_EQ(quoted_typed(long_text),
+              "\u201e" + std::string(39, 'a') + "…\u201c");
+}
+
 TEST(TypedChecks, ComparesProductsOfAnySize)
 {
     constexpr std::int64_t big = std::numeric_limits<std::int64_t>::max();

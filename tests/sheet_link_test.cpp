@@ -47,7 +47,7 @@ TEST(SheetLink, ReadsTheSharedTableAsThePageDoes)
     int rows = 0;
     while (std::getline(file, row)) {
         const std::vector<std::string> f = split(row);
-        ASSERT_EQ(f.size(), 16u) << row;
+        ASSERT_EQ(f.size(), 17u) << row;
         const LinkReading reading = read_sheet_link(f[0]);
         ASSERT_TRUE(reading.link) << f[0] << ": " << reading.problem;
         const SheetLink &link = *reading.link;
@@ -65,11 +65,12 @@ TEST(SheetLink, ReadsTheSharedTableAsThePageDoes)
                                                     : "verschieden",
                   f[10])
             << f[0];
-        EXPECT_EQ(room_word(link.room), f[11]) << f[0];
-        EXPECT_EQ(std::to_string(link.room_height), f[12]) << f[0];
-        EXPECT_EQ(link.title, f[13]) << f[0];
-        EXPECT_EQ(link.line, f[14]) << f[0];
-        EXPECT_EQ(sheet_fragment(link), f[15]) << f[0];
+        EXPECT_EQ(link.by_points ? "punkte" : "parameterform", f[11]) << f[0];
+        EXPECT_EQ(room_word(link.room), f[12]) << f[0];
+        EXPECT_EQ(std::to_string(link.room_height), f[13]) << f[0];
+        EXPECT_EQ(link.title, f[14]) << f[0];
+        EXPECT_EQ(link.line, f[15]) << f[0];
+        EXPECT_EQ(sheet_fragment(link), f[16]) << f[0];
         rows++;
     }
     EXPECT_GT(rows, 0);
@@ -94,8 +95,8 @@ TEST(SheetLink, RefusesWhatItCannotReadWithOneGermanLine)
         {"#blatt=5&gruppen=", "Im Link ist \u201egruppen=\u201c keine ganze "
                               "Zahl von 1 bis 2."},
         {"#blatt=5&art=bunt", "Im Link ist \u201eart=bunt\u201c nicht "
-                              "identisch, gemischt, gerade-ebene oder "
-                              "ebenen."},
+                              "identisch, gemischt, gerade-ebene, ebene "
+                              "oder ebenen."},
         {"#blatt=5&platz=karo", "Im Link ist \u201eplatz=karo\u201c nicht "
                                 "keiner, linien oder kaestchen."},
         {"#blatt=5&lagen=ipx",
@@ -123,6 +124,9 @@ TEST(SheetLink, RefusesWhatItCannotReadWithOneGermanLine)
                              "aufgabe, beides oder keins."},
         {"#blatt=5&raster=2", "Im Link ist \u201eraster=2\u201c keine ganze "
                               "Zahl von 0 bis 1."},
+        {"#blatt=5&art=ebene&gegeben=drei",
+         "Im Link ist \u201egegeben=drei\u201c nicht parameterform oder "
+         "punkte."},
         {"#blatt=5&farbe=rot",
          "Der Link hat die unbekannte Einstellung \u201efarbe\u201c."},
         {"#von=-6&bis=6", "Der Link nennt kein Blatt (etwa "
@@ -162,6 +166,7 @@ Fields fields_of(const SheetLink &link)
         {"lagen", position_letters_of(*link.kind, link.positions)},
         {"zahlen",
          link.numbers == Numbers::repeated ? "wiederholt" : "verschieden"},
+        {"gegeben", link.by_points ? "punkte" : "parameterform"},
         {"platz", std::string(room_word(link.room))},
         {"hoehe", std::to_string(link.room_height)},
         {"titel", link.title},
@@ -185,6 +190,7 @@ const Fields drawn = {
     {"raster", "1"},
     {"lagen", "ipsw"},
     {"zahlen", "verschieden"},
+    {"gegeben", "parameterform"},
     {"platz", "keiner"},
     {"hoehe", "6"},
     {"titel", ""},
@@ -291,6 +297,15 @@ TEST(LenientLink, ReadsAFragmentIntoSettings)
         {"#blatt=7&lagen=IP", with(drawn, {{"blatt", "7"}})},
         {"#blatt=7&lagen=ipx", with(drawn, {{"blatt", "7"}})},
         {"#blatt=7&zahlen=ja", with(drawn, {{"blatt", "7"}})},
+        // A plane by three points; read for any kind, but only a kind with
+        // planes draws by it.
+        {"#blatt=7&art=ebene&gegeben=punkte",
+         with(drawn,
+              {{"blatt", "7"}, {"art", "ebene"}, {"gegeben", "punkte"}})},
+        {"#blatt=7&gegeben=punkte",
+         with(drawn, {{"blatt", "7"}, {"gegeben", "punkte"}})},
+        {"#blatt=7&art=ebene&gegeben=Punkte",
+         with(drawn, {{"blatt", "7"}, {"art", "ebene"}})},
         // The limits themselves are good.
         {"#blatt=1&von=-2147483648&bis=2147483647&anzahl=1",
          with(drawn, {{"blatt", "1"},
@@ -394,6 +409,8 @@ TEST(LenientLink, NamesWrongSettingsAndOlderRules)
          unread("\u201elagen=\u201c (stattdessen alle vier Lagen)")},
         {"#blatt=7&zahlen=oft" + v,
          unread("\u201ezahlen=oft\u201c (stattdessen verschieden)")},
+        {"#blatt=7&art=ebene&gegeben=ebene" + v,
+         unread("\u201egegeben=ebene\u201c (stattdessen parameterform)")},
         {"#blatt=7&platz=linien&hoehe=20" + v,
          outside("\u201ehoehe=20\u201c (stattdessen 15)")},
         {"#blatt=7&platz=gitter" + v,
@@ -672,7 +689,7 @@ TEST(LinkText, KeepsTextOnOneLineWithoutControlCharacters)
         EXPECT_EQ(one_line(text), kept) << text;
     EXPECT_EQ(read_sheet_link("#blatt=1&art=%1B%5B31mROT").problem,
               "Im Link ist \u201eart=\ufffd[31mROT\u201c nicht identisch, "
-              "gemischt, gerade-ebene oder ebenen.");
+              "gemischt, gerade-ebene, ebene oder ebenen.");
     EXPECT_EQ(read_sheet_link("#blatt=1&%07=1").problem,
               "Der Link hat die unbekannte Einstellung \u201e\ufffd\u201c.");
 }

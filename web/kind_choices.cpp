@@ -1,8 +1,9 @@
 // Writes the kinds of exercise as the page's choices name them, as JSON on
 // standard output, for the build to put into the page's markup
 // (web/kinds_markup.cjs): each kind's value of "art", its name in the
-// choice of kinds and the positions a teacher chooses among, and the kind
-// that practice draws.
+// choice of kinds, the positions a teacher chooses among, whether the
+// teacher chooses how near points lie, whether numbers repeat and how a
+// plane is given, and the kind that practice draws.
 #include "document/json_writer.h"
 #include "kinds/kind.h"
 
@@ -32,6 +33,10 @@ int main()
         json.end_array();
         json.key("points");
         json.boolean(kind->points_near_range);
+        json.key("numbers");
+        json.boolean(kind->numbers_may_repeat);
+        json.key("given");
+        json.boolean(kind->plane_by_points);
         json.end_object();
     }
     json.end_array();

@@ -3,10 +3,13 @@
 // the core says of its kinds (web/kind_choices.cpp), so that a new kind
 // appears in the page without a word of it here:
 //   node kinds_markup.cjs KIND_CHOICES.js OUTPUT_DIR
-// writes kind_options.html (the options of the sheet's choice of kinds),
+// writes kind_options.html (the options of the sheet's choice of kinds,
+// with data-zahlen where the kind offers the choice of repeated numbers
+// and data-gegeben where it offers planes given by three points),
 // sheet_positions.html (for each kind with a choice of positions, its
 // checkboxes, and data-punkte where it offers the choice of how near the
-// range points of intersection lie) and practice_positions.html (those of the kind practised).
+// range points of intersection lie) and practice_positions.html (those of
+// the kind practised).
 
 const {execFileSync} = require('child_process');
 const fs = require('fs');
@@ -34,7 +37,9 @@ if (!practised || practised.positions.length === 0)
   throw new Error('the kind practised has no positions to choose');
 
 const options = core.kinds.map((k) =>
-  `<option value="${escaped(k.art)}">${escaped(k.choice)}</option>`);
+  `<option value="${escaped(k.art)}"` +
+    `${k.numbers ? ' data-zahlen="1"' : ''}` +
+    `${k.given ? ' data-gegeben="1"' : ''}>${escaped(k.choice)}</option>`);
 const sheetPositions = core.kinds.filter((k) => k.positions.length > 0)
   .map((k) => `<span data-art="${escaped(k.art)}"` +
     `${k.points ? ' data-punkte="1"' : ''}>\n` +

@@ -112,7 +112,8 @@ const mathWalker = (function () {
   // "Vektor x" for an arrowed name, a column vector as its components
   // between brackets, apart by semicolons (a comma between numbers would
   // be heard as a decimal comma), and equations row by row.
-  const SPOKEN = {'\u00b7': 'mal', '\u21d2': 'also', '\u21d4': 'gleichwertig',
+  const SPOKEN = {'\u00b7': 'mal', '\u00d7': 'kreuz', '\u21d2': 'also',
+                  '\u21d4': 'gleichwertig',
                   '\u2260': 'ungleich', '\u2192': '', '\u2062': ''};
 
   function spoken(node) {

@@ -1,6 +1,6 @@
 'use strict';
 // The practice view: the exercises of a sheet, one at a time, worked out
-// in the three steps of the Lösungsblatt, each step checked by the core
+// in the steps of the Lösungsblatt, each step checked by the core
 // (web/sheet_exports.cpp, through the sheet worker) when the student
 // asks, with a hint and the step's solution on request, and a tally of the
 // exercises right at the first try at the end. Nothing is kept beyond the
@@ -128,9 +128,11 @@ function practiceView(elements, uses) {
     return made;
   }
 
-  // A text field for a number, with a keyboard that has a minus sign.
-  function numberField(name, label) {
-    return element('label', {class: 'practice-field'}, [
+  // A text field for a number, with a keyboard that has a minus sign; a
+  // `wide` one for a line such as an equation.
+  function numberField(name, label, wide) {
+    return element('label', {class: wide ? 'practice-field practice-wide' :
+                                             'practice-field'}, [
       label + ' ',
       element('input', {name: name, type: 'text', inputmode: 'text',
                         autocomplete: 'off', autocapitalize: 'off',
@@ -157,14 +159,16 @@ function practiceView(elements, uses) {
   }
 
   // The items of a step's form as the core writes them: a sentence, a
-  // field for a number, a question with answers, or a group of fields
-  // shown only for one answer of a question.
+  // field for a number or for a line, a question with answers, or a group
+  // of fields shown only for one answer of a question.
   function formItems(items) {
     return items.map(function (item) {
       if (item.note !== undefined)
         return element('p', {}, [item.note]);
       if (item.number !== undefined)
         return numberField(item.number, item.label);
+      if (item.line !== undefined)
+        return numberField(item.line, item.label, true);
       if (item.choice !== undefined)
         return choice(item.choice, item.question, item.options);
       const group = element('fieldset', {class: 'practice-group'}, [
@@ -310,7 +314,7 @@ function practiceView(elements, uses) {
   }
 
   function nextStep(item, step) {
-    if (step < 3) {
+    if (step < item.practice.length) {
       const next = stepForm(item, step + 1);
       stage.append(next);
       const field = next.querySelector('input');

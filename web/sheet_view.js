@@ -9,15 +9,18 @@
 // (web/sheet_settings.js), `limits` are the core's (sheetLimits), and
 // `showFragment(fragment, push)` puts the settings' fragment into the
 // address, as a new entry of the history where `push`. Among the
-// elements, `mixed` holds the settings of kinds with a choice of
-// positions only, `positions` the checkboxes of each such kind (in a span
-// with its data-art), and `note` says what a link's settings came to.
+// elements, `mixed` holds the settings that only some kinds have (the
+// options of `kind` say which with data-zahlen and data-gegeben),
+// `positions` the checkboxes of each kind with a choice of positions (in
+// a span with its data-art, and data-punkte where it offers how near
+// points lie), and `note` says what a link's settings came to.
 function sheetView(elements, uses) {
   const {form, from, to, kind, count, groups, solutions, test, mixed,
          positions, numbers, number, message, note, status, stop, largest,
          pages, newSheet, printSheet, nearest} = elements;
-  // Whether a point of intersection may lie far outside the range.
-  const {points} = elements;
+  // Whether a point of intersection may lie far outside the range, how a
+  // plane is given, and the label of the positions.
+  const {points, given, positionsLabel} = elements;
   // The teacher's title and second line, the room to write, the compact
   // layout, and what is printed in which order; where the Schrägbild
   // stands, and whether grid squares lie behind it.
@@ -82,7 +85,8 @@ function sheetView(elements, uses) {
       druck: order.value, bild: picture.value, raster: grid.value,
       lagen: positionBoxes().filter((box) => box.checked)
         .map((box) => box.value).join(''),
-      zahlen: numbers.value, punkte: points.value, platz: room.value,
+      zahlen: numbers.value, punkte: points.value, gegeben: given.value,
+      platz: room.value,
       hoehe: roomHeight.value, v: String(rules),
       titel: title.value, zeile: line.value,
     };
@@ -111,6 +115,7 @@ function sheetView(elements, uses) {
       box.checked = s.positions.includes(box.value);
     numbers.value = s.repeated ? 'wiederholt' : 'verschieden';
     points.value = s.farPoints ? 'weit' : 'nah';
+    given.value = s.byPoints ? 'punkte' : 'parameterform';
     rules = s.version;
     title.value = s.title;
     line.value = s.line;
@@ -422,10 +427,16 @@ function sheetView(elements, uses) {
   function update(push) {
     // A file asked for is one of the sheet before the change.
     waitingFile = null;
-    mixed.hidden = !choiceOf(kind.value);
-    // Only kinds whose points may lie far from the range offer the choice.
-    points.parentNode.hidden =
-      !(choiceOf(kind.value) && choiceOf(kind.value).dataset.punkte);
+    // Each setting of a kind shows only for the kinds that have it: the
+    // positions, how near points lie, repeated numbers, planes by points.
+    const option = kind.selectedOptions[0];
+    const offers = option ? option.dataset : {};
+    const choice = choiceOf(kind.value);
+    mixed.hidden = !choice && !offers.zahlen && !offers.gegeben;
+    positionsLabel.hidden = positions.hidden = !choice;
+    points.parentNode.hidden = !(choice && choice.dataset.punkte);
+    numbers.parentNode.hidden = !offers.zahlen;
+    given.parentNode.hidden = !offers.gegeben;
     for (const choice of positions.querySelectorAll('[data-art]'))
       choice.hidden = choice.dataset.art !== kind.value;
     roomHeight.disabled = room.value === 'keiner';

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -84,6 +85,41 @@ std::string kind_options()
     return out;
 }
 
+// The arts of the kinds that have `setting`: "gemischt, gerade-ebene
+// oder ebene".
+std::string arts_with(bool ExerciseKind::*setting)
+{
+    std::vector<std::string> arts;
+    for (const ExerciseKind *kind : every_kind())
+        if (kind->*setting)
+            arts.emplace_back(kind->art);
+    std::string list;
+    for (std::size_t i = 0; i < arts.size(); i++)
+        list += std::string(i == 0                 ? ""
+                            : i + 1 == arts.size() ? " oder "
+                                                   : ", ") +
+                arts[i];
+    return list;
+}
+
+// The settings that only some kinds have: repeated numbers, how near
+// points of intersection lie, and planes by three points.
+std::string kind_settings()
+{
+    return option_text("--zahlen Z",
+                       "--art " + arts_with(&ExerciseKind::numbers_may_repeat) +
+                           ": verschieden (Vorgabe) oder "
+                           "wiederholt") +
+           option_text("--punkte P",
+                       "--art " + arts_with(&ExerciseKind::points_near_range) +
+                           ": Schnittpunkte nah am Bereich (Vorgabe) oder "
+                           "weit") +
+           option_text("--gegeben G",
+                       "--art " + arts_with(&ExerciseKind::plane_by_points) +
+                           ": parameterform (Vorgabe) oder punkte, die "
+                           "Ebene durch drei Punkte A, B, C");
+}
+
 // The layout of the exercises, and what is printed in which order.
 std::string look_options()
 {
@@ -150,12 +186,7 @@ std::string blatt_help()
            "Blattnummer,\n"
            "                  Bereich und Link, Lösungen mit Bewertung "
            "(Vorgabe 0)\n" +
-           kind_options() +
-           "  --zahlen Z      gemischte Blätter: verschieden oder "
-           "wiederholt\n"
-           "  --punkte P      gemischte Blätter: Schnittpunkte nah am Bereich "
-           "(Vorgabe)\n"
-           "                  oder weit\n"
+           kind_options() + kind_settings() +
            "  --platz P       Platz zum Rechnen: keiner, linien oder "
            "kaestchen\n"
            "  --hoehe N       Höhe des Platzes in cm, " +

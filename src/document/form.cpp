@@ -13,6 +13,11 @@ FormItem number_field(std::string name, std::string label)
     return {FormItem::Kind::number, std::move(name), std::move(label)};
 }
 
+FormItem line_field(std::string name, std::string label)
+{
+    return {FormItem::Kind::line, std::move(name), std::move(label)};
+}
+
 FormItem choice(std::string name, std::string question,
                 std::vector<std::array<std::string, 2>> options)
 {

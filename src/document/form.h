@@ -1,8 +1,8 @@
 // What a step of practice asks, as the page shows it: a sentence, fields
-// for numbers, questions with answers to choose from, and a group of
-// fields shown only for one answer. The kind of exercise writes it once;
-// the page only sets it out and sends back what was typed, by the fields'
-// names. Pure: no I/O.
+// for numbers and for a line such as an equation, questions with answers
+// to choose from, and a group of fields shown only for one answer. The kind of
+// exercise writes it once; the page only sets it out and sends back what was
+// typed, by the fields' names. Pure: no I/O.
 #pragma once
 
 #include <array>
@@ -14,13 +14,15 @@ struct FormItem {
     enum class Kind {
         note,   // a sentence on what to do
         number, // a field for a number
+        line,   // a wider field for a line of text, such as an equation
         choice, // a question with answers to choose from
         group,  // fields shown only for one answer of a choice
     };
     Kind kind;
-    std::string name; // number, choice: the field's name for the check
-    std::string text; // note: the sentence; number: the label; choice: the
-                      // question; group: its heading
+    std::string name; // number, line, choice: the field's name for the
+                      // check
+    std::string text; // note: the sentence; number, line: the label;
+                      // choice: the question; group: its heading
     std::vector<std::array<std::string, 2>> options =
         {}; // choice: each
             // answer's value and words
@@ -41,6 +43,9 @@ FormItem note(std::string text);
 
 // A field for a number named `name`, labelled `label`.
 FormItem number_field(std::string name, std::string label);
+
+// A field for a line of text named `name`, labelled `label`.
+FormItem line_field(std::string name, std::string label);
 
 // A question `question` answered by one of `options`, each a value and
 // its words.

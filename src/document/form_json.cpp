@@ -22,6 +22,10 @@ void write_items(JsonWriter &json, const std::vector<FormItem> &items)
             text_field(json, "number", item.name);
             text_field(json, "label", item.text);
             break;
+        case FormItem::Kind::line:
+            text_field(json, "line", item.name);
+            text_field(json, "label", item.text);
+            break;
         case FormItem::Kind::choice:
             text_field(json, "choice", item.name);
             text_field(json, "question", item.text);

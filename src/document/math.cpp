@@ -175,6 +175,10 @@ const char *sign_symbol(Sign which)
         return "\u2260";
     case Sign::times:
         return "\u00b7";
+    case Sign::cross:
+        return "\u00d7";
+    case Sign::bar:
+        return "|";
     case Sign::implies:
         return "\u21d2";
     case Sign::colon:

@@ -16,6 +16,8 @@ enum class Sign {
     equals,   // =
     unequal,  // ≠
     times,    // ·
+    cross,    // × of the cross product
+    bar,      // | between the coordinates of a point: A(1 | 2 | 3)
     implies,  // ⇒
     colon,    // : after a name, as in g: or I:
     open,     // (
@@ -99,8 +101,8 @@ std::vector<Math> sum(const std::vector<Term> &terms);
 // A value of a letter, "r = 2".
 Math value_of(const std::string &name, std::int64_t value);
 
-// A sign as German maths shows it: +, − (U+2212), =, ≠, ·, ⇒, :, (, ) and
-// the invisible times U+2062.
+// A sign as German maths shows it: +, − (U+2212), =, ≠, ·, ×, |, ⇒, :,
+// (, ) and the invisible times U+2062.
 const char *sign_symbol(Sign which);
 
 // The parts of a row, each as `set` writes it, apart by a space except

@@ -18,6 +18,10 @@ const char *sign_tex(Sign sign)
         return "\\neq";
     case Sign::times:
         return "\\cdot";
+    case Sign::cross:
+        return "\\times";
+    case Sign::bar:
+        return "\\mid";
     case Sign::implies:
         return "\\Rightarrow";
     case Sign::colon:

@@ -51,6 +51,8 @@ void write_settings(JsonWriter &json, const SheetLink &link)
     json.boolean(link.numbers == Numbers::repeated);
     json.key("farPoints");
     json.boolean(link.far_points);
+    json.key("byPoints");
+    json.boolean(link.by_points);
     json.integer_field("version", link.version);
     json.word_field("room", room_word(link.room));
     json.integer_field("roomHeight", link.room_height);

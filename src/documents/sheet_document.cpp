@@ -42,7 +42,7 @@ std::string settings_text(const SheetLink &link)
     std::string text = "Blatt " + shown_number(link.sheet_number) +
                        " \u00b7 Bereich " + shown_range(link.lower, link.upper);
     const auto &positions = link.kind->positions;
-    if (!positions.empty()) {
+    if (!positions.empty() || link.kind->numbers_may_repeat) {
         std::string choices;
         const bool all = std::all_of(link.positions.begin(),
                                      link.positions.begin() +
@@ -54,6 +54,9 @@ std::string settings_text(const SheetLink &link)
                     choices += (choices.empty() ? "" : ", ") +
                                std::string(positions[p].name);
         }
+        if (link.by_points && link.kind->plane_by_points)
+            choices += (choices.empty() ? "" : "; ") +
+                       std::string("durch drei Punkte");
         if (link.numbers == Numbers::repeated)
             choices += (choices.empty() ? "" : "; ") +
                        std::string("Zahlen wiederholt");
@@ -147,7 +150,7 @@ std::string solutions_footer(const SheetLink &link, std::string_view group)
 
 std::string task_text(const SheetLink &link)
 {
-    return link.kind->task(link.positions);
+    return link.kind->task(settings_of(link, -1));
 }
 
 std::string student_footer(const SheetLink &link, std::string_view group)

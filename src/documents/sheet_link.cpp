@@ -16,15 +16,17 @@ namespace {
 
 // The settings a link may hold, in the order in which the page names what
 // a link gets wrong and the form says which field is wrong first.
-constexpr std::array<std::string_view, 20> setting_names{
-    "blatt",   "von",       "bis",           "art",    "anzahl",
-    "gruppen", "loesungen", "klassenarbeit", "layout", "druck",
-    "bild",    "raster",    "lagen",         "zahlen", "punkte",
-    "platz",   "hoehe",     "titel",         "zeile",  "v"};
+constexpr std::array<std::string_view, 21> setting_names{
+    "blatt",     "von",           "bis",    "art",     "anzahl", "gruppen",
+    "loesungen", "klassenarbeit", "layout", "druck",   "bild",   "raster",
+    "lagen",     "zahlen",        "punkte", "gegeben", "platz",  "hoehe",
+    "titel",     "zeile",         "v"};
 
 constexpr std::array<std::string_view, 2> number_words{"verschieden",
                                                        "wiederholt"};
 constexpr std::array<std::string_view, 2> point_words{"nah", "weit"};
+constexpr std::array<std::string_view, 2> given_words{"parameterform",
+                                                      "punkte"};
 constexpr std::array<std::string_view, 3> room_words{"keiner", "linien",
                                                      "kaestchen"};
 constexpr std::array<std::string_view, 2> layout_words{"normal", "kompakt"};
@@ -251,6 +253,8 @@ ValueRead read_value(SheetLink &link, std::string_view name,
         return read_word(link.numbers, name, value, number_words);
     if (name == "punkte")
         return read_word(link.far_points, name, value, point_words);
+    if (name == "gegeben")
+        return read_word(link.by_points, name, value, given_words);
     if (name == "platz")
         return read_word(link.room, name, value, room_words);
     if (name == "hoehe")
@@ -320,6 +324,8 @@ std::string shown_setting(const SheetLink &link, std::string_view name)
             number_words[static_cast<std::size_t>(link.numbers)]);
     if (name == "punkte")
         return std::string(point_words[link.far_points ? 1 : 0]);
+    if (name == "gegeben")
+        return std::string(given_words[link.by_points ? 1 : 0]);
     if (name == "platz")
         return std::string(room_word(link.room));
     if (name == "hoehe")
@@ -683,11 +689,13 @@ std::string sheet_fragment(const SheetLink &link)
             position_letters_of(*link.kind, link.positions);
         if (letters != every_letter(*link.kind))
             text += "&lagen=" + letters;
-        if (link.numbers == Numbers::repeated)
-            text += "&zahlen=wiederholt";
-        if (link.far_points && link.kind->points_near_range)
-            text += "&punkte=weit";
     }
+    if (link.numbers == Numbers::repeated && link.kind->numbers_may_repeat)
+        text += "&zahlen=wiederholt";
+    if (link.far_points && link.kind->points_near_range)
+        text += "&punkte=weit";
+    if (link.by_points && link.kind->plane_by_points)
+        text += "&gegeben=" + std::string(given_words[1]);
     if (link.room != Room::none)
         text += "&platz=" + std::string(room_word(link.room)) +
                 "&hoehe=" + std::to_string(link.room_height);
@@ -708,6 +716,7 @@ SheetSettings settings_of(const SheetLink &link, std::int64_t total)
     settings.positions = link.positions;
     settings.numbers = link.numbers;
     settings.near_points = link.version >= 3 && !link.far_points;
+    settings.points_given = link.by_points;
     settings.fair_exercises = link.version >= 4;
     settings.aimed_points = link.version >= 5;
     return settings;
@@ -724,5 +733,6 @@ SheetLink link_of(const SheetSettings &settings, const ExerciseKind &kind)
     link.groups = settings.groups;
     link.positions = settings.positions;
     link.numbers = settings.numbers;
+    link.by_points = settings.points_given;
     return link;
 }

@@ -54,6 +54,8 @@ struct SheetLink {
     Numbers numbers = Numbers::different;                // zahlen
     bool far_points = false; // punkte=weit: a point of intersection may lie
                              // far outside the range (rules 3 and later)
+    bool by_points = false;  // gegeben=punkte: each plane given by three
+                             // points rather than in parameter form
     Room room = Room::none;  // platz
     int room_height = usual_room_height; // hoehe, in cm
     std::string title;                   // titel, UTF-8

@@ -112,9 +112,8 @@ struct ExerciseKind {
     const char *art;    // its value of the link's key "art"
     const char *choice; // German, how the page's choice of kinds names it
     std::string title;  // of a sheet the teacher has not named
-    // The task of a sheet whose teacher chose `positions`, said once above
-    // its exercises.
-    std::string (*task)(const PositionChoice &positions);
+    // The task of a sheet of `settings`, said once above its exercises.
+    std::string (*task)(const SheetSettings &settings);
     Paragraph names; // above a group's exercises: what the names in the
                      // solutions stand for
     // How a student works an exercise of this kind in practice.
@@ -149,6 +148,12 @@ struct ExerciseKind {
     // intersection lies (the link's "punkte"): only where the kind's rules
     // could let it lie far outside.
     bool points_near_range;
+    // Whether the teacher chooses if shown numbers may repeat (the link's
+    // "zahlen").
+    bool numbers_may_repeat;
+    // Whether the teacher chooses to give each plane by three points rather
+    // than in parameter form (the link's "gegeben").
+    bool plane_by_points;
 };
 
 // The kind of a link that names none: the first of the registry.

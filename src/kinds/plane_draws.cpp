@@ -62,6 +62,13 @@ Span minus(Span x, Span y)
 
 Span solving(std::int64_t start, std::int64_t step, Span target)
 {
+    // A step of 0: every x, beyond any value a range and the products of
+    // its values reach, or none.
+    constexpr std::int64_t unbounded = std::int64_t{1} << 61;
+    if (step == 0)
+        return target.first <= start && start <= target.last
+                   ? Span{-unbounded, unbounded}
+                   : Span{1, 0};
     const std::int64_t low = target.first - start;
     const std::int64_t high = target.last - start;
     if (step > 0)

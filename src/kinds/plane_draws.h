@@ -25,7 +25,8 @@ Span plus(Span x, Span y);
 // The differences of a value of x and one of y.
 Span minus(Span x, Span y);
 
-// The x for which start + step*x lies in `target`; step is not 0.
+// The x for which start + step*x lies in `target`; for a step of 0,
+// every x where start lies in it.
 Span solving(std::int64_t start, std::int64_t step, Span target);
 
 // A value of `span`, each equally likely, 0 included.

@@ -1,4 +1,5 @@
-// The coordinate and parameter forms of a plane as formulas.
+// The coordinate and parameter forms of a plane and its points as
+// formulas.
 #include "kinds/plane_forms.h"
 
 #include <cstdlib>
@@ -103,4 +104,15 @@ std::vector<Math> cancelled_terms(const std::vector<std::string> &parameters,
 Math zero_equals(std::int64_t right)
 {
     return row({number(0), sign(Sign::equals), number(right)});
+}
+
+Math inline_vector(const Vector &v)
+{
+    return row({sign(Sign::open), number(v[0]), sign(Sign::bar), number(v[1]),
+                sign(Sign::bar), number(v[2]), sign(Sign::close)});
+}
+
+Math point_formula(const char *name, const Vector &point)
+{
+    return row({letter(name), sign(Sign::adjacent), inline_vector(point)});
 }

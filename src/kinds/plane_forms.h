@@ -1,7 +1,8 @@
-// The two forms in which exercises show a plane, the coordinate form
-// "E: 2x₁ − x₂ + 3x₃ = 7" and the parameter form
-// "E: x⃗ = (p) + s · (v) + t · (w)", and what putting rows into a
-// coordinate form writes, for every kind with planes. Pure: no I/O.
+// The forms in which exercises show a plane: the coordinate form
+// "E: 2x₁ − x₂ + 3x₃ = 7", the parameter form
+// "E: x⃗ = (p) + s · (v) + t · (w)" and its points "A(1 | 2 | 3)", and
+// what putting rows into a coordinate form writes, for every kind with
+// planes. Pure: no I/O.
 #pragma once
 
 #include "document/math.h"
@@ -36,3 +37,8 @@ std::vector<Math> cancelled_terms(const std::vector<std::string> &parameters,
 
 // What an equation whose parameters cancel comes to: "0 = 5", "0 = 0".
 Math zero_equals(std::int64_t right);
+// The components of `v` in one line: "(2 | −1 | 3)".
+Math inline_vector(const Vector &v);
+
+// The point `name` in one line: "A(1 | 2 | 3)".
+Math point_formula(const char *name, const Vector &point);

@@ -3,6 +3,7 @@
 
 #include "kinds/identical/identical_kind.h"
 #include "kinds/line_plane/plane_kind.h"
+#include "kinds/plane_equation/equation_kind.h"
 #include "kinds/positions/positions_kind.h"
 #include "kinds/two_planes/two_planes_kind.h"
 
@@ -10,11 +11,8 @@
 
 namespace {
 
-const std::array<const ExerciseKind &(*)(), 4> kinds{
-    identical_kind,
-    positions_kind,
-    plane_kind,
-    two_planes_kind,
+const std::array<const ExerciseKind &(*)(), 5> kinds{
+    identical_kind, positions_kind, plane_kind, equation_kind, two_planes_kind,
 };
 
 // Practice without a sheet mixes the positions of two lines.

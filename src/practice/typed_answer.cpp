@@ -6,11 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-// `text` with the Unicode minus and the en dash as '-', and the no-break
-// spaces as ' '.
-std::string plain(std::string_view text)
+std::string plain_typed(std::string_view text)
 {
     struct Replacement {
         std::string_view from;
@@ -38,6 +34,8 @@ std::string plain(std::string_view text)
     }
     return made;
 }
+
+namespace {
 
 bool is_digit(char c)
 {
@@ -128,7 +126,7 @@ bool same_number(Fraction x, Fraction y)
 
 std::optional<Fraction> read_number(std::string_view text)
 {
-    const std::string kept = without_spaces(plain(text));
+    const std::string kept = without_spaces(plain_typed(text));
     std::string_view rest = kept;
     const std::int64_t sign = take_sign(rest);
     const auto top = take_decimal(rest);
@@ -151,7 +149,7 @@ std::optional<Fraction> read_number(std::string_view text)
 
 std::optional<TypedPoint> read_point(std::string_view text)
 {
-    std::string kept = plain(text);
+    std::string kept = plain_typed(text);
     // A leading S, S = and the brackets around the numbers are no part of
     // them.
     const auto first = kept.find_first_not_of(' ');

@@ -37,6 +37,10 @@ std::optional<Fraction> read_number(std::string_view text);
 // text holds anything else than three numbers.
 std::optional<TypedPoint> read_point(std::string_view text);
 
+// `text` with the Unicode minus and the en dash as '-', and tabs and the
+// no-break spaces as ' ', as every reader of typed answers takes it.
+std::string plain_typed(std::string_view text);
+
 // The whole number `value` as a fraction.
 Fraction whole(std::int64_t value);
 

@@ -32,6 +32,9 @@ struct SheetSettings {
     Numbers numbers = Numbers::different;
     // Whether each point of intersection lies near the range (NiceRules).
     bool near_points = false;
+    // Planes only: whether each plane is given by three points rather than
+    // in parameter form.
+    bool points_given = false;
     // Whether directions of three components of one size are left out
     // where the range has exercises without them (NiceRules), and group B
     // is drawn fair to group A (GroupRules).

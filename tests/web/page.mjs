@@ -112,16 +112,17 @@ export const rulesVersion = createRequire(import.meta.url)(
 
 // The address fragment that the page writes for, and that opens, the sheet
 // of the settings `s`; a mixed sheet's `positions` (letters of ipsw) and
-// `repeated` are optional, and so are the room to write (`room`, linien or
-// kaestchen, and its `roomHeight` in cm), `title`, `line`, `test` (1
-// for a Klassenarbeit) and where the Schrägbild stands (`picture`, as
-// "bild" names it).
+// `repeated` are optional, a plane's `given` (punkte) too, and so are the
+// room to write (`room`, linien or kaestchen, and its `roomHeight` in cm),
+// `title`, `line`, `test` (1 for a Klassenarbeit) and where the
+// Schrägbild stands (`picture`, as "bild" names it).
 export function fragment(s) {
   let mixed = '';
   if (s.kind && s.kind !== 'identisch') {
     mixed = `&art=${s.kind}` +
       (s.positions && s.positions !== 'ipsw' ? `&lagen=${s.positions}` : '') +
-      (s.repeated ? '&zahlen=wiederholt' : '');
+      (s.repeated ? '&zahlen=wiederholt' : '') +
+      (s.given ? `&gegeben=${s.given}` : '');
   }
   const looks = (s.room && s.room !== 'keiner' ?
     `&platz=${s.room}&hoehe=${s.roomHeight}` : '') +

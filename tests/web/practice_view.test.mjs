@@ -176,6 +176,24 @@ function rightAnswers(item) {
   return steps;
 }
 
+// What an exercise of a plane's equation asks, from its data-werte (p v
+// w, or A B C `byPoints`): the spanning vectors, their cross product, the
+// shortened normal vector and d.
+function equationAnswers(werte, byPoints) {
+  const x = werte.split(' ').map(Number);
+  const p = x.slice(0, 3);
+  const minus = (a, b) => a.map((c, i) => c - b[i]);
+  const [v, w] = byPoints ? [minus(x.slice(3, 6), p), minus(x.slice(6), p)] :
+    [x.slice(3, 6), x.slice(6)];
+  const cross = [v[1] * w[2] - v[2] * w[1], v[2] * w[0] - v[0] * w[2],
+                 v[0] * w[1] - v[1] * w[0]];
+  const gcd = (a, b) => b === 0 ? Math.abs(a) : gcd(b, a % b);
+  const factor = gcd(gcd(cross[0], cross[1]), cross[2]);
+  const normal = cross.map((c) => c / factor);
+  return {v, w, cross, normal,
+          right: normal[0] * p[0] + normal[1] * p[1] + normal[2] * p[2]};
+}
+
 // What an exercise of a line and a plane shows, from its data-werte
 // (a u n d): the equation in r, (n·u) r = d − n·a, its r and the point D.
 function planeAnswers(werte) {
@@ -317,6 +335,71 @@ inEachEngine({
       !document.getElementById('practice-end').hidden);
     assert.deepEqual(page.errors || [], []);
     await page.close();
+  },
+
+  // A plane by three points and one in parameter form worked through by
+  // keyboard on a phone: the spanning vectors, the normal vector typed as
+  // the cross product unshortened, the coordinate form as an equation with
+  // its signs turned, and on the way a slip of the cross product's middle
+  // sign and a d of the wrong sign named.
+  async 'a plane\'s equation worked through by keyboard on a phone'(browser) {
+    for (const given of ['punkte', '']) {
+      const s = {...practised, kind: 'ebene', perGroup: 1, given};
+      const page = await browser.open(pageUrl + practiceFragment(s),
+                                      phone.width, phone.height);
+      const seen = await page.waitFor('the exercise', () => {
+        const x = document.querySelector('#practice-exercise .exercise');
+        return x && !x.closest('[hidden]') &&
+          {werte: x.dataset.werte, gegeben: x.dataset.gegeben};
+      });
+      assert.equal(seen.gegeben, given || 'parameterform');
+      const want = equationAnswers(seen.werte, given !== '');
+      const minus = (x) => String(x).replace('-', '\u2212');
+      let step = 1;
+      if (given) {
+        const turned = want.v.map((x) => -x);
+        const wrong = await answer(page, 1, [
+          ['ab1', `(${turned.join(' | ')})`],
+          ['ac1', `(${want.w.join(' | ')})`]]);
+        assert.deepEqual([wrong.urteil, wrong.fehler],
+                         ['falsch', 'spannvektor-vorzeichen'], wrong.text);
+        const right = await answer(page, 1, [
+          ['ab1', `(${want.v.map(minus).join(' | ')})`],
+          ['ac1', minus(want.w[0])], ['ac2', minus(want.w[1])],
+          ['ac3', minus(want.w[2])]]);
+        assert.equal(right.urteil, 'richtig', right.text);
+        step = 2;
+      }
+      const slip = [want.cross[0], -want.cross[1], want.cross[2]];
+      if (want.cross[1] !== 0) {
+        const wrong = await answer(page, step, slip.map(
+          (x, i) => [`n${i + 1}`, minus(x)]));
+        assert.deepEqual([wrong.urteil, wrong.fehler],
+                         ['falsch', 'kreuzprodukt-vorzeichen'], wrong.text);
+      }
+      const normal = await answer(page, step, want.cross.map(
+        (x, i) => [`n${i + 1}`, minus(x)]));
+      assert.equal(normal.urteil, 'richtig', normal.text);
+      // The coordinate form with every sign turned, x₁ as students type it.
+      const terms = want.normal.map((c, i) => c === 0 ? '' :
+        `${-c < 0 ? ' \u2212 ' : ' + '}${Math.abs(c)}x${i + 1}`).join('');
+      const left = terms.replace(/^ \+ /, '').replace(/^ \u2212 /, '\u2212');
+      if (want.right !== 0) {
+        const wrong = await answer(page, step + 1, [
+          ['eingabe', 'gleichung'], ['gleichung', `${left} = ${want.right}`]]);
+        assert.deepEqual([wrong.urteil, wrong.fehler], ['falsch', 'd'],
+                         wrong.text);
+      }
+      const form = await answer(page, step + 1, [
+        ['eingabe', 'gleichung'],
+        ['gleichung', `${left} = ${minus(-want.right)}`]]);
+      assert.equal(form.urteil, 'richtig', form.text);
+      await page.press('Enter');
+      await page.waitFor('the tally', () =>
+        !document.getElementById('practice-end').hidden);
+      assert.deepEqual(page.errors || [], []);
+      await page.close();
+    }
   },
 
   async ['a mixed sheet worked through by keyboard on a phone, with a ' +

@@ -131,11 +131,12 @@ inEachEngine({
 
 // The words of each exercise and each worked solution, in order: in the
 // page, in the PDF that pdflatex makes of the LaTeX, and in geraden-blatt's
-// text, for sheets of lines and of two planes, with one and two groups,
-// with and without solutions, room to write and a title. The formulas are
-// set differently in each, so only the words are held against each other:
-// runs of two letters or more, the equations' names I, II, III left out;
-// the pictures too, whose words are the axes' names and the scale.
+// text, for sheets of lines, of two planes and of a plane's equation, with
+// one and two groups, with and without solutions, room to write and a
+// title. The formulas are set differently in each, so only the words are
+// held against each other: runs of two letters or more, the equations'
+// names I, II, III left out; the pictures too, whose words are the axes'
+// names and the scale.
 const sentenceSheets = [
   {sheet: 4711, from: -6, to: 6, perGroup: 3, groups: 2, solutions: 1,
    kind: 'identisch'},
@@ -148,6 +149,10 @@ const sentenceSheets = [
    roomHeight: 4, line: 'Kurs Q1'},
   {sheet: 4711, from: -6, to: 6, perGroup: 3, groups: 2, solutions: 1,
    kind: 'ebenen'},
+  {sheet: 4711, from: -6, to: 6, perGroup: 3, groups: 2, solutions: 1,
+   kind: 'ebene'},
+  {sheet: 31, from: -9, to: 9, perGroup: 3, groups: 1, solutions: 1,
+   kind: 'ebene', given: 'punkte', repeated: 1},
 ].map((s) => ({...s, picture: 'keins'}));
 
 function wordsOf(text) {

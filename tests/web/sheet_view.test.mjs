@@ -642,6 +642,81 @@ inEachEngine({
     }));
   },
 
+  // Sheets of a plane's equation, in parameter form and by three points:
+  // each number of the Lösungsblatt is what the shown numbers give, every
+  // number in the range, group B's exercise i of the sizes of A's, and no
+  // plane twice in a group.
+  async 'sheet: Ebenengleichung, every number from the shown ones, B as A'(
+      browser) {
+    for (const given of ['', 'punkte']) {
+      const s = {...defaultSheet, kind: 'ebene', given};
+      const page = await openSheet(browser, s);
+      const shown = await page.evaluate(readSheet);
+      const form = await page.evaluate(() => {
+        const hidden = (id) => document.getElementById(id).closest('[hidden]')
+          !== null;
+        return {given: document.getElementById('sheet-given').value,
+                hidden: ['sheet-given', 'sheet-numbers', 'sheet-points',
+                         'sheet-positions'].map(hidden)};
+      });
+      await page.close();
+      // Repeated numbers and points are offered; positions and how near
+      // points of intersection lie are not.
+      assert.deepEqual(form, {given: given || 'parameterform',
+                              hidden: [false, false, true, true]});
+      assert.equal(shown.groups.length, 2);
+      const inRange = (x) => Number.isInteger(x) && x >= -6 && x <= 6;
+      const dot = (x, y) => x[0] * y[0] + x[1] * y[1] + x[2] * y[2];
+      const plus = (x, y) => x.map((a, i) => a + y[i]);
+      const minus = (x, y) => x.map((a, i) => a - y[i]);
+      const gcd = (a, b) => b === 0 ? Math.abs(a) : gcd(b, a % b);
+      const sizes = shown.groups.map((g) => g.exercises.map((e, i) => {
+        assert.equal(e.art, 'ebene');
+        assert.equal(e.gegeben, given || 'parameterform');
+        const x = e.werte.split(' ').map(Number);
+        assert.ok(x.every((a) => a !== 0 && inRange(a)), e.werte);
+        const [p, second, third] = [x.slice(0, 3), x.slice(3, 6), x.slice(6)];
+        const [v, w] = given ? [minus(second, p), minus(third, p)] :
+          [second, third];
+        const solution = g.solutions[i];
+        const numbers = (key) => solution[key].split(' ').map(Number);
+        if (given)
+          assert.deepEqual(numbers('spannvektoren'), [...v, ...w], e.werte);
+        const cross = [v[1] * w[2] - v[2] * w[1], v[2] * w[0] - v[0] * w[2],
+                       v[0] * w[1] - v[1] * w[0]];
+        const factor = gcd(gcd(cross[0], cross[1]), cross[2]);
+        const n = cross.map((c) => c / factor);
+        const d = dot(n, p);
+        assert.deepEqual(numbers('kreuzprodukt'), cross, e.werte);
+        assert.equal(Number(solution.faktor), factor, e.werte);
+        assert.deepEqual(numbers('normale'), n, e.werte);
+        assert.equal(Number(solution.rechts), d, e.werte);
+        assert.ok([...v, ...w, ...n, d].every(inRange), e.werte);
+        // The check with B, or with p + v unless its products leave 42.
+        const fits = (point) => point.every((a, j) => Math.abs(a * n[j]) <= 42);
+        const check = given || fits(plus(p, v)) ? plus(p, v) : plus(p, w);
+        assert.deepEqual(numbers('probe'), check, e.werte);
+        assert.equal(dot(n, check), d, e.werte);
+        return {factor, zeros: n.filter((c) => c === 0).length,
+                normal: Math.max(...n.map(Math.abs)), right: Math.abs(d),
+                plane: (n.find((c) => c !== 0) > 0 ? [...n, d] :
+                  [...n, d].map((c) => -c)).join(' ')};
+      }));
+      for (const group of sizes)
+        assert.equal(new Set(group.map((e) => e.plane)).size, 6,
+                     'no plane twice in a group');
+      sizes[0].forEach((a, i) => {
+        const b = sizes[1][i];
+        assert.equal(b.factor === 1, a.factor === 1, `factor of ${i + 1}`);
+        assert.ok(Math.abs(b.factor - a.factor) <=
+                  Math.max(1, Math.floor(a.factor / 4)), `factor of ${i + 1}`);
+        assert.equal(b.zeros, a.zeros, `zeros of ${i + 1}`);
+        assert.ok(Math.abs(b.normal - a.normal) <= 1, `normal of ${i + 1}`);
+        assert.ok(Math.abs(b.right - a.right) <= 1, `d of ${i + 1}`);
+      });
+    }
+  },
+
   // The compact layout puts a group's eight exercises on one page, two to
   // a row and labelled a) to h); the answer key, one line per exercise
   // with the core's answer, follows both groups on a page of its own.
@@ -1252,7 +1327,7 @@ inEachEngine({
                 [...boxes.querySelectorAll('input')]
                   .filter((box) => box.checked).map((box) => box.value)
                   .join(''),
-                value('sheet-numbers'), value('sheet-room'),
+                value('sheet-numbers'), value('sheet-given'), value('sheet-room'),
                 value('sheet-room-height'), value('sheet-title'),
                 value('sheet-line')];
       });

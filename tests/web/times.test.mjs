@@ -341,4 +341,27 @@ inEachEngine({
               `screen: ${times.join(', ')}`);
     await page.close();
   },
+
+  async 'plane sheet: two groups of 30 in narrow, wide and widest ranges'(
+      browser, t) {
+    // The largest sheets of a plane's equation, in parameter form and by
+    // three points, from a change of the range until they are on screen:
+    // within 2 s in every range.
+    for (const given of ['parameterform', 'punkte']) {
+      const page = await openSheet(browser, {...defaultSheet, kind: 'ebene'});
+      await page.evaluate(timeChange, {'sheet-given': given,
+                                       'sheet-count': 30});
+      const ranges = [[-6, 6], [-2, 2], [-3, 100], [-1000, 1000],
+                      [-1000000, 1000000]];
+      const times = [];
+      for (const [from, to] of ranges) {
+        const time = await page.evaluate(timeChange, {
+          'sheet-from': from, 'sheet-to': to, 'sheet-number': 400});
+        times.push(`${from}..${to} ${time.onScreen.toFixed(0)} ms`);
+      }
+      record(t, `${browser.name}: new sheet of a plane's equation ` +
+                `(${given}) of 2 x 30 on screen: ${times.join(', ')}`);
+      await page.close();
+    }
+  },
 });

@@ -53,7 +53,7 @@ DrawnSheet draw_identical(const SheetSettings &asked, ProgressAction progress,
     return drawn;
 }
 
-std::string show_identical(const PositionChoice &)
+std::string show_identical(const SheetSettings &)
 {
     return "Zeigen Sie, dass die Geraden g und h identisch sind.";
 }
@@ -89,6 +89,8 @@ const ExerciseKind &identical_kind()
         lines_exercise_document,
         lines_practice_forms,
         lines_check,
+        false,
+        false,
         false,
     };
     return kind;

@@ -72,6 +72,8 @@ const ExerciseKind &plane_kind()
         plane_practice_forms,
         plane_check,
         false,
+        true,
+        false,
     };
     return kind;
 }

@@ -29,10 +29,10 @@ constexpr const char *subject = "Gerade und Ebene";
 
 } // namespace
 
-std::string plane_task(const PositionChoice &positions)
+std::string plane_task(const SheetSettings &settings)
 {
     std::string task = "Untersuchen Sie die Lage der Geraden g zur Ebene E.";
-    if (positions[static_cast<std::size_t>(PlanePosition::crossing)])
+    if (settings.positions[static_cast<std::size_t>(PlanePosition::crossing)])
         task += " Berechnen Sie gegebenenfalls die Koordinaten des "
                 "Durchstoßpunkts D.";
     return task;

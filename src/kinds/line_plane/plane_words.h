@@ -21,8 +21,8 @@ extern const char *const insert_step; // step 1
 extern const char *const case_step;   // step 2
 extern const char *const answer_step; // step 3
 
-// The task of a sheet whose teacher chose `positions`.
-std::string plane_task(const PositionChoice &positions);
+// The task of a sheet of `settings`.
+std::string plane_task(const SheetSettings &settings);
 
 // Why the sheet of `settings` could not be drawn, as `sheet` says.
 std::string plane_problem_text(const SheetSettings &settings,

@@ -65,11 +65,11 @@ CountUse numbered_identical(const SheetSettings &settings)
 }
 
 // The point of intersection is asked for only where lines may meet.
-std::string examine_positions(const PositionChoice &positions)
+std::string examine_positions(const SheetSettings &settings)
 {
     std::string task = "Untersuchen Sie die gegenseitige Lage der Geraden "
                        "g und h.";
-    if (positions[static_cast<std::size_t>(Position::intersecting)])
+    if (settings.positions[static_cast<std::size_t>(Position::intersecting)])
         task += " Berechnen Sie gegebenenfalls die Koordinaten des "
                 "Schnittpunkts.";
     return task;
@@ -101,6 +101,8 @@ const ExerciseKind &positions_kind()
         lines_practice_forms,
         lines_check,
         true,
+        true,
+        false,
     };
     return kind;
 }

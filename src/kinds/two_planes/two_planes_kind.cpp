@@ -74,6 +74,8 @@ const ExerciseKind &two_planes_kind()
         two_planes_practice_forms,
         two_planes_check,
         false,
+        true,
+        false,
     };
     return kind;
 }

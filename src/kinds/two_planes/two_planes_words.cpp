@@ -30,8 +30,9 @@ constexpr const char *subject = "zwei Ebenen";
 
 } // namespace
 
-std::string two_planes_task(const PositionChoice &positions)
+std::string two_planes_task(const SheetSettings &settings)
 {
+    const PositionChoice &positions = settings.positions;
     std::string task =
         "Untersuchen Sie die gegenseitige Lage der Ebenen E\u2081 und "
         "E\u2082.";

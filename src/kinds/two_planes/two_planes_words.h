@@ -22,8 +22,8 @@ extern const char *const planes_insert_step; // step 1
 extern const char *const planes_case_step;   // step 2
 extern const char *const planes_answer_step; // step 3
 
-// The task of a sheet whose teacher chose `positions`.
-std::string two_planes_task(const PositionChoice &positions);
+// The task of a sheet of `settings`, fitted to its positions.
+std::string two_planes_task(const SheetSettings &settings);
 
 // Why the sheet of `settings` could not be drawn, as `sheet` says.
 std::string two_planes_problem_text(const SheetSettings &settings,
