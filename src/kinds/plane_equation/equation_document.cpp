@@ -5,6 +5,7 @@
 #include "kinds/data_values.h"
 #include "kinds/lines/lines_document.h"
 #include "kinds/plane_equation/equation_held.h"
+#include "kinds/plane_equation/equation_picture.h"
 #include "kinds/plane_equation/equation_words.h"
 #include "kinds/plane_forms.h"
 
@@ -344,7 +345,8 @@ ExerciseDocument equation_exercise_document(const SheetExercise &held)
                               {},
                               {},
                               step_points(exercise->given),
-                              brief_answer(exercise->solution)};
+                              brief_answer(exercise->solution),
+                              equation_scene(*exercise)};
     add_data(document, *exercise);
     return document;
 }
