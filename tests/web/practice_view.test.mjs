@@ -69,6 +69,17 @@ function timeChecks() {
                      attributeFilter: ['data-urteil']});
 }
 
+// Notes in the report how long the checks that `timeChecks` timed in
+// `page` took, for the exercises named by `what`.
+async function reportChecks(browser, t, page, what) {
+  const times = await page.evaluate(() => window.checkTimes);
+  const line = `${browser.name}: ${what}: from "Prüfen" to the verdict, ` +
+    `median ${median(times).toFixed(1)} ms of ${times.length} checks ` +
+    `(largest ${Math.max(...times).toFixed(1)} ms)`;
+  report.push(line);
+  t.diagnostic(`measured: ${line}`);
+}
+
 // Runs in the page: the exercise shown, with its hooks, and the steps
 // open.
 function shownExercise() {
@@ -234,10 +245,11 @@ inEachEngine({
   // case, α and β, a point of g other than the solution's and its
   // direction doubled, each right; a line claimed for parallel planes and
   // identical planes taken for parallel ones named; no sideways scrolling.
-  async 'two planes worked through by keyboard on a phone'(browser) {
+  async 'two planes worked through by keyboard on a phone'(browser, t) {
     const s = {...practised, kind: 'ebenen', perGroup: 3};
     const page = await browser.open(pageUrl + practiceFragment(s),
                                     phone.width, phone.height);
+    await page.evaluate(timeChecks);
     const seenArts = [];
     const minus = (x) => String(x).replace('-', '\u2212');
     for (let n = 0; n < 3; n++) {
@@ -289,6 +301,7 @@ inEachEngine({
     assert.deepEqual(seenArts.sort(), ['identisch', 'parallel', 'schneidend']);
     await page.waitFor('the tally', () =>
       !document.getElementById('practice-end').hidden);
+    await reportChecks(browser, t, page, 'two planes');
     assert.deepEqual(page.errors || [], []);
     await page.close();
   },
@@ -296,10 +309,12 @@ inEachEngine({
   // A sheet of a line and a plane worked through by keyboard on a phone:
   // every step right where it is right, and 0 = 0 and 0 = c read the
   // other way named.
-  async 'a line and a plane worked through by keyboard on a phone'(browser) {
+  async 'a line and a plane worked through by keyboard on a phone'(
+      browser, t) {
     const s = {...practised, kind: 'gerade-ebene', perGroup: 6};
     const page = await browser.open(pageUrl + practiceFragment(s),
                                     phone.width, phone.height);
+    await page.evaluate(timeChecks);
     let misread = false;
     for (let n = 0; n < 6; n++) {
       const seen = await page.waitFor(`exercise ${n + 1}`, (heading) => {
@@ -333,6 +348,7 @@ inEachEngine({
     assert.ok(misread, 'the sheet has a line in or parallel to its plane');
     await page.waitFor('the tally', () =>
       !document.getElementById('practice-end').hidden);
+    await reportChecks(browser, t, page, 'a line and a plane');
     assert.deepEqual(page.errors || [], []);
     await page.close();
   },
@@ -342,11 +358,13 @@ inEachEngine({
   // the cross product unshortened, the coordinate form as an equation with
   // its signs turned, and on the way a slip of the cross product's middle
   // sign and a d of the wrong sign named.
-  async 'a plane\'s equation worked through by keyboard on a phone'(browser) {
+  async 'a plane\'s equation worked through by keyboard on a phone'(
+      browser, t) {
     for (const given of ['punkte', '']) {
       const s = {...practised, kind: 'ebene', perGroup: 1, given};
       const page = await browser.open(pageUrl + practiceFragment(s),
                                       phone.width, phone.height);
+      await page.evaluate(timeChecks);
       const seen = await page.waitFor('the exercise', () => {
         const x = document.querySelector('#practice-exercise .exercise');
         return x && !x.closest('[hidden]') &&
@@ -397,6 +415,8 @@ inEachEngine({
       await page.press('Enter');
       await page.waitFor('the tally', () =>
         !document.getElementById('practice-end').hidden);
+      await reportChecks(browser, t, page,
+                         `a plane's equation (${given || 'parameterform'})`);
       assert.deepEqual(page.errors || [], []);
       await page.close();
     }
@@ -468,12 +488,7 @@ inEachEngine({
                  'beim ersten Versuch richtig.');
     assert.equal(await page.evaluate(() => document.activeElement.textContent),
                  'Geschafft', 'the focus on the result');
-    const times = await page.evaluate(() => window.checkTimes);
-    const line = `${browser.name}: from "Prüfen" to the verdict, median ${
-      median(times).toFixed(1)} ms of ${times.length} checks (largest ${
-      Math.max(...times).toFixed(1)} ms)`;
-    report.push(line);
-    t.diagnostic(`measured: ${line}`);
+    await reportChecks(browser, t, page, 'two lines');
     assert.deepEqual(page.errors || [], []);
     await page.close();
   },

@@ -342,6 +342,25 @@ inEachEngine({
     await page.close();
   },
 
+  async 'a line and a plane: two groups of 30 in every kind of range'(
+      browser, t) {
+    const page = await openSheet(browser, {...defaultSheet,
+                                           kind: 'gerade-ebene'});
+    await page.evaluate(timeChange, {'sheet-count': 30});
+    const ranges = [[-6, 6], [-3, 3], [-1, 12], [-20, 20],
+                    [-1000000, 1000000], [-1000000, 1], [-1, 1000000]];
+    const times = [];
+    for (const [from, to] of ranges) {
+      const time = await page.evaluate(timeChange, {
+        'sheet-from': from, 'sheet-to': to, 'sheet-number': 600});
+      times.push(`${from}..${to} ${time.onScreen.toFixed(0)} ms`);
+      assert.ok(time.onScreen < 2000, `${from}..${to}: ${time.onScreen} ms`);
+    }
+    record(t, `${browser.name}: new sheet of a line and a plane of 2 x 30 ` +
+              `on screen: ${times.join(', ')}`);
+    await page.close();
+  },
+
   async 'plane sheet: two groups of 30 in narrow, wide and widest ranges'(
       browser, t) {
     // The largest sheets of a plane's equation, in parameter form and by
