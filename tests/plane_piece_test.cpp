@@ -44,6 +44,32 @@ TEST(PlanePiece, TraceTriangleOrParallelogram)
     }
 }
 
+// A strip along a segment of the plane: two of its edges the segment's
+// length beside it, holding the point it is to reach and the margin
+// beyond it, whichever side that point lies on.
+TEST(PlanePiece, StripAlongASegmentReachesItsPoint)
+{
+    // In x₃ = 1, the segment from (0 | 0 | 1) to (4 | 0 | 1), a point
+    // 3 to either side of it.
+    const SceneLine segment{"g", {0, 0, 1}, {4, 0, 1}};
+    for (const double side : {3.0, -3.0}) {
+        const ScenePlane strip =
+            plane_strip("E", {0, 0, 1}, 1, segment, {2, side, 1}, 1);
+        ASSERT_EQ(strip.corners.size(), 4u);
+        double low = 0;
+        double high = 0;
+        for (const SpacePoint &corner : strip.corners) {
+            EXPECT_NEAR(off_plane(strip, corner), 0, 1e-9);
+            EXPECT_TRUE(std::abs(corner[0]) < 1e-9 ||
+                        std::abs(corner[0] - 4) < 1e-9);
+            low = std::min(low, corner[1]);
+            high = std::max(high, corner[1]);
+        }
+        EXPECT_NEAR(side > 0 ? high : -low, 4, 1e-9) << side;
+        EXPECT_NEAR(side > 0 ? -low : high, 1, 1e-9) << side;
+    }
+}
+
 // A line through a plane: in the school's view the part on the far side
 // of E, seen through E's piece, is dashed.
 TEST(PlanePiece, TheLineBehindThePlaneIsDashed)

@@ -19,6 +19,27 @@ double off(const ScenePlane &p, const SpacePoint &x)
            p.right;
 }
 
+// Whether `p`, a point of the plane of the convex piece, lies inside it.
+bool holds(const ScenePlane &piece, const SpacePoint &p)
+{
+    const std::vector<SpacePoint> &c = piece.corners;
+    const auto turn = [&](const SpacePoint &a, const SpacePoint &b) {
+        const SpacePoint u{b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+        const SpacePoint w{p[0] - a[0], p[1] - a[1], p[2] - a[2]};
+        return piece.normal[0] * (u[1] * w[2] - u[2] * w[1]) +
+               piece.normal[1] * (u[2] * w[0] - u[0] * w[2]) +
+               piece.normal[2] * (u[0] * w[1] - u[1] * w[0]);
+    };
+    bool left = true;
+    bool right = true;
+    for (std::size_t i = 0; i < c.size(); i++) {
+        const double t = turn(c[i], c[(i + 1) % c.size()]);
+        left = left && t >= -1e-9;
+        right = right && t <= 1e-9;
+    }
+    return left || right;
+}
+
 TEST(TwoPlanesPicture, DrawsEachPlaneAndTheirLine)
 {
     const Scene crossing = two_planes_scene(
@@ -32,6 +53,9 @@ TEST(TwoPlanesPicture, DrawsEachPlaneAndTheirLine)
             EXPECT_NEAR(off(plane, corner), 0, 1e-9);
     }
     EXPECT_EQ(crossing.points.back().name, "Q");
+    // E₂'s piece holds its point P.
+    const ScenePlane &second = crossing.planes[1];
+    EXPECT_TRUE(holds(second, {5, -1, 4}));
     EXPECT_NE(crossing.description.find("schneiden sich in der Geraden g"),
               std::string::npos);
 
@@ -46,6 +70,14 @@ TEST(TwoPlanesPicture, DrawsEachPlaneAndTheirLine)
     ASSERT_EQ(apart.planes.size(), 2u);
     EXPECT_NEAR(off(apart.planes[1], {5, 3, 4}), 0, 1e-9);
     EXPECT_GT(std::abs(off(apart.planes[0], {5, 3, 4})), 0.5);
+    // Parallel planes as pieces of one shape, one moved onto the other.
+    ASSERT_EQ(apart.planes[0].corners.size(), apart.planes[1].corners.size());
+    const auto shift = [&](std::size_t i, std::size_t c) {
+        return apart.planes[1].corners[i][c] - apart.planes[0].corners[i][c];
+    };
+    for (std::size_t i = 1; i < apart.planes[0].corners.size(); i++)
+        for (std::size_t c = 0; c < 3; c++)
+            EXPECT_NEAR(shift(i, c), shift(0, c), 1e-9);
 }
 
 } // namespace

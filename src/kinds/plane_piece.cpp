@@ -40,6 +40,17 @@ SpacePoint minus(const SpacePoint &a, const SpacePoint &b)
     return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
 }
 
+double length(const SpacePoint &v)
+{
+    return std::sqrt(dot(v, v));
+}
+
+SpacePoint space(const Vector &v)
+{
+    return {static_cast<double>(v[0]), static_cast<double>(v[1]),
+            static_cast<double>(v[2])};
+}
+
 // Whether `p`, a point of the plane of the triangle a b c, lies in it.
 bool in_triangle(const SpacePoint &p, const SpacePoint &a, const SpacePoint &b,
                  const SpacePoint &c)
@@ -101,6 +112,18 @@ ScenePlane plane_piece(std::string name, const Vector &normal,
         (n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
     const SpacePoint centre{first[0] - off * n[0], first[1] - off * n[1],
                             first[2] - off * n[2]};
+    double size = 2;
+    for (const SpacePoint &p : near)
+        size = std::max(size, 1.2 * length(minus(p, centre)));
+    return plane_square(plane.name, normal, right, centre, size);
+}
+
+ScenePlane plane_square(std::string name, const Vector &normal,
+                        std::int64_t right, const SpacePoint &centre,
+                        double size)
+{
+    const SpacePoint n = space(normal);
+    ScenePlane plane{std::move(name), {}, n, static_cast<double>(right)};
     // Two directions in the plane, from the axis n leans on least.
     std::size_t least = 0;
     for (std::size_t i = 1; i < 3; i++)
@@ -108,12 +131,6 @@ ScenePlane plane_piece(std::string name, const Vector &normal,
             least = i;
     SpacePoint axis{0, 0, 0};
     axis[least] = 1;
-    double size = 2;
-    for (const SpacePoint &p : near)
-        size = std::max(
-            size, 1.2 * std::sqrt((p[0] - centre[0]) * (p[0] - centre[0]) +
-                                  (p[1] - centre[1]) * (p[1] - centre[1]) +
-                                  (p[2] - centre[2]) * (p[2] - centre[2])));
     const SpacePoint one = scaled(cross(n, axis), size);
     const SpacePoint two = scaled(cross(n, one), size);
     for (const auto &[a, b] : {std::pair{1.0, 1.0}, std::pair{-1.0, 1.0},
@@ -121,5 +138,28 @@ ScenePlane plane_piece(std::string name, const Vector &normal,
         plane.corners.push_back({centre[0] + a * one[0] + b * two[0],
                                  centre[1] + a * one[1] + b * two[1],
                                  centre[2] + a * one[2] + b * two[2]});
+    return plane;
+}
+
+ScenePlane plane_strip(std::string name, const Vector &normal,
+                       std::int64_t right, const SceneLine &along,
+                       const SpacePoint &toward, double margin)
+{
+    const SpacePoint n = space(normal);
+    ScenePlane plane{std::move(name), {}, n, static_cast<double>(right)};
+    // Across the segment within the plane, turned towards `toward`.
+    SpacePoint across = scaled(cross(n, minus(along.to, along.from)), 1);
+    double reach = dot(minus(toward, along.from), across);
+    if (reach < 0) {
+        across = {-across[0], -across[1], -across[2]};
+        reach = -reach;
+    }
+    const auto moved = [&](const SpacePoint &p, double by) {
+        return SpacePoint{p[0] + by * across[0], p[1] + by * across[1],
+                          p[2] + by * across[2]};
+    };
+    plane.corners = {moved(along.from, -margin), moved(along.to, -margin),
+                     moved(along.to, reach + margin),
+                     moved(along.from, reach + margin)};
     return plane;
 }

@@ -18,6 +18,20 @@
 ScenePlane plane_piece(std::string name, const Vector &normal,
                        std::int64_t right, const std::vector<SpacePoint> &near);
 
+// A square of n·x = `right` named `name`, centred on its point `centre`
+// and reaching `size` from it along two directions in the plane.
+ScenePlane plane_square(std::string name, const Vector &normal,
+                        std::int64_t right, const SpacePoint &centre,
+                        double size);
+
+// A parallelogram of n·x = `right` named `name` along the segment `along`
+// that lies in it: as long as the segment, and as wide as reaches
+// `margin` beyond it on one side and `margin` beyond `toward`, a point of
+// the plane, on the other.
+ScenePlane plane_strip(std::string name, const Vector &normal,
+                       std::int64_t right, const SceneLine &along,
+                       const SpacePoint &toward, double margin);
+
 // Whether plane_piece draws the trace triangle of n·x = `right`.
 bool has_trace_triangle(const Vector &normal, std::int64_t right,
                         const std::vector<SpacePoint> &near);

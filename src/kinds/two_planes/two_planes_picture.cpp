@@ -4,6 +4,9 @@
 #include "kinds/lines/lines_document.h"
 #include "kinds/plane_piece.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 SpacePoint space(const Vector &v)
@@ -30,6 +33,11 @@ std::int64_t dot(const Vector &a, const Vector &b)
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
 
+Vector minus(const Vector &a, const Vector &b)
+{
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+
 } // namespace
 
 Scene two_planes_scene(const TwoPlanesExercise &x)
@@ -42,33 +50,44 @@ Scene two_planes_scene(const TwoPlanesExercise &x)
     const std::int64_t right = dot(normal, e.p);
     Scene scene;
     scene.points = {{"P", e.p}};
-    std::vector<SpacePoint> second{space(e.p), along(e.p, e.v, 1),
-                                   along(e.p, e.w, 1)};
     const std::string p = point_words("P", e.p);
     switch (s.position) {
     case TwoPlanesPosition::identical:
-        scene.planes = {plane_piece("E\u2081 = E\u2082", e.n, e.d, second)};
+        scene.planes = {
+            plane_piece("E\u2081 = E\u2082", e.n, e.d,
+                        {space(e.p), along(e.p, e.v, 1), along(e.p, e.w, 1)})};
         scene.description = "Schrägbild: E\u2081 und E\u2082 sind dieselbe "
                             "Ebene, gezeichnet um " +
                             p + ".";
         return scene;
-    case TwoPlanesPosition::parallel:
-        scene.planes = {plane_piece("E\u2081", e.n, e.d, {space(e.p)}),
-                        plane_piece("E\u2082", normal, right, second)};
+    case TwoPlanesPosition::parallel: {
+        // Two squares of one size, one through P and one straight across
+        // from it in E₁, so that they look as parallel as they are.
+        const double off = static_cast<double>(dot(e.n, e.p) - e.d) /
+                           static_cast<double>(dot(e.n, e.n));
+        const SpacePoint across = along(e.p, e.n, -off);
+        scene.planes = {plane_square("E\u2081", e.n, e.d, across, 3),
+                        plane_square("E\u2082", normal, right, space(e.p), 3)};
         scene.description = "Schrägbild: E\u2081 und E\u2082 durch " + p +
                             " sind echt parallel.";
         return scene;
+    }
     case TwoPlanesPosition::intersecting:
         break;
     }
-    const SceneLine g{"g", along(s.point, s.direction, -1.5),
-                      along(s.point, s.direction, 1.5)};
+    // g from Q past the point of g nearest to P, and two units beyond;
+    // each plane a strip along it, E₂'s wide enough to hold P.
+    const Vector &m = s.direction;
+    const auto squared = static_cast<double>(dot(m, m));
+    const double nearest =
+        static_cast<double>(dot(minus(e.p, s.point), m)) / squared;
+    const double beyond = 2 / std::sqrt(squared);
+    const SceneLine g{"g", along(s.point, m, std::min(0.0, nearest) - beyond),
+                      along(s.point, m, std::max(0.0, nearest) + beyond)};
     scene.lines = {g};
     scene.points.push_back({"Q", s.point});
-    const std::vector<SpacePoint> on_g{space(s.point), g.from, g.to};
-    second.insert(second.end(), on_g.begin(), on_g.end());
-    scene.planes = {plane_piece("E\u2081", e.n, e.d, on_g),
-                    plane_piece("E\u2082", normal, right, second)};
+    scene.planes = {plane_strip("E\u2081", e.n, e.d, g, space(s.point), 2),
+                    plane_strip("E\u2082", normal, right, g, space(e.p), 1.5)};
     scene.description = "Schrägbild: E\u2081 und E\u2082 (durch " + p +
                         ") schneiden sich in der Geraden g durch " +
                         point_words("Q", s.point) + ".";
