@@ -84,6 +84,19 @@ SHEETS = [
     ('#blatt=2&von=-1000000&bis=1000000&anzahl=6&gruppen=1&loesungen=1'
      '&druck=loesungen-zuletzt&art=ebenen&v=4',
      ['-1000000', '1000000', '6', '1', '2', 'ebenen']),
+    # A line and a plane: the same, and a test.
+    ('#blatt=4711&von=-6&bis=6&anzahl=6&gruppen=2&loesungen=1'
+     '&art=gerade-ebene&v=5', ['-6', '6', '6', '2', '4711', 'gerade-ebene']),
+    ('#blatt=31&von=-9&bis=9&anzahl=8&gruppen=2&loesungen=kurz'
+     '&layout=kompakt&art=gerade-ebene&lagen=ps&zahlen=wiederholt'
+     '&platz=kaestchen&hoehe=4&v=5',
+     ['-9', '9', '8', '2', '31', 'gerade-ebene', 'lagen=ps',
+      'zahlen=wiederholt']),
+    ('#blatt=815&von=-6&bis=6&anzahl=5&gruppen=2&loesungen=1&klassenarbeit=1'
+     '&art=gerade-ebene&v=5', ['-6', '6', '5', '2', '815', 'gerade-ebene']),
+    ('#blatt=2&von=-1000000&bis=1000000&anzahl=6&gruppen=1&loesungen=1'
+     '&druck=loesungen-zuletzt&art=gerade-ebene&v=5',
+     ['-1000000', '1000000', '6', '1', '2', 'gerade-ebene']),
 ]
 
 # Sheets of a plane's equation, in parameter form and by points: their
@@ -129,27 +142,58 @@ PLANE_CONCLUSIONS = {'ebenen:identisch': 'und E2 identisch',
 # The digits that the names of two planes' formulas bring into the
 # exercise's text: E₁, x₁, x₂, x₃ and E₂.
 PLANE_INDICES = [1, 1, 2, 3, 2]
+# Of a line and a plane, the same: the choice, the key, the conclusion.
+LINE_PLANE_CHOICES = {'gerade-ebene:liegt': 'liegt in E',
+                      'gerade-ebene:parallel': 'echt parallel',
+                      'gerade-ebene:schneidend': 'schneidend'}
+LINE_PLANE_KEYS = {'gerade-ebene:liegt': 'g liegt in E',
+                   'gerade-ebene:parallel': 'g ist echt parallel zu E',
+                   'gerade-ebene:schneidend': 'g schneidet E in D('}
+LINE_PLANE_CONCLUSIONS = {'gerade-ebene:liegt': 'Also liegt g in E.',
+                          'gerade-ebene:parallel':
+                              'Also ist g echt parallel zu E.',
+                          'gerade-ebene:schneidend':
+                              'g schneidet E im Punkt D'}
 
 
 def of_planes(e):
     return e['art'].startswith('ebenen:')
 
 
+def of_line_plane(e):
+    return e['art'].startswith('gerade-ebene:')
+
+
+def conclusion(e):
+    """How the last step of an exercise's solution names its position."""
+    if of_line_plane(e):
+        return LINE_PLANE_CONCLUSIONS[e['art']]
+    return (PLANE_CONCLUSIONS if of_planes(e) else CONCLUSIONS)[e['art']]
+
+
 def shown_numbers(e):
     """The numbers an exercise's text shows, sorted: of two planes, the
     coordinate form leaves out a factor 1 or −1 and the names bring their
     digits below the line."""
-    if not of_planes(e):
-        return sorted(e['values'])
     v = e['values']
+    if of_line_plane(e):
+        # a, u, then E's n and d, with the digits of x₁, x₂ and x₃.
+        return sorted(v[0:6] + [c for c in v[6:9] if abs(c) != 1] + v[9:] +
+                      [1, 2, 3])
+    if not of_planes(e):
+        return sorted(v)
     return sorted([c for c in v[0:3] if abs(c) != 1] + v[3:] + PLANE_INDICES)
 
 
 def key_words(e, index=str):
-    """How an exercise's line of the answer key begins."""
+    """How an exercise's line of the answer key begins: its position and
+    a colon, or where the line names D at once, its position up to D."""
+    if of_line_plane(e):
+        words = LINE_PLANE_KEYS[e['art']]
+        return words if words.endswith('(') else words + ':'
     if not of_planes(e):
-        return ANSWERS[e['art']]
-    return PLANE_KEYS[e['art']].format(one=index(1), two=index(2))
+        return ANSWERS[e['art']] + ':'
+    return PLANE_KEYS[e['art']].format(one=index(1), two=index(2)) + ':'
 
 
 def subscript(digit):
@@ -196,6 +240,11 @@ def reference(dump, args):
             if 'richtung' in e['solutionData']:
                 e['direction'] = [int(x) for x in
                                   e['solutionData']['richtung'].split()]
+            # A line through a plane: r and D.
+            if of_line_plane(e) and 'punkt' in e['solutionData']:
+                e['r'] = int(e['solutionData']['r'])
+                e['pierced'] = [int(x) for x in
+                                e['solutionData']['punkt'].split()]
     return dumped['sheet']
 
 
@@ -210,8 +259,8 @@ def squeezed(text):
     return re.sub(r'\s+', '', text.replace('\u2212', '-'))
 
 
-def point_text(point):
-    return 'S(' + '|'.join(str(v) for v in point) + ')'
+def point_text(point, name='S'):
+    return name + '(' + '|'.join(str(v) for v in point) + ')'
 
 
 def setting(link, name, usual):
@@ -328,7 +377,7 @@ def check_key(link, groups, pages):
         if e is None:
             continue
         answer = ' '.join(lines[found:end])[len(start):].strip()
-        if not squeezed(answer).startswith(squeezed(key_words(e)) + ':'):
+        if not squeezed(answer).startswith(squeezed(key_words(e))):
             fail(f'{link}: key "{start}": "{answer}", expected the position '
                  f'"{key_words(e)}"')
         # Two planes write their numbers in formulas, never grouped, and
@@ -462,12 +511,14 @@ def check_latex(program, dump):
                     fail(f'{where}: numbers {numbers(body)}, expected '
                          f'{shown}')
                 if kind == 'solution':
-                    said = (PLANE_CONCLUSIONS if of_planes(e) else
-                            CONCLUSIONS)[e['art']]
+                    said = conclusion(e)
                     if said not in ' '.join(body.split()):
                         fail(f'{where}: no "{said}"')
                     if 'point' in e and point_text(e['point']) not in squeezed(body):
                         fail(f'{where}: no {point_text(e["point"])}')
+                    if 'pierced' in e and \
+                            point_text(e['pierced'], 'D') not in squeezed(body):
+                        fail(f'{where}: no {point_text(e["pierced"], "D")}')
             if len(groups) == 2 and 'Gruppe B' not in text:
                 fail(f'{link}: no "Gruppe B"')
             if ('Lösungen:' in text) != solutions:
@@ -567,13 +618,15 @@ def check_moodle(program, dump):
                 typed_right = right
             else:
                 choice = PLANE_CHOICES[e['art']] if of_planes(e) else \
+                    LINE_PLANE_CHOICES[e['art']] if of_line_plane(e) else \
                     ANSWERS[e['art']]
                 if [choice] not in right:
                     fail(f'{where}: "{choice}" not a full-mark choice')
                 # Every question of a kind has the same gaps, so that their
                 # form names no position: the choice, and for lines k and S's
                 # three coordinates, for two planes the three components of
-                # g's direction, each "entfällt" where it does not apply.
+                # g's direction, for a line and a plane r and D's three
+                # coordinates, each "entfällt" where it does not apply.
                 typed_gaps = 3 if of_planes(e) else 4
                 if [kind for kind, _ in gaps] != ['MULTICHOICE'] + \
                         ['SHORTANSWER'] * typed_gaps:
@@ -583,6 +636,9 @@ def check_moodle(program, dump):
                 if of_planes(e):
                     wanted = [str(v) for v in quiz_direction(e['direction'])] \
                         if 'direction' in e else [none] * 3
+                elif of_line_plane(e):
+                    wanted = [str(e['r'])] + [str(v) for v in e['pierced']] \
+                        if 'pierced' in e else [none] * 4
                 else:
                     wanted = [str(e['k']) if 'k' in e else none] + \
                         ([str(v) for v in e['point']] if 'point' in e
@@ -652,6 +708,9 @@ def coordinate_text(name, normal, right):
 def exercise_lines(e):
     """The lines of an exercise in the text, from its shown numbers."""
     v = e['values']
+    if of_line_plane(e):
+        return [line_text('g', 'r', v[0:3], v[3:6]),
+                coordinate_text('E', v[6:9], v[9])]
     if not of_planes(e):
         return [line_text('g', 'r', v[0:3], v[3:6]),
                 line_text('h', 't', v[6:9], v[9:12])]
@@ -674,7 +733,7 @@ def check_text(program, dump):
                 fail(f'{link}: no "Kurzlösungen" in the text')
             for group in groups:
                 for i, e in enumerate(group):
-                    line = f'\n{label(link, i)}  {key_words(e, subscript)}: '
+                    line = f'\n{label(link, i)}  {key_words(e, subscript)}'
                     found = text.find(line, at)
                     if at >= 0 and found < 0:
                         fail(f'{link}: no "{line.strip()}" in the key')
