@@ -30,4 +30,17 @@ TEST(LinePlanePicture, MarksDOnGAndOnE)
     EXPECT_EQ(d.areas.size(), 1u);
 }
 
+// A long direction and a point of intersection far from A, where E's
+// trace triangle is small: the picture still draws a unit at 2.5 mm or
+// more, instead of stretching g and E so far that it shrinks to 1 mm.
+TEST(LinePlanePicture, ALongDirectionKeepsTheScale)
+{
+    const LinePlane e{{6, -4, -1}, {-4, 3, 2}, {6, 3, 4}, -1};
+    const auto solved = solve_line_plane(e, {{-6, 6}});
+    ASSERT_TRUE(solved);
+    EXPECT_EQ(solved->point, (Vector{-6, 5, 5}));
+    const Drawing d = draw_scene(line_plane_scene({e, *solved}), {}, {});
+    EXPECT_GE(d.unit, 250);
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "kinds/plane_piece.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -21,6 +22,12 @@ SpacePoint on_g(const LinePlane &e, double r)
             static_cast<double>(e.a[2]) + r * static_cast<double>(e.u[2])};
 }
 
+double length(const Vector &v)
+{
+    return std::sqrt(
+        static_cast<double>(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]));
+}
+
 } // namespace
 
 Scene line_plane_scene(const PlaneExercise &x)
@@ -31,9 +38,11 @@ Scene line_plane_scene(const PlaneExercise &x)
     const auto r = static_cast<double>(s.r);
     const double low = crossing ? std::min(0.0, r) : 0;
     const double high = crossing ? std::max(0.0, r) : 0;
-    // At least one direction beyond each end, so that a short piece is
-    // still seen as a line.
-    const double beyond = std::max((high - low) / 3, 1.0);
+    // Beyond each end a fifth of the piece from A to D, and at least two
+    // units, so that a short piece is still seen as a line and a long
+    // direction does not stretch the picture.
+    const double unit = 1 / length(e.u);
+    const double beyond = std::max((high - low) / 5, (crossing ? 2 : 3) * unit);
     Scene scene;
     scene.lines = {{"g", on_g(e, low - beyond), on_g(e, high + beyond)}};
     scene.points = {{"A", e.a}};
@@ -45,7 +54,12 @@ Scene line_plane_scene(const PlaneExercise &x)
         scene.points.push_back({"D", s.point});
         near.insert(near.begin(), space(s.point));
     }
-    scene.planes = {plane_piece("E", e.n, e.d, near)};
+    // Where g crosses E away from its trace triangle, a square around D:
+    // A lies off E, and a piece reaching as far as A would shrink the
+    // picture.
+    scene.planes = {crossing && !has_trace_triangle(e.n, e.d, near)
+                        ? plane_square("E", e.n, e.d, space(s.point), 3)
+                        : plane_piece("E", e.n, e.d, near)};
     const std::string piece = has_trace_triangle(e.n, e.d, near)
                                   ? "E als Spurdreieck"
                                   : "E als Parallelogramm";
