@@ -61,13 +61,21 @@ Scene two_planes_scene(const TwoPlanesExercise &x)
                             p + ".";
         return scene;
     case TwoPlanesPosition::parallel: {
-        // Two squares of one size, one through P and one straight across
-        // from it in E₁, so that they look as parallel as they are.
+        // Both trace triangles, or else two squares of one size, one
+        // through P and one straight across from it in E₁: a triangle
+        // beside a square would not look parallel.
         const double off = static_cast<double>(dot(e.n, e.p) - e.d) /
                            static_cast<double>(dot(e.n, e.n));
         const SpacePoint across = along(e.p, e.n, -off);
-        scene.planes = {plane_square("E\u2081", e.n, e.d, across, 3),
-                        plane_square("E\u2082", normal, right, space(e.p), 3)};
+        if (has_trace_triangle(e.n, e.d, {across}) &&
+            has_trace_triangle(normal, right, {space(e.p)}))
+            scene.planes = {
+                plane_piece("E\u2081", e.n, e.d, {across}),
+                plane_piece("E\u2082", normal, right, {space(e.p)})};
+        else
+            scene.planes = {
+                plane_square("E\u2081", e.n, e.d, across, 3),
+                plane_square("E\u2082", normal, right, space(e.p), 3)};
         scene.description = "Schrägbild: E\u2081 und E\u2082 durch " + p +
                             " sind echt parallel.";
         return scene;
@@ -76,7 +84,8 @@ Scene two_planes_scene(const TwoPlanesExercise &x)
         break;
     }
     // g from Q past the point of g nearest to P, and two units beyond;
-    // each plane a strip along it, E₂'s wide enough to hold P.
+    // each plane its trace triangle where that holds g's piece (and P),
+    // else a strip along g, E₂'s wide enough to hold P.
     const Vector &m = s.direction;
     const auto squared = static_cast<double>(dot(m, m));
     const double nearest =
@@ -86,8 +95,16 @@ Scene two_planes_scene(const TwoPlanesExercise &x)
                       along(s.point, m, std::max(0.0, nearest) + beyond)};
     scene.lines = {g};
     scene.points.push_back({"Q", s.point});
-    scene.planes = {plane_strip("E\u2081", e.n, e.d, g, space(s.point), 2),
-                    plane_strip("E\u2082", normal, right, g, space(e.p), 1.5)};
+    const std::vector<SpacePoint> first{space(s.point), g.from, g.to};
+    const std::vector<SpacePoint> second{space(e.p), space(s.point), g.from,
+                                         g.to};
+    scene.planes = {
+        has_trace_triangle(e.n, e.d, first)
+            ? plane_piece("E\u2081", e.n, e.d, first)
+            : plane_strip("E\u2081", e.n, e.d, g, space(s.point), 2),
+        has_trace_triangle(normal, right, second)
+            ? plane_piece("E\u2082", normal, right, second)
+            : plane_strip("E\u2082", normal, right, g, space(e.p), 1.5)};
     scene.description = "Schrägbild: E\u2081 und E\u2082 (durch " + p +
                         ") schneiden sich in der Geraden g durch " +
                         point_words("Q", s.point) + ".";
