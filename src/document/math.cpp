@@ -61,6 +61,13 @@ Math row(std::vector<Math> parts)
     return made;
 }
 
+std::vector<Math> joined(std::vector<Math> first, std::vector<Math> second)
+{
+    for (Math &part : second)
+        first.push_back(std::move(part));
+    return first;
+}
+
 Math fraction(std::int64_t numerator, std::int64_t denominator)
 {
     if (denominator == 1)

@@ -71,6 +71,9 @@ Math sign(Sign which);
 // Parts side by side.
 Math row(std::vector<Math> parts);
 
+// The parts of `first` followed by those of `second`.
+std::vector<Math> joined(std::vector<Math> first, std::vector<Math> second);
+
 // The fraction n/d in lowest terms, d positive: a whole number where d is
 // 1, else the fraction of the sizes with a minus before it where n < 0.
 Math fraction(std::int64_t numerator, std::int64_t denominator);

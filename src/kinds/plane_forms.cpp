@@ -49,6 +49,26 @@ std::vector<Math> coordinate_sum(const Vector &normal)
     return out;
 }
 
+Math general_coordinate_form(Math name)
+{
+    std::vector<Math> form{std::move(name), sign(Sign::colon)};
+    for (std::int64_t i = 1; i <= 3; i++) {
+        if (i > 1)
+            form.push_back(sign(Sign::plus));
+        form.push_back(
+            row({indexed("n", i), sign(Sign::adjacent), indexed("x", i)}));
+    }
+    form.push_back(sign(Sign::equals));
+    form.push_back(letter("d"));
+    return row(std::move(form));
+}
+
+std::vector<Math> equated(std::vector<Math> left, std::vector<Math> right)
+{
+    left.push_back(sign(Sign::equals));
+    return joined(std::move(left), std::move(right));
+}
+
 Math coordinate_form(Math name, const Vector &normal, std::int64_t right)
 {
     std::vector<Math> out{std::move(name), sign(Sign::colon)};

@@ -17,6 +17,13 @@
 // a 0 left out.
 std::vector<Math> coordinate_sum(const Vector &normal);
 
+// The general coordinate form "E: n₁x₁ + n₂x₂ + n₃x₃ = d" of the plane
+// `name`, as the words above a sheet name its numbers.
+Math general_coordinate_form(Math name);
+
+// `left` = `right`.
+std::vector<Math> equated(std::vector<Math> left, std::vector<Math> right);
+
 // The coordinate form "E: 2x₁ − x₂ + 3x₃ = 7" of the plane `name`.
 Math coordinate_form(Math name, const Vector &normal, std::int64_t right);
 

@@ -16,19 +16,6 @@
 
 namespace {
 
-std::vector<Math> joined(std::vector<Math> first, std::vector<Math> second)
-{
-    for (Math &part : second)
-        first.push_back(std::move(part));
-    return first;
-}
-
-std::vector<Math> equation(std::vector<Math> left, std::vector<Math> right)
-{
-    left.push_back(sign(Sign::equals));
-    return joined(std::move(left), std::move(right));
-}
-
 // n1(a1 + u1 r) + n2(a2 + u2 r) + n3(a3 + u3 r): g's rows put into E.
 std::vector<Math> inserted(const LinePlane &e)
 {
@@ -66,15 +53,15 @@ SolutionCell insert_cell(const PlaneExercise &x)
     const std::vector<Math> right{number(e.d)};
     std::vector<std::vector<Math>> rows{
         {row({}), inserted_equation(e)},
-        {row({sign(Sign::implies)}), row(equation(multiplied_out(s), right))},
+        {row({sign(Sign::implies)}), row(equated(multiplied_out(s), right))},
     };
     if (s.coefficient != 0) {
         rows.push_back(
             {row({sign(Sign::implies)}),
-             row(equation(sum({{s.coefficient, "r"}, {s.constant}}), right))});
+             row(equated(sum({{s.coefficient, "r"}, {s.constant}}), right))});
         rows.push_back(
             {row({sign(Sign::implies)}),
-             row(equation(sum({{s.coefficient, "r"}}), {number(s.right)}))});
+             row(equated(sum({{s.coefficient, "r"}}), {number(s.right)}))});
         if (s.coefficient != 1)
             rows.push_back(
                 {row({sign(Sign::implies)}), row({value_of("r", s.r)})});
@@ -82,7 +69,7 @@ SolutionCell insert_cell(const PlaneExercise &x)
         // The terms with r cancel: 0 · r + 2 = 2.
         rows.push_back(
             {row({sign(Sign::implies)}),
-             row(equation(cancelled_terms({"r"}, s.constant), right))});
+             row(equated(cancelled_terms({"r"}, s.constant), right))});
         rows.push_back({row({sign(Sign::implies)}), zero_equals(s.right)});
     }
     const auto coordinate = [](std::int64_t i) {
@@ -215,7 +202,7 @@ Paragraph brief_answer(const PlaneSolution &s)
 
 Math inserted_equation(const LinePlane &exercise)
 {
-    return row(equation(inserted(exercise), {number(exercise.d)}));
+    return row(equated(inserted(exercise), {number(exercise.d)}));
 }
 
 Paragraph plane_names_paragraph()
@@ -223,22 +210,13 @@ Paragraph plane_names_paragraph()
     const auto named = [](const char *name) {
         return formula(row({vector_name(name)}));
     };
-    std::vector<Math> form{letter("E"), sign(Sign::colon)};
-    for (std::int64_t i = 1; i <= 3; i++) {
-        if (i > 1)
-            form.push_back(sign(Sign::plus));
-        form.push_back(
-            row({indexed("n", i), sign(Sign::adjacent), indexed("x", i)}));
-    }
-    form.push_back(sign(Sign::equals));
-    form.push_back(letter("d"));
     return {
         0,
         {formula(row({letter("g"), sign(Sign::colon), vector_name("x"),
                       sign(Sign::equals), vector_name("a"), sign(Sign::plus),
                       letter("r"), sign(Sign::times), vector_name("u")})),
          words(" mit Stützvektor "), named("a"), words(" und Richtungsvektor "),
-         named("u"), words("; "), formula(row(std::move(form))),
+         named("u"), words("; "), formula(general_coordinate_form(letter("E"))),
          words(" in Koordinatenform mit dem Normalenvektor "), named("n"),
          words(" aus "), formula(row({indexed("n", 1)})), words(", "),
          formula(row({indexed("n", 2)})), words(" und "),

@@ -22,13 +22,6 @@ const char *equation_name(int row)
     return equation_names[static_cast<std::size_t>(row)];
 }
 
-std::vector<Math> joined(std::vector<Math> first, std::vector<Math> second)
-{
-    for (Math &part : second)
-        first.push_back(std::move(part));
-    return first;
-}
-
 // The first cell of a row of a system: the equation's name and a colon.
 Math labelled(int equation_row)
 {

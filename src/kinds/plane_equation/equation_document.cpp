@@ -46,13 +46,6 @@ Math component_differences(const Vector &v, const Vector &w, std::size_t i)
     return row(sum({{v[j] * w[k]}, {-(v[k] * w[j])}}));
 }
 
-std::vector<Math> joined(std::vector<Math> first, std::vector<Math> second)
-{
-    for (Math &part : second)
-        first.push_back(std::move(part));
-    return first;
-}
-
 // n1 · x1 + n2 · x2 + n3 · x3 = products = d, the terms with n_i = 0 left
 // out, and each step that would only repeat the last one.
 std::vector<Math> dot_with_normal(const Vector &n, const Vector &x,
@@ -284,15 +277,6 @@ Paragraph equation_names_paragraph()
     const auto vector_of = [](const char *name) {
         return formula(row({named(name)}));
     };
-    std::vector<Math> form{letter("E"), sign(Sign::colon)};
-    for (std::int64_t i = 1; i <= 3; i++) {
-        if (i > 1)
-            form.push_back(sign(Sign::plus));
-        form.push_back(
-            row({indexed("n", i), sign(Sign::adjacent), indexed("x", i)}));
-    }
-    form.push_back(sign(Sign::equals));
-    form.push_back(letter("d"));
     return {0,
             {formula(row({letter("E"), sign(Sign::colon), named("x"),
                           sign(Sign::equals), named("p"), sign(Sign::plus),
@@ -312,7 +296,7 @@ Paragraph equation_names_paragraph()
              words(" und "),
              formula(row({named("w"), sign(Sign::equals), named("AC")})),
              words("); "),
-             formula(row(std::move(form))),
+             formula(general_coordinate_form(letter("E"))),
              words(" in Koordinatenform mit dem Normalenvektor "),
              vector_of("n"),
              words(" aus "),

@@ -17,19 +17,6 @@
 
 namespace {
 
-std::vector<Math> joined(std::vector<Math> first, std::vector<Math> second)
-{
-    for (Math &part : second)
-        first.push_back(std::move(part));
-    return first;
-}
-
-std::vector<Math> equation(std::vector<Math> left, std::vector<Math> right)
-{
-    left.push_back(sign(Sign::equals));
-    return joined(std::move(left), std::move(right));
-}
-
 Piece plane_name(std::int64_t index)
 {
     return formula(row({indexed("E", index)}));
@@ -68,16 +55,16 @@ SolutionCell insert_cell(const TwoPlanesExercise &x)
     };
     std::vector<std::vector<Math>> rows{
         {row({}), planes_inserted_equation(e)},
-        then(equation(multiplied_out(s), right)),
+        then(equated(multiplied_out(s), right)),
     };
     if (flat(s)) {
         // The terms with s and t cancel: 0 · s + 0 · t + 2 = 2.
         rows.push_back(
-            then(equation(cancelled_terms({"s", "t"}, s.constant), right)));
+            then(equated(cancelled_terms({"s", "t"}, s.constant), right)));
         rows.push_back(then({zero_equals(s.right)}));
     } else {
         if (s.constant != 0)
-            rows.push_back(then(equation(
+            rows.push_back(then(equated(
                 sum({{s.factor_s, "s"}, {s.factor_t, "t"}, {s.constant}}),
                 right)));
         rows.push_back(then({planes_gathered_equation(s)}));
@@ -104,8 +91,8 @@ Math solving_rows(const TwoPlanesSolution &s)
     const std::int64_t divisor = for_t ? s.factor_t : s.factor_s;
     const std::int64_t moved = for_t ? s.factor_s : s.factor_t;
     std::vector<std::vector<Math>> rows{
-        {row({}), row(equation(sum({{divisor, solved}}),
-                               sum({{s.right}, {-moved, other}})))}};
+        {row({}), row(equated(sum({{divisor, solved}}),
+                              sum({{s.right}, {-moved, other}})))}};
     if (divisor != 1)
         rows.push_back({row({sign(Sign::implies)}), solved_equation(s)});
     return equation_rows(rows);
@@ -337,22 +324,22 @@ Math planes_inserted_equation(const TwoPlanes &exercise)
     std::array<std::vector<Term>, 3> rows;
     for (std::size_t i = 0; i < 3; i++)
         rows[i] = {{exercise.p[i]}, {exercise.v[i], "s"}, {exercise.w[i], "t"}};
-    return row(equation(inserted_rows(exercise.n, rows), {number(exercise.d)}));
+    return row(equated(inserted_rows(exercise.n, rows), {number(exercise.d)}));
 }
 
 Math planes_gathered_equation(const TwoPlanesSolution &solution)
 {
     if (flat(solution))
         return zero_equals(solution.right);
-    return row(equation(in_s_and_t(solution), {number(solution.right)}));
+    return row(equated(in_s_and_t(solution), {number(solution.right)}));
 }
 
 Math solved_equation(const TwoPlanesSolution &solution)
 {
     return row(
-        equation({letter(solved_parameter(solution.solved))},
-                 sum({{solution.alpha},
-                      {solution.beta, free_parameter(solution.solved)}})));
+        equated({letter(solved_parameter(solution.solved))},
+                sum({{solution.alpha},
+                     {solution.beta, free_parameter(solution.solved)}})));
 }
 
 Vector quiz_direction(const Vector &direction)
@@ -366,17 +353,8 @@ Paragraph two_planes_names_paragraph()
     const auto named = [](const char *name) {
         return formula(row({vector_name(name)}));
     };
-    std::vector<Math> form{indexed("E", 1), sign(Sign::colon)};
-    for (std::int64_t i = 1; i <= 3; i++) {
-        if (i > 1)
-            form.push_back(sign(Sign::plus));
-        form.push_back(
-            row({indexed("n", i), sign(Sign::adjacent), indexed("x", i)}));
-    }
-    form.push_back(sign(Sign::equals));
-    form.push_back(letter("d"));
     return {0,
-            {formula(row(std::move(form))),
+            {formula(general_coordinate_form(indexed("E", 1))),
              words(" in Koordinatenform mit dem Normalenvektor "), named("n"),
              words("; "),
              formula(row({indexed("E", 2), sign(Sign::colon), vector_name("x"),
