@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -86,6 +87,25 @@ TEST(PlaneDraws, DrawsEachValueOfASpan)
     EXPECT_EQ(nonzero, (std::set<std::int64_t>{-2, -1, 1, 2}));
     EXPECT_FALSE(drawn_nonzero({0, 0}, random));
     EXPECT_FALSE(drawn_any({1, 0}, random));
+}
+
+// 2x + 3y = 1 within −6..6 has the solutions (−4 | 3), (−1 | 1),
+// (2 | −1) and (5 | −3); a draw reaches each of them, and only those
+// that the spans hold.
+TEST(PlaneDraws, DrawsEachSolutionWithinItsSpans)
+{
+    using Pair = std::pair<std::int64_t, std::int64_t>;
+    SheetRandom random(5);
+    std::set<Pair> all;
+    std::set<Pair> positive_x;
+    for (int i = 0; i < 400; i++) {
+        all.insert(*drawn_solution(2, 3, 1, {-6, 6}, {-6, 6}, random));
+        positive_x.insert(*drawn_solution(2, 3, 1, {1, 6}, {-6, 6}, random));
+    }
+    EXPECT_EQ(all, (std::set<Pair>{{-4, 3}, {-1, 1}, {2, -1}, {5, -3}}));
+    EXPECT_EQ(positive_x, (std::set<Pair>{{2, -1}, {5, -3}}));
+    EXPECT_FALSE(drawn_solution(2, 3, 1, {3, 4}, {-6, 6}, random));
+    EXPECT_FALSE(drawn_solution(2, 4, 1, {-6, 6}, {-6, 6}, random));
 }
 
 } // namespace

@@ -129,3 +129,20 @@ std::optional<Family> solutions_of(std::int64_t n2, std::int64_t n3,
     }
     return Family{u2, p, (rest - n2 * u2) / n3, -q};
 }
+
+std::optional<std::pair<std::int64_t, std::int64_t>>
+drawn_solution(std::int64_t n2, std::int64_t n3, std::int64_t rest, Span xs,
+               Span ys, SheetRandom &random)
+{
+    const std::optional<Family> family = solutions_of(n2, n3, rest);
+    if (!family)
+        return std::nullopt;
+    const std::optional<std::int64_t> k =
+        drawn_any(intersect(solving(family->first, family->step2, xs),
+                            solving(family->second, family->step3, ys)),
+                  random);
+    if (!k)
+        return std::nullopt;
+    return std::pair{family->first + family->step2 * *k,
+                     family->second + family->step3 * *k};
+}

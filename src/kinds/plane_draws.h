@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 // The values both spans hold.
 Span intersect(Span x, Span y);
@@ -51,3 +52,10 @@ struct Family {
 // position_value_limit and |rest| up to the square of that.
 std::optional<Family> solutions_of(std::int64_t n2, std::int64_t n3,
                                    std::int64_t rest);
+
+// A whole solution (x, y) of n2*x + n3*y = rest with x a value of `xs`
+// and y one of `ys`, each such solution equally likely, where n3 is not
+// 0; nothing where there is none.
+std::optional<std::pair<std::int64_t, std::int64_t>>
+drawn_solution(std::int64_t n2, std::int64_t n3, std::int64_t rest, Span xs,
+               Span ys, SheetRandom &random);

@@ -33,8 +33,23 @@ bool nonzero_in(std::int64_t value, ValueRange range)
     return value != 0 && in_range(value, range);
 }
 
+bool all_different(const Vector &v)
+{
+    return v[0] != v[1] && v[0] != v[2] && v[1] != v[2];
+}
+
 bool different_enough(const Vector &v, PlaneRules rules)
 {
-    return rules.numbers == Numbers::repeated ||
-           (v[0] != v[1] && v[0] != v[2] && v[1] != v[2]);
+    return rules.numbers == Numbers::repeated || all_different(v);
+}
+
+bool repeats(std::int64_t value, const Vector &v, std::size_t count,
+             Numbers numbers)
+{
+    if (numbers == Numbers::repeated)
+        return false;
+    for (std::size_t i = 0; i < count; i++)
+        if (v[i] == value)
+            return true;
+    return false;
 }

@@ -31,6 +31,14 @@ bool shortened(const Vector &v);
 // Whether `value` is a nonzero value of `range`.
 bool nonzero_in(std::int64_t value, ValueRange range);
 
+// Whether the three components of `v` differ.
+bool all_different(const Vector &v);
+
 // Whether the three components of `v` differ where `rules` let no shown
 // numbers repeat.
 bool different_enough(const Vector &v, PlaneRules rules);
+
+// Whether `value` repeats one of the first `count` components of `v`
+// where `numbers` let no shown numbers repeat.
+bool repeats(std::int64_t value, const Vector &v, std::size_t count,
+             Numbers numbers);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <tuple>
 
 namespace {
 
@@ -95,18 +96,11 @@ std::optional<LinePlane> drawn_flat(bool lies_in, std::int64_t size,
         return std::nullopt;
     LinePlane e{{}, {}, *n, 0};
     e.u[0] = drawn_nonzero(values, random).value_or(0);
-    const std::optional<Family> family =
-        solutions_of((*n)[1], (*n)[2], -(*n)[0] * e.u[0]);
-    if (!family)
+    const auto rest = drawn_solution((*n)[1], (*n)[2], -(*n)[0] * e.u[0],
+                                     values, values, random);
+    if (!rest)
         return std::nullopt;
-    const std::optional<std::int64_t> k =
-        drawn_any(intersect(solving(family->first, family->step2, values),
-                            solving(family->second, family->step3, values)),
-                  random);
-    if (!k)
-        return std::nullopt;
-    e.u[1] = family->first + family->step2 * *k;
-    e.u[2] = family->second + family->step3 * *k;
+    std::tie(e.u[1], e.u[2]) = *rest;
     for (std::size_t i = 0; i < 2; i++)
         e.a[i] = drawn_nonzero(values, random).value_or(0);
     const std::int64_t known = (*n)[0] * e.a[0] + (*n)[1] * e.a[1];
@@ -175,18 +169,6 @@ class Listing {
     {
         budget_--;
         return !stopped();
-    }
-
-    // Whether `value` repeats one of the first `count` components of `v`
-    // where the numbers of a vector must differ.
-    bool repeated(std::int64_t value, const Vector &v, std::size_t count) const
-    {
-        if (rules_.numbers == Numbers::repeated)
-            return false;
-        for (std::size_t i = 0; i < count; i++)
-            if (v[i] == value)
-                return true;
-        return false;
     }
 
     void offer(const LinePlane &e)
@@ -292,7 +274,7 @@ class Listing {
                     intersect(directions, solving(n[0] * u1, n[1],
                                                   minus(coefficients, third))),
                     [&](std::int64_t u2) {
-                        if (repeated(u2, e.u, 1))
+                        if (repeats(u2, e.u, 1, rules_.numbers))
                             return true;
                         e.u[1] = u2;
                         const std::int64_t partial = n[0] * u1 + n[1] * u2;
@@ -300,7 +282,7 @@ class Listing {
                             intersect(directions,
                                       solving(partial, n[2], coefficients)),
                             [&](std::int64_t u3) {
-                                if (repeated(u3, e.u, 2))
+                                if (repeats(u3, e.u, 2, rules_.numbers))
                                     return true;
                                 e.u[2] = u3;
                                 return crossing_points(e, partial + n[2] * u3);
@@ -344,18 +326,19 @@ class Listing {
                     intersect(points[1], solving(n[0] * a1, n[1],
                                                  minus(constants, third))),
                     [&](std::int64_t a2) {
-                        if (repeated(a2, e.a, 1))
+                        if (repeats(a2, e.a, 1, rules_.numbers))
                             return true;
                         e.a[1] = a2;
                         const std::int64_t known = n[0] * a1 + n[1] * a2;
-                        return every(intersect(points[2],
-                                               solving(known, n[2], constants)),
-                                     [&](std::int64_t a3) {
-                                         if (repeated(a3, e.a, 2))
-                                             return true;
-                                         e.a[2] = a3;
-                                         return each(known + n[2] * a3);
-                                     });
+                        return every(
+                            intersect(points[2],
+                                      solving(known, n[2], constants)),
+                            [&](std::int64_t a3) {
+                                if (repeats(a3, e.a, 2, rules_.numbers))
+                                    return true;
+                                e.a[2] = a3;
+                                return each(known + n[2] * a3);
+                            });
                     });
             });
     }
@@ -375,8 +358,9 @@ class Listing {
             for (std::int64_t k = ks.first; k <= ks.last; k++) {
                 e.u[1] = family->first + family->step2 * k;
                 e.u[2] = family->second + family->step3 * k;
-                if (e.u[1] == 0 || e.u[2] == 0 || repeated(e.u[1], e.u, 1) ||
-                    repeated(e.u[2], e.u, 2))
+                if (e.u[1] == 0 || e.u[2] == 0 ||
+                    repeats(e.u[1], e.u, 1, rules_.numbers) ||
+                    repeats(e.u[2], e.u, 2, rules_.numbers))
                     continue;
                 if (!step() || !flat_points(e))
                     return false;

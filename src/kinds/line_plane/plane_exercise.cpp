@@ -7,11 +7,6 @@
 
 namespace {
 
-bool all_different(std::int64_t x, std::int64_t y, std::int64_t z)
-{
-    return x != y && x != z && y != z;
-}
-
 bool shown_nice(const LinePlane &e, PlaneRules rules)
 {
     for (const std::int64_t v : shown_values(e))
@@ -19,10 +14,8 @@ bool shown_nice(const LinePlane &e, PlaneRules rules)
             return false;
     if (rules.numbers == Numbers::repeated)
         return true;
-    return all_different(e.a[0], e.a[1], e.a[2]) &&
-           all_different(e.u[0], e.u[1], e.u[2]) &&
-           all_different(e.n[0], e.n[1], e.n[2]) && e.d != e.n[0] &&
-           e.d != e.n[1] && e.d != e.n[2];
+    return all_different(e.a) && all_different(e.u) && all_different(e.n) &&
+           e.d != e.n[0] && e.d != e.n[1] && e.d != e.n[2];
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <tuple>
 
 namespace {
 
@@ -48,11 +49,6 @@ std::int64_t size_tolerance(ValueRange range)
 bool both_signs(ValueRange range)
 {
     return range.lower < 0 && range.upper > 0;
-}
-
-bool all_different(const Vector &v)
-{
-    return v[0] != v[1] && v[0] != v[2] && v[1] != v[2];
 }
 
 std::size_t zeros_of(const Vector &v)
@@ -187,17 +183,11 @@ std::optional<Vector> drawn_in_plane(const Vector &n, bool nonzero, Span values,
     if (!free)
         return std::nullopt;
     x[a] = *free;
-    const std::optional<Family> family = solutions_of(n[b], n[c], -n[a] * x[a]);
-    if (!family)
+    const auto rest =
+        drawn_solution(n[b], n[c], -n[a] * x[a], values, values, random);
+    if (!rest)
         return std::nullopt;
-    const std::optional<std::int64_t> k =
-        drawn_any(intersect(solving(family->first, family->step2, values),
-                            solving(family->second, family->step3, values)),
-                  random);
-    if (!k)
-        return std::nullopt;
-    x[b] = family->first + family->step2 * *k;
-    x[c] = family->second + family->step3 * *k;
+    std::tie(x[b], x[c]) = *rest;
     return x;
 }
 

@@ -16,8 +16,7 @@ bool shown_nice(const Vector &v, const EquationRules &rules)
     for (const std::int64_t x : v)
         if (!nonzero_in(x, rules.range))
             return false;
-    return rules.numbers == Numbers::repeated ||
-           (v[0] != v[1] && v[0] != v[2] && v[1] != v[2]);
+    return rules.numbers == Numbers::repeated || all_different(v);
 }
 
 Vector sum(const Vector &x, const Vector &y)

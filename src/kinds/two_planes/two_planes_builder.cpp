@@ -88,18 +88,11 @@ std::optional<Vector> drawn_on(const Vector &n, std::int64_t rest,
                                                : drawn_any(spans[0], random);
     if (!x1)
         return std::nullopt;
-    const std::optional<Family> family =
-        solutions_of(n[1], n[2], rest - n[0] * *x1);
-    if (!family)
+    const auto others = drawn_solution(n[1], n[2], rest - n[0] * *x1, spans[1],
+                                       spans[2], random);
+    if (!others)
         return std::nullopt;
-    const std::optional<std::int64_t> k =
-        drawn_any(intersect(solving(family->first, family->step2, spans[1]),
-                            solving(family->second, family->step3, spans[2])),
-                  random);
-    if (!k)
-        return std::nullopt;
-    return Vector{*x1, family->first + family->step2 * *k,
-                  family->second + family->step3 * *k};
+    return Vector{*x1, others->first, others->second};
 }
 
 // The Spannvektor y of the parameter solved for, of components of
@@ -269,18 +262,6 @@ class Listing {
         return !stopped();
     }
 
-    // Whether `value` repeats one of the first `count` components of `v`
-    // where the numbers of a vector must differ.
-    bool repeated(std::int64_t value, const Vector &v, std::size_t count) const
-    {
-        if (rules_.numbers == Numbers::repeated)
-            return false;
-        for (std::size_t i = 0; i < count; i++)
-            if (v[i] == value)
-                return true;
-        return false;
-    }
-
     void offer(const TwoPlanes &e)
     {
         const std::optional<TwoPlanesSolution> s = solve_two_planes(e, rules_);
@@ -393,13 +374,13 @@ class Listing {
         return nonzero(values_, [&](std::int64_t y1) {
             y[0] = y1;
             return nonzero(values_, [&](std::int64_t y2) {
-                if (repeated(y2, y, 1))
+                if (repeats(y2, y, 1, rules_.numbers))
                     return true;
                 y[1] = y2;
                 const std::int64_t partial = n[0] * y1 + n[1] * y2;
                 return nonzero(solving(partial, n[2], {-limit_, limit_}),
                                [&](std::int64_t y3) {
-                                   if (repeated(y3, y, 2))
+                                   if (repeats(y3, y, 2, rules_.numbers))
                                        return true;
                                    y[2] = y3;
                                    return crossing_with(n, y,
@@ -492,13 +473,13 @@ class Listing {
             return nonzero(values_, [&](std::int64_t p1) {
                 p[0] = p1;
                 return nonzero(values_, [&](std::int64_t p2) {
-                    if (repeated(p2, p, 1))
+                    if (repeats(p2, p, 1, rules_.numbers))
                         return true;
                     p[1] = p2;
                     const std::int64_t known = n[0] * p1 + n[1] * p2;
                     return nonzero(
                         solving(known, n[2], constants), [&](std::int64_t p3) {
-                            if (repeated(p3, p, 2))
+                            if (repeats(p3, p, 2, rules_.numbers))
                                 return true;
                             p[2] = p3;
                             offer({n, known + n[2] * p3 + c, p, v, w});

@@ -7,11 +7,6 @@
 
 namespace {
 
-bool all_different(std::int64_t x, std::int64_t y, std::int64_t z)
-{
-    return x != y && x != z && y != z;
-}
-
 bool shown_nice(const TwoPlanes &e, PlaneRules rules)
 {
     for (const std::int64_t x : shown_values(e))
@@ -19,11 +14,9 @@ bool shown_nice(const TwoPlanes &e, PlaneRules rules)
             return false;
     if (rules.numbers == Numbers::repeated)
         return true;
-    return all_different(e.n[0], e.n[1], e.n[2]) && e.d != e.n[0] &&
-           e.d != e.n[1] && e.d != e.n[2] &&
-           all_different(e.p[0], e.p[1], e.p[2]) &&
-           all_different(e.v[0], e.v[1], e.v[2]) &&
-           all_different(e.w[0], e.w[1], e.w[2]);
+    return all_different(e.n) && e.d != e.n[0] && e.d != e.n[1] &&
+           e.d != e.n[2] && all_different(e.p) && all_different(e.v) &&
+           all_different(e.w);
 }
 
 // Whether `divisor` divides both numbers, and is not 0.
