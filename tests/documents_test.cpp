@@ -4,6 +4,7 @@
 // and the parts of LaTeX and text in the link's layout and order.
 // The documents themselves are compiled by pdflatex and parsed as XML in
 // tests/documents_check.py.
+#include "document/xml_text.h"
 #include "documents/latex_sheet.h"
 #include "documents/moodle_sheet.h"
 #include "documents/sheet_document.h"

@@ -1,7 +1,8 @@
 // A drawn picture as an SVG file.
 #include "document/picture_svg.h"
 
-#include <string_view>
+#include "document/xml_text.h"
+
 
 namespace {
 
@@ -25,31 +26,6 @@ const char *stroke_look(StrokeStyle style)
     return "stroke=\"#000\"";
 }
 
-// Text as SVG holds it: &, < and > as entities, and quotes for attributes.
-std::string escaped(std::string_view text)
-{
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 std::string number(std::int64_t value)
 {
     return std::to_string(value);
@@ -69,7 +45,7 @@ std::string text(const std::string &words, std::int64_t x, std::int64_t y,
            "\" font-size=\"320\" text-anchor=\"middle\" "
            "dominant-baseline=\"central\" font-family=\"serif\"" +
            (bold ? " font-weight=\"bold\"" : " font-style=\"italic\"") + ">" +
-           escaped(words) + "</text>\n";
+           xml_text(words) + "</text>\n";
 }
 
 } // namespace
@@ -82,7 +58,7 @@ std::string picture_svg(const Drawing &d)
         "mm\" height=\"" + number(d.height / 100) + "." +
         number(d.height % 100 / 10) + "mm\" viewBox=\"0 0 " + number(d.width) +
         " " + number(d.height) + "\" stroke-linecap=\"round\">\n<title>" +
-        escaped(d.description) +
+        xml_text(d.description) +
         "</title>\n<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
     for (const Stroke &s : d.strokes)
         if (s.style == StrokeStyle::grid)

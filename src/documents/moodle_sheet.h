@@ -7,10 +7,6 @@
 #include "documents/sheet_document.h"
 
 #include <string>
-#include <string_view>
-
-// `text` with &, <, >, " and ' as XML's entities.
-std::string xml_text(std::string_view text);
 
 // The question bank of the drawn sheet `document`.
 std::string moodle_sheet(const SheetDocument &document);
