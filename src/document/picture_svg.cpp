@@ -3,7 +3,6 @@
 
 #include "document/xml_text.h"
 
-
 namespace {
 
 const char *stroke_look(StrokeStyle style)
