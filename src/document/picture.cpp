@@ -82,9 +82,7 @@ AxisRuns axis_runs(const Scene &scene)
         take(line.to);
     }
     for (const ScenePoint &point : scene.points)
-        take({static_cast<double>(point.at[0]),
-              static_cast<double>(point.at[1]),
-              static_cast<double>(point.at[2])});
+        take(space_point(point.at));
     for (const ScenePlane &plane : scene.planes)
         for (const SpacePoint &corner : plane.corners)
             take(corner);
@@ -111,9 +109,7 @@ std::vector<SpacePoint> frame_points(const Scene &scene, const AxisRuns &runs)
         points.push_back(line.to);
     }
     for (const ScenePoint &point : scene.points)
-        points.push_back({static_cast<double>(point.at[0]),
-                          static_cast<double>(point.at[1]),
-                          static_cast<double>(point.at[2])});
+        points.push_back(space_point(point.at));
     for (const ScenePlane &plane : scene.planes)
         points.insert(points.end(), plane.corners.begin(), plane.corners.end());
     return points;
@@ -490,8 +486,7 @@ std::string coordinates_words(const std::array<std::int64_t, 3> &at)
 void add_point(Drawing &d, const Placer &place, const std::string &name,
                const std::array<std::int64_t, 3> &at)
 {
-    const SpacePoint p{static_cast<double>(at[0]), static_cast<double>(at[1]),
-                       static_cast<double>(at[2])};
+    const SpacePoint p = space_point(at);
     const double x = place.x(p);
     const double y = place.y(p);
     // The origin's name below it, between x₁ and x₂; the others' above
@@ -535,4 +530,19 @@ Drawing draw_scene(const Scene &scene, const PictureView &view,
     for (const ScenePoint &point : scene.points)
         add_point(d, place, point.name, point.at);
     return d;
+}
+
+SpacePoint space_point(const std::array<std::int64_t, 3> &at)
+{
+    return {static_cast<double>(at[0]), static_cast<double>(at[1]),
+            static_cast<double>(at[2])};
+}
+
+SpacePoint along(const std::array<std::int64_t, 3> &from,
+                 const std::array<std::int64_t, 3> &by, double t)
+{
+    const SpacePoint start = space_point(from);
+    const SpacePoint step = space_point(by);
+    return {start[0] + t * step[0], start[1] + t * step[1],
+            start[2] + t * step[2]};
 }

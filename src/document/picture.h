@@ -16,6 +16,13 @@
 // A point of space, in units of length (LE).
 using SpacePoint = std::array<double, 3>;
 
+// The point of space at the whole coordinates `at`.
+SpacePoint space_point(const std::array<std::int64_t, 3> &at);
+
+// The point `from` + t · `by` of a line through whole numbers.
+SpacePoint along(const std::array<std::int64_t, 3> &from,
+                 const std::array<std::int64_t, 3> &by, double t);
+
 // A piece of a line of the exercise, named at its end.
 struct SceneLine {
     std::string name; // g, h, or "" for none

@@ -45,12 +45,6 @@ double length(const SpacePoint &v)
     return std::sqrt(dot(v, v));
 }
 
-SpacePoint space(const Vector &v)
-{
-    return {static_cast<double>(v[0]), static_cast<double>(v[1]),
-            static_cast<double>(v[2])};
-}
-
 // Whether `p`, a point of the plane of the triangle a b c, lies in it.
 bool in_triangle(const SpacePoint &p, const SpacePoint &a, const SpacePoint &b,
                  const SpacePoint &c)
@@ -92,9 +86,7 @@ bool has_trace_triangle(const Vector &normal, std::int64_t right,
 ScenePlane plane_piece(std::string name, const Vector &normal,
                        std::int64_t right, const std::vector<SpacePoint> &near)
 {
-    const SpacePoint n{static_cast<double>(normal[0]),
-                       static_cast<double>(normal[1]),
-                       static_cast<double>(normal[2])};
+    const SpacePoint n = space_point(normal);
     const auto d = static_cast<double>(right);
     ScenePlane plane{std::move(name), {}, n, d};
     if (has_trace_triangle(normal, right, near)) {
@@ -122,7 +114,7 @@ ScenePlane plane_square(std::string name, const Vector &normal,
                         std::int64_t right, const SpacePoint &centre,
                         double size)
 {
-    const SpacePoint n = space(normal);
+    const SpacePoint n = space_point(normal);
     ScenePlane plane{std::move(name), {}, n, static_cast<double>(right)};
     // Two directions in the plane, from the axis n leans on least.
     std::size_t least = 0;
@@ -145,7 +137,7 @@ ScenePlane plane_strip(std::string name, const Vector &normal,
                        std::int64_t right, const SceneLine &along,
                        const SpacePoint &toward, double margin)
 {
-    const SpacePoint n = space(normal);
+    const SpacePoint n = space_point(normal);
     ScenePlane plane{std::move(name), {}, n, static_cast<double>(right)};
     // Across the segment within the plane, turned towards `toward`.
     SpacePoint across = scaled(cross(n, minus(along.to, along.from)), 1);

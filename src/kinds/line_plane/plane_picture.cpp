@@ -9,19 +9,6 @@
 
 namespace {
 
-SpacePoint space(const Vector &v)
-{
-    return {static_cast<double>(v[0]), static_cast<double>(v[1]),
-            static_cast<double>(v[2])};
-}
-
-SpacePoint on_g(const LinePlane &e, double r)
-{
-    return {static_cast<double>(e.a[0]) + r * static_cast<double>(e.u[0]),
-            static_cast<double>(e.a[1]) + r * static_cast<double>(e.u[1]),
-            static_cast<double>(e.a[2]) + r * static_cast<double>(e.u[2])};
-}
-
 double length(const Vector &v)
 {
     return std::sqrt(
@@ -44,21 +31,22 @@ Scene line_plane_scene(const PlaneExercise &x)
     const double unit = 1 / length(e.u);
     const double beyond = std::max((high - low) / 5, (crossing ? 2 : 3) * unit);
     Scene scene;
-    scene.lines = {{"g", on_g(e, low - beyond), on_g(e, high + beyond)}};
+    scene.lines = {
+        {"g", along(e.a, e.u, low - beyond), along(e.a, e.u, high + beyond)}};
     scene.points = {{"A", e.a}};
-    std::vector<SpacePoint> near{space(e.a)};
+    std::vector<SpacePoint> near{space_point(e.a)};
     // A line in E is drawn on E's piece, end to end.
     if (s.position == PlanePosition::lies_in)
-        near = {space(e.a), scene.lines[0].from, scene.lines[0].to};
+        near = {space_point(e.a), scene.lines[0].from, scene.lines[0].to};
     if (crossing) {
         scene.points.push_back({"D", s.point});
-        near.insert(near.begin(), space(s.point));
+        near.insert(near.begin(), space_point(s.point));
     }
     // Where g crosses E away from its trace triangle, a square around D:
     // A lies off E, and a piece reaching as far as A would shrink the
     // picture.
     scene.planes = {crossing && !has_trace_triangle(e.n, e.d, near)
-                        ? plane_square("E", e.n, e.d, space(s.point), 3)
+                        ? plane_square("E", e.n, e.d, space_point(s.point), 3)
                         : plane_piece("E", e.n, e.d, near)};
     const std::string piece = has_trace_triangle(e.n, e.d, near)
                                   ? "E als Spurdreieck"

@@ -10,14 +10,6 @@
 
 namespace {
 
-SpacePoint on_line(const Vector &point, const Vector &direction, double t)
-{
-    return {
-        static_cast<double>(point[0]) + t * static_cast<double>(direction[0]),
-        static_cast<double>(point[1]) + t * static_cast<double>(direction[1]),
-        static_cast<double>(point[2]) + t * static_cast<double>(direction[2])};
-}
-
 // The piece of the line through `point` in `direction` that holds the
 // points at the parameters `marked`, a quarter of its length beyond them
 // on each side; one direction's length each way where it holds one.
@@ -27,8 +19,8 @@ SceneLine piece(const char *name, const Vector &point, const Vector &direction,
     const double low = std::min(marked);
     const double high = std::max(marked);
     const double beyond = high > low ? (high - low) / 4 : 1;
-    return {name, on_line(point, direction, low - beyond),
-            on_line(point, direction, high + beyond)};
+    return {name, along(point, direction, low - beyond),
+            along(point, direction, high + beyond)};
 }
 
 double dot(const Vector &x, const Vector &y)
@@ -114,8 +106,8 @@ Scene lines_scene(const LineExercise &x)
         return scene;
     case Position::skew: {
         const auto [r, t] = nearest_parameters(e);
-        if (near_enough(e, on_line(e.a, e.u, r)) &&
-            near_enough(e, on_line(e.b, e.w, t))) {
+        if (near_enough(e, along(e.a, e.u, r)) &&
+            near_enough(e, along(e.b, e.w, t))) {
             scene.lines = {piece("g", e.a, e.u, {0.0, r}),
                            piece("h", e.b, e.w, {0.0, t})};
             return scene;

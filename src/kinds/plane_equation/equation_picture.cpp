@@ -4,23 +4,14 @@
 #include "kinds/lines/lines_document.h"
 #include "kinds/plane_piece.h"
 
-namespace {
-
-SpacePoint space(const Vector &v)
-{
-    return {static_cast<double>(v[0]), static_cast<double>(v[1]),
-            static_cast<double>(v[2])};
-}
-
-} // namespace
-
 Scene equation_scene(const EquationExercise &x)
 {
     const SpannedPlane &e = x.shown;
     const std::array<Vector, 3> corners = points_of(e);
     Scene scene;
-    const std::vector<SpacePoint> near{space(corners[0]), space(corners[1]),
-                                       space(corners[2])};
+    const std::vector<SpacePoint> near{space_point(corners[0]),
+                                       space_point(corners[1]),
+                                       space_point(corners[2])};
     scene.planes = {
         plane_piece("E", x.solution.normal, x.solution.right, near)};
     const std::string piece =

@@ -9,19 +9,6 @@
 
 namespace {
 
-SpacePoint space(const Vector &v)
-{
-    return {static_cast<double>(v[0]), static_cast<double>(v[1]),
-            static_cast<double>(v[2])};
-}
-
-SpacePoint along(const Vector &from, const Vector &by, double t)
-{
-    return {static_cast<double>(from[0]) + t * static_cast<double>(by[0]),
-            static_cast<double>(from[1]) + t * static_cast<double>(by[1]),
-            static_cast<double>(from[2]) + t * static_cast<double>(by[2])};
-}
-
 Vector cross(const Vector &a, const Vector &b)
 {
     return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2],
@@ -53,9 +40,9 @@ Scene two_planes_scene(const TwoPlanesExercise &x)
     const std::string p = point_words("P", e.p);
     switch (s.position) {
     case TwoPlanesPosition::identical:
-        scene.planes = {
-            plane_piece("E\u2081 = E\u2082", e.n, e.d,
-                        {space(e.p), along(e.p, e.v, 1), along(e.p, e.w, 1)})};
+        scene.planes = {plane_piece(
+            "E\u2081 = E\u2082", e.n, e.d,
+            {space_point(e.p), along(e.p, e.v, 1), along(e.p, e.w, 1)})};
         scene.description = "Schrägbild: E\u2081 und E\u2082 sind dieselbe "
                             "Ebene, gezeichnet um " +
                             p + ".";
@@ -68,14 +55,14 @@ Scene two_planes_scene(const TwoPlanesExercise &x)
                            static_cast<double>(dot(e.n, e.n));
         const SpacePoint across = along(e.p, e.n, -off);
         if (has_trace_triangle(e.n, e.d, {across}) &&
-            has_trace_triangle(normal, right, {space(e.p)}))
+            has_trace_triangle(normal, right, {space_point(e.p)}))
             scene.planes = {
                 plane_piece("E\u2081", e.n, e.d, {across}),
-                plane_piece("E\u2082", normal, right, {space(e.p)})};
+                plane_piece("E\u2082", normal, right, {space_point(e.p)})};
         else
             scene.planes = {
                 plane_square("E\u2081", e.n, e.d, across, 3),
-                plane_square("E\u2082", normal, right, space(e.p), 3)};
+                plane_square("E\u2082", normal, right, space_point(e.p), 3)};
         scene.description = "Schrägbild: E\u2081 und E\u2082 durch " + p +
                             " sind echt parallel.";
         return scene;
@@ -95,16 +82,16 @@ Scene two_planes_scene(const TwoPlanesExercise &x)
                       along(s.point, m, std::max(0.0, nearest) + beyond)};
     scene.lines = {g};
     scene.points.push_back({"Q", s.point});
-    const std::vector<SpacePoint> first{space(s.point), g.from, g.to};
-    const std::vector<SpacePoint> second{space(e.p), space(s.point), g.from,
-                                         g.to};
+    const std::vector<SpacePoint> first{space_point(s.point), g.from, g.to};
+    const std::vector<SpacePoint> second{space_point(e.p), space_point(s.point),
+                                         g.from, g.to};
     scene.planes = {
         has_trace_triangle(e.n, e.d, first)
             ? plane_piece("E\u2081", e.n, e.d, first)
-            : plane_strip("E\u2081", e.n, e.d, g, space(s.point), 2),
+            : plane_strip("E\u2081", e.n, e.d, g, space_point(s.point), 2),
         has_trace_triangle(normal, right, second)
             ? plane_piece("E\u2082", normal, right, second)
-            : plane_strip("E\u2082", normal, right, g, space(e.p), 1.5)};
+            : plane_strip("E\u2082", normal, right, g, space_point(e.p), 1.5)};
     scene.description = "Schrägbild: E\u2081 und E\u2082 (durch " + p +
                         ") schneiden sich in der Geraden g durch " +
                         point_words("Q", s.point) + ".";
