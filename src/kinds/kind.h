@@ -37,6 +37,12 @@ enum class CountUse {
     none,    // none at all
 };
 
+// CountUse::none: for the kinds whose sheets need no count of their range.
+inline CountUse no_count(const SheetSettings &)
+{
+    return CountUse::none;
+}
+
 // One exercise of a sheet, of any kind: its number where its kind numbers
 // its exercises, and the exercise as its kind made it, which only that
 // kind reads.

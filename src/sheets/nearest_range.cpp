@@ -10,6 +10,11 @@
 #include <cstdint>
 #include <limits>
 
+bool every_range_gives_sheet(const SheetSettings &)
+{
+    return true;
+}
+
 bool has_identical_exercise(const SheetSettings &settings)
 {
     const ValueRange range = settings.range;

@@ -22,6 +22,10 @@ constexpr int nearest_range_steps = 16;
 // Whether the range of `settings` holds an identical exercise.
 bool has_identical_exercise(const SheetSettings &settings);
 
+// True: for the kinds where every range that holds an exercise of a
+// chosen position gives a sheet.
+bool every_range_gives_sheet(const SheetSettings &settings);
+
 // Whether the identical exercises of the range of `settings` can be counted
 // and numbered on a sheet.
 bool identical_exercises_numbered(const SheetSettings &settings);

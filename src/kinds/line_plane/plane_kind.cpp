@@ -42,16 +42,6 @@ bool has_chosen_plane(const SheetSettings &settings)
     return false;
 }
 
-bool gives_sheet(const SheetSettings &)
-{
-    return true;
-}
-
-CountUse no_count(const SheetSettings &)
-{
-    return CountUse::none;
-}
-
 } // namespace
 
 const ExerciseKind &plane_kind()
@@ -65,7 +55,8 @@ const ExerciseKind &plane_kind()
         plane_practice_help(),
         {plane_position_table.begin(), plane_position_table.end()},
         "",
-        {positions_can_be_worked_out, has_chosen_plane, gives_sheet},
+        {positions_can_be_worked_out, has_chosen_plane,
+         every_range_gives_sheet},
         no_count,
         draw_planes,
         plane_exercise_document,

@@ -37,16 +37,6 @@ bool has_equation(const SheetSettings &settings)
     return equation_exercise_occurs(equation_rules(settings));
 }
 
-bool gives_sheet(const SheetSettings &)
-{
-    return true;
-}
-
-CountUse no_count(const SheetSettings &)
-{
-    return CountUse::none;
-}
-
 } // namespace
 
 const ExerciseKind &equation_kind()
@@ -60,7 +50,7 @@ const ExerciseKind &equation_kind()
         equation_practice_help(),
         {},
         "ipsw",
-        {positions_can_be_worked_out, has_equation, gives_sheet},
+        {positions_can_be_worked_out, has_equation, every_range_gives_sheet},
         no_count,
         draw_equations,
         equation_exercise_document,

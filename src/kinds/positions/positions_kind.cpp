@@ -75,12 +75,6 @@ std::string examine_positions(const SheetSettings &settings)
     return task;
 }
 
-// Every range of a chosen position gives a sheet.
-bool gives_sheet(const SheetSettings &)
-{
-    return true;
-}
-
 } // namespace
 
 const ExerciseKind &positions_kind()
@@ -94,7 +88,8 @@ const ExerciseKind &positions_kind()
         lines_practice_help(),
         {line_positions.begin(), line_positions.end()},
         "",
-        {positions_can_be_worked_out, has_chosen_position, gives_sheet},
+        {positions_can_be_worked_out, has_chosen_position,
+         every_range_gives_sheet},
         numbered_identical,
         draw_positions,
         lines_exercise_document,

@@ -44,16 +44,6 @@ bool has_chosen_planes(const SheetSettings &settings)
     return false;
 }
 
-bool gives_sheet(const SheetSettings &)
-{
-    return true;
-}
-
-CountUse no_count(const SheetSettings &)
-{
-    return CountUse::none;
-}
-
 } // namespace
 
 const ExerciseKind &two_planes_kind()
@@ -67,7 +57,8 @@ const ExerciseKind &two_planes_kind()
         two_planes_practice_help(),
         {two_planes_position_table.begin(), two_planes_position_table.end()},
         "",
-        {positions_can_be_worked_out, has_chosen_planes, gives_sheet},
+        {positions_can_be_worked_out, has_chosen_planes,
+         every_range_gives_sheet},
         no_count,
         draw_planes,
         two_planes_exercise_document,
